@@ -1,0 +1,62 @@
+# How every target of the project is compiled and linked.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # These settings let checkouts share one cache, precompiled headers included.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+add_library(tumbo_options INTERFACE)
+target_include_directories(tumbo_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# Without contraction a seed gives the same match at every optimisation level.
+target_compile_options(tumbo_options INTERFACE
+    -O2 -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
+    $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized>)
+
+find_program(MOLD mold)
+if(MOLD)
+    target_link_options(tumbo_options INTERFACE -fuse-ld=mold)
+endif()
+
+if(TUMBO_SANITIZE)
+    target_compile_options(tumbo_options INTERFACE
+        -O1 -fsanitize=${TUMBO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(tumbo_options INTERFACE -fsanitize=${TUMBO_SANITIZE})
+endif()
+
+set(TUMBO_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+    <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
+    <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Sets `result` to every source file below the given folders.
+function(tumbo_glob result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Declares a layer made of every source file below the given folders.
+function(tumbo_layer name)
+    tumbo_glob(sources ${ARGN})
+    add_library(${name} OBJECT ${sources})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    target_link_libraries(${name} PUBLIC tumbo_options)
+    target_precompile_headers(${name} PRIVATE ${TUMBO_COMMON_HEADERS})
+endfunction()
+
+# Lets TUMBO_QUICK switch a target's optimisation off.
+add_library(tumbo_unoptimised INTERFACE)
+target_compile_options(tumbo_unoptimised INTERFACE -O0)
+function(tumbo_quick name)
+    if(TUMBO_QUICK)
+        target_link_libraries(${name} PRIVATE tumbo_unoptimised)
+    endif()
+endfunction()
