@@ -1,0 +1,190 @@
+#include "services/storage/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+namespace {
+
+/// How long a statement waits for another copy of the game to finish writing.
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+
+[[noreturn]] void Fail(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    throw StorageError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+}  // namespace
+
+void Statement::Finalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Statement::Statement(sqlite3* database, std::string_view sql) {
+    sqlite3_stmt* prepared = nullptr;
+    const int length = static_cast<int>(sql.size());
+    if (sqlite3_prepare_v2(database, sql.data(), length, &prepared, nullptr) != SQLITE_OK) {
+        Fail(database);
+    }
+    handle.reset(prepared);
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(handle.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) {
+        Fail(sqlite3_db_handle(handle.get()));
+    }
+    return result == SQLITE_ROW;
+}
+
+Statement::Type Statement::TypeOf(int column) const {
+    switch (sqlite3_column_type(handle.get(), column)) {
+        case SQLITE_NULL:
+            return Type::Null;
+        case SQLITE_INTEGER:
+            return Type::Integer;
+        case SQLITE_FLOAT:
+            return Type::Real;
+        default:
+            return Type::Text;
+    }
+}
+
+std::int64_t Statement::Integer(int column) const {
+    return sqlite3_column_int64(handle.get(), column);
+}
+
+double Statement::Real(int column) const {
+    return sqlite3_column_double(handle.get(), column);
+}
+
+std::string Statement::Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(handle.get(), column);
+    if (!text) {
+        return {};
+    }
+    return {text, text + sqlite3_column_bytes(handle.get(), column)};
+}
+
+void Statement::Bind(int position, double value) {
+    Check(sqlite3_bind_double(handle.get(), position, value));
+}
+
+void Statement::Bind(int position, std::string_view value) {
+    // An empty view may point nowhere, which SQLite would take for NULL.
+    const char* text = value.empty() ? "" : value.data();
+    Check(sqlite3_bind_text64(handle.get(), position, text, value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
+}
+
+void Statement::Bind(int position, std::nullopt_t) {
+    Check(sqlite3_bind_null(handle.get(), position));
+}
+
+void Statement::BindInteger(int position, std::int64_t value) {
+    Check(sqlite3_bind_int64(handle.get(), position, value));
+}
+
+void Statement::Check(int result) const {
+    if (result != SQLITE_OK) {
+        Fail(sqlite3_db_handle(handle.get()));
+    }
+}
+
+void Database::Closer::operator()(sqlite3* database) const {
+    sqlite3_close_v2(database);
+}
+
+Database::Database(const std::string& name) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(name.c_str(), &opened);
+    handle.reset(opened);
+    if (result != SQLITE_OK) {
+        Fail(opened);
+    }
+    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MILLISECONDS);
+    Execute("PRAGMA foreign_keys = ON");
+}
+
+Database Database::Open(const std::filesystem::path& file) {
+    // A folder that cannot be made shows up below, as a file that cannot be opened.
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    try {
+        Database database(file.string());
+        database.Verify();
+        // With a write-ahead log a commit survives a crash without the frame waiting for the disk.
+        database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        return database;
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format("cannot open {}: {}", file.string(), error.what()),
+                           error.isDamaged);
+    }
+}
+
+Database Database::InMemory() {
+    return Database(":memory:");
+}
+
+void Database::Verify() {
+    if (sqlite3_db_readonly(handle.get(), "main") == 1) {
+        throw StorageError("the file cannot be written");
+    }
+    Statement findings = Query("PRAGMA quick_check(1)");
+    if (!findings.Step() || findings.Text(0) != "ok") {
+        throw StorageError("the file is damaged", true);
+    }
+}
+
+std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
+    std::string newName;
+    int number = 0;
+    do {
+        newName = fmt::format("{}.damaged-{}", file.string(), ++number);
+    } while (std::filesystem::exists(newName));
+
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code error;
+        std::filesystem::rename(file.string() + suffix, newName + suffix, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            throw StorageError(
+                fmt::format("cannot set {} aside: {}", file.string(), error.message()));
+        }
+    }
+    return newName;
+}
+
+void Database::Execute(const std::string& script) {
+    if (sqlite3_exec(handle.get(), script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Fail(handle.get());
+    }
+}
+
+int Database::Finish(Statement statement) {
+    while (statement.Step()) {
+    }
+    return sqlite3_changes(handle.get());
+}
+
+std::int64_t Database::LastInsertedRowId() const {
+    return sqlite3_last_insert_rowid(handle.get());
+}
+
+Transaction::Transaction(Database& database)
+    : database(database), isOutermost(sqlite3_get_autocommit(database.handle.get()) != 0) {
+    // Taking the write lock at once keeps what the scope reads true until it commits.
+    database.Execute(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+}
+
+Transaction::~Transaction() {
+    if (isCommitted) {
+        return;
+    }
+    // This fails only when an error has made SQLite roll back by itself.
+    const char* undo = isOutermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested";
+    sqlite3_exec(database.handle.get(), undo, nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    database.Execute(isOutermost ? "COMMIT" : "RELEASE nested");
+    isCommitted = true;
+}

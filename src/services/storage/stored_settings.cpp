@@ -1,0 +1,128 @@
+#include "services/storage/stored_settings.h"
+
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "services/storage/database.h"
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::map<std::string, Value, std::less<>> values;
+    std::optional<Database> file;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+Value ValueIn(const Statement& row, int column) {
+    switch (row.TypeOf(column)) {
+        case Statement::Type::Integer:
+            return static_cast<int>(row.Integer(column));
+        case Statement::Type::Real:
+            return static_cast<float>(row.Real(column));
+        default:
+            return row.Text(column);
+    }
+}
+
+Store Load(const std::filesystem::path& path) {
+    Store store{.file = Database::Open(path)};
+    // The value column has no type, so that each value keeps its own.
+    store.file->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
+    Statement rows = store.file->Query("SELECT key, value FROM settings");
+    while (rows.Step()) {
+        store.values[rows.Text(0)] = ValueIn(rows, 1);
+    }
+    return store;
+}
+
+void Write(std::string_view sql, const auto&... values) {
+    if (TheStore().file) {
+        TheStore().file->Run(sql, values...);
+    }
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = TheStore().values.find(key);
+    return found == TheStore().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const T* value = Find<T>(key);
+    return value ? *value : fallback;
+}
+
+template <class T>
+void Set(std::string_view key, const T& value) {
+    if (const T* current = Find<T>(key); current && *current == value) {
+        return;
+    }
+    TheStore().values[std::string(key)] = value;
+    Write("INSERT OR REPLACE INTO settings VALUES (?, ?)", key, value);
+}
+
+}  // namespace
+
+void StoredSettings::Open(const std::filesystem::path& dataFolder) {
+    Close();
+    const std::filesystem::path path = dataFolder / FILE_NAME;
+    try {
+        TheStore() = Load(path);
+    } catch (const StorageError& error) {
+        if (!error.isDamaged) {
+            throw;
+        }
+        Database::SetAside(path);
+        TheStore() = Load(path);
+    }
+}
+
+void StoredSettings::Close() {
+    TheStore() = {};
+}
+
+int StoredSettings::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
+
+float StoredSettings::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
+
+void StoredSettings::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void StoredSettings::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void StoredSettings::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+bool StoredSettings::HasKey(std::string_view key) {
+    return TheStore().values.contains(key);
+}
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    TheStore().values.erase(std::string(key));
+    Write("DELETE FROM settings WHERE key = ?", key);
+}
+
+void StoredSettings::DeleteAll() {
+    TheStore().values.clear();
+    Write("DELETE FROM settings");
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "services/storage/database.h"
+#include "services/storage/stored_settings.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+    std::string line;
+    std::getline(std::ifstream(file), line);
+    return line;
+}
+
+TEST(Database, KeepsOnlyWhatEveryEnclosingTransactionCommitted) {
+    Database database = Database::InMemory();
+    database.Execute("CREATE TABLE names (name TEXT NOT NULL UNIQUE)");
+    const auto add = [&](std::string_view name) {
+        database.Run("INSERT INTO names VALUES (?)", name);
+    };
+    {
+        Transaction outer(database);
+        add("it's kept");
+        {
+            Transaction inner(database);
+            add("dropped with the inner");
+            EXPECT_THROW(add("it's kept"), StorageError);
+        }
+        outer.Commit();
+    }
+    {
+        Transaction outer(database);
+        Transaction inner(database);
+        add("dropped with the outer");
+        inner.Commit();
+    }
+
+    Statement names = database.Query("SELECT group_concat(name) FROM names");
+    ASSERT_TRUE(names.Step());
+    EXPECT_EQ(names.Text(0), "it's kept");
+}
+
+TEST(StoredSettings, ValuesKeepTheirTypeAcrossRuns) {
+    TemporaryFolder folder;
+    StoredSettings::Open(folder.path / "new");
+    StoredSettings::SetInt("int", -7);
+    StoredSettings::SetFloat("whole float", 1);
+    StoredSettings::SetString("digits", "12");
+    StoredSettings::SetString("empty", {});
+    StoredSettings::SetInt("deleted", 1);
+    StoredSettings::DeleteKey("deleted");
+
+    StoredSettings::Open(folder.path / "new");
+    EXPECT_EQ(StoredSettings::GetInt("int"), -7);
+    EXPECT_EQ(StoredSettings::GetFloat("whole float"), 1);
+    EXPECT_EQ(StoredSettings::GetString("digits"), "12");
+    EXPECT_EQ(StoredSettings::GetInt("digits", 3), 3);
+    EXPECT_EQ(StoredSettings::GetString("empty", "fallback"), "");
+    EXPECT_FALSE(StoredSettings::HasKey("deleted"));
+    StoredSettings::Close();
+}
+
+TEST(StoredSettings, EachDamagedFileIsSetAsideUnderItsOwnName) {
+    TemporaryFolder folder;
+    const std::string file = folder.path / StoredSettings::FILE_NAME;
+    for (const char* rubbish : {"first rubbish", "second rubbish"}) {
+        std::ofstream(file) << rubbish;
+        StoredSettings::Open(folder.path);
+        EXPECT_FALSE(StoredSettings::HasKey("key"));
+        StoredSettings::SetInt("key", 1);
+        StoredSettings::Close();
+    }
+
+    EXPECT_EQ(FirstLine(file + ".damaged-1"), "first rubbish");
+    EXPECT_EQ(FirstLine(file + ".damaged-2"), "second rubbish");
+}
+
+TEST(StoredSettings, AFolderThatCannotBeMadeIsAnError) {
+    TemporaryFolder folder;
+    std::ofstream(folder.path / "file") << "in the way";
+    EXPECT_THROW(StoredSettings::Open(folder.path / "file" / "data"), StorageError);
+}
+
+}  // namespace
