@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+/// Keeps secrets (the gamer secret, a network's token) apart from the ordinary stored settings.
+class CredentialStore {
+public:
+    enum class Keyring {
+        Use,    ///< The desktop's keyring where one answers, otherwise the file.
+        Avoid,  ///< Only the file: for tools and tests, which must not touch the user's keyring.
+    };
+
+    /// Chooses the store that `Current` gives. Done once, at launch.
+    static void Use(std::shared_ptr<CredentialStore> store);
+    static CredentialStore& Current();
+
+    /// Each data folder has secrets of its own. The file is readable by its owner alone.
+    CredentialStore(std::filesystem::path dataFolder, Keyring keyring);
+
+    /// The empty text when there is none.
+    std::string Get(const std::string& key) const;
+    /// False, after a logged error, when the secret could be kept nowhere.
+    bool Set(const std::string& key, const std::string& secret);
+    void Delete(const std::string& key);
+
+private:
+    std::filesystem::path dataFolder;
+    Keyring keyring;
+};
