@@ -1,0 +1,138 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/render/gl.h"
+#include "engine/render/picture.h"
+
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{480, 270};
+
+Display* current = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw DisplayError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// SDL falls back on drivers that show nothing, which would leave a player staring at a terminal.
+bool DriverShowsNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool wasAskedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    return !wasAskedFor && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+void RequestGles3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // Cameras draw into targets of their own, so the window needs no depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+Display::Display(const DisplayOptions& options) : offscreen(options.offscreen) {
+    if (current) {
+        throw std::logic_error("A display is already open");
+    }
+    try {
+        Open(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    current = this;
+}
+
+Display::~Display() {
+    current = nullptr;
+    Close();
+}
+
+Display* Display::Current() {
+    return current;
+}
+
+void Display::Open(const DisplayOptions& options) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("No display is available");
+    }
+    if (!offscreen && DriverShowsNothing()) {
+        throw DisplayError("No display is available: start the game from a graphical desktop");
+    }
+
+    RequestGles3();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen && !offscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.size.x, options.size.y, flags);
+    if (!window) {
+        Fail("Cannot open a window with OpenGL ES 3");
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        Fail("OpenGL ES 3 is not available");
+    }
+    gl::BeginContext();
+
+    if (!offscreen) {
+        SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+void Display::Close() {
+    if (context) {
+        gl::EndContext();
+        SDL_GL_DeleteContext(context);
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Display::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Display::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+bool Display::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Display::Present() {
+    if (offscreen) {
+        glFinish();
+        return;
+    }
+    SDL_GL_SwapWindow(window);
+}
+
+void Display::SaveScreenshot(const std::filesystem::path& file) const {
+    gl::BindScreen(PixelSize());
+    Picture picture = gl::ReadPixels(PixelSize());
+    picture.MakeOpaque();
+    picture.SavePng(file);
+}
