@@ -1,0 +1,14 @@
+#pragma once
+
+/// The scenes that more than one screen leads to. A popup keeps its own name beside its code.
+namespace SceneNames {
+
+inline constexpr const char* SPLASH_SCENE = "Splash Scene";
+inline constexpr const char* LOGIN_PAGE = "Login Page";
+inline constexpr const char* LANDING_PAGE = "Landing Page";
+inline constexpr const char* MATCHMAKING = "Matchmaking";
+inline constexpr const char* RESULT_PAGE = "Result Page";
+inline constexpr const char* TEAM_RESULT_PAGE = "Team Result Page";
+inline constexpr const char* SINGLE_TEAM_RESULT_PAGE = "Single Team Result Page";
+
+}  // namespace SceneNames
