@@ -15,6 +15,7 @@ endif()
 
 add_library(tumbo_options INTERFACE)
 target_include_directories(tumbo_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(tumbo_options INTERFACE GLM_FORCE_CTOR_INIT)
 # Without contraction a seed gives the same match at every optimisation level.
 target_compile_options(tumbo_options INTERFACE
     -O2 -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
