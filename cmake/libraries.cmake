@@ -16,6 +16,6 @@ target_link_libraries(tumbo_engine_libraries INTERFACE
     PkgConfig::ENGINE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
 pkg_check_modules(SERVICES REQUIRED IMPORTED_TARGET
-    sqlite3 libsecret-1 libsodium libcurl protobuf-lite)
+    sqlite3 libsecret-1 libsodium libcurl sdl2)
 add_library(tumbo_services_libraries INTERFACE)
 target_link_libraries(tumbo_services_libraries INTERFACE PkgConfig::SERVICES)

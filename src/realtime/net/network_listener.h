@@ -1,0 +1,30 @@
+#pragma once
+
+namespace Proto {
+class WrapMessage;
+}
+
+namespace TFYServer {
+
+using Proto::WrapMessage;
+
+/// How a connection attempt ended, on its way from the I/O thread to the main loop.
+enum class NetworkResult { NONE, CONNECTED, FAILED, EXCEPTION, RECONNECT_ATTEMP };
+
+/// Observes connection attempts.
+class NetworkListener {
+public:
+    virtual ~NetworkListener() = default;
+    virtual void onWillConnect() = 0;
+    virtual void onConnected(bool result) = 0;
+    virtual void onMessageSent(bool result) = 0;
+};
+
+/// Takes every envelope of one type, ahead of the workers.
+class NetworkMessageHandler {
+public:
+    virtual ~NetworkMessageHandler() = default;
+    virtual void handleMessage(const WrapMessage& msg) = 0;
+};
+
+}  // namespace TFYServer
