@@ -1,0 +1,12 @@
+#pragma once
+
+#include "backend/backend_system.h"
+#include "backend/records/user_game_modes.h"
+
+class BackendSystem::UserGameModesViewer {
+public:
+    /// The key of the selected mode.
+    static const std::string& GetSelected();
+    /// Whether that is the event mode, Payload.
+    static bool IsEvent();
+};
