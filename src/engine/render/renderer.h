@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+
+/// Marks a tree of objects that cameras leave out, because something else shows it.
+class OwnStage {
+public:
+    virtual ~OwnStage() = default;
+};
+
+/// Draws the game. Everything here needs an open `Display`.
+namespace Renderer {
+struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the main camera's view, then the UI. The caller presents the frame or saves it.
+void DrawFrame();
+/// The figures of the last `DrawFrame`.
+Stats LastFrame();
+
+/// A still of a template or live object with all below it, on a clear background, with
+/// premultiplied colours. `view` is relative to the object.
+Picture Photograph(const Entity& subject, const View& view);
+}  // namespace Renderer
