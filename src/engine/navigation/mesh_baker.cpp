@@ -1,0 +1,141 @@
+#include "engine/navigation/mesh_baker.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <stdexcept>
+
+namespace {
+
+/// The floor is flat, so heights only need to be valid: one cell of floor under open sky.
+constexpr float CellHeight = 1;
+constexpr int HeadroomCells = 3;
+/// Patches smaller than this many cells are dropped.
+constexpr int MinRegionCells = 4;
+/// Cells by which an outline may stray. Above 1 the corners of walls are cut.
+constexpr float MaxOutlineError = 0.8f;
+/// Cells. Long edges make slivers, across which the search misjudges distances.
+constexpr int MaxEdgeCells = 16;
+constexpr unsigned short WalkableFlag = 1;
+
+template <typename T>
+using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
+
+void Require(bool succeeded) {
+    if (!succeeded) {
+        throw std::runtime_error("The navigation mesh could not be baked");
+    }
+}
+
+/// The floor as a grid of cells, each free or covered.
+class FloorGrid {
+public:
+    explicit FloorGrid(const Bounds& floor)
+        // Cell borders fall on multiples of the cell size, as the edges of tiles do.
+        : origin(glm::floor(floor.min / NavCellSize) * NavCellSize * Vec3(1, 0, 1)),
+          width(static_cast<int>(std::ceil((floor.max.x - origin.x) / NavCellSize))),
+          depth(static_cast<int>(std::ceil((floor.max.z - origin.z) / NavCellSize))),
+          covered(static_cast<size_t>(width) * depth) {}
+
+    void Cover(const Shape& obstacle) {
+        const Bounds bounds = obstacle.GetBounds();
+        const glm::ivec3 first = glm::max(CellAt(bounds.min), 0);
+        const glm::ivec3 last = glm::min(CellAt(bounds.max), glm::ivec3(width - 1, 0, depth - 1));
+        for (int z = first.z; z <= last.z; ++z) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const Vec3 middle = origin + Vec3(x + 0.5f, 0, z + 0.5f) * NavCellSize +
+                                    Vec3(0, obstacle.center.y, 0);
+                if (glm::distance(obstacle.ClosestPoint(middle), middle) < CoverReach) {
+                    covered[z * width + x] = true;
+                }
+            }
+        }
+    }
+
+    RecastPtr<rcHeightfield> ToHeightfield(rcContext& context) const {
+        RecastPtr<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
+        const Vec3 top = origin + Vec3(width * NavCellSize, CellHeight, depth * NavCellSize);
+        Require(rcCreateHeightfield(&context, *field, width, depth, &origin.x, &top.x, NavCellSize,
+                                    CellHeight));
+        for (int z = 0; z < depth; ++z) {
+            for (int x = 0; x < width; ++x) {
+                if (!covered[z * width + x]) {
+                    Require(rcAddSpan(&context, *field, x, z, 0, 1, RC_WALKABLE_AREA, 0));
+                }
+            }
+        }
+        return field;
+    }
+
+private:
+    /// Just under half a cell: a thin fence covers a cell, a wall spares the cell beside it.
+    static constexpr float CoverReach = NavCellSize * 0.49f;
+
+    glm::ivec3 CellAt(Vec3 point) const { return glm::floor((point - origin) / NavCellSize); }
+
+    Vec3 origin;
+    int width;
+    int depth;
+    std::vector<bool> covered;
+};
+
+RecastPtr<rcPolyMesh> BuildPolygons(const FloorGrid& grid, float walkerRadius) {
+    rcContext context(false);
+    RecastPtr<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    Require(
+        rcBuildCompactHeightfield(&context, HeadroomCells, 0, *grid.ToHeightfield(context), *open));
+    const int radiusCells = static_cast<int>(std::ceil(walkerRadius / NavCellSize));
+    Require(rcErodeWalkableArea(&context, radiusCells, *open));
+    Require(rcBuildDistanceField(&context, *open));
+    Require(rcBuildRegions(&context, *open, 0, MinRegionCells, 0));
+
+    RecastPtr<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
+    Require(rcBuildContours(&context, *open, MaxOutlineError, MaxEdgeCells, *outlines));
+    RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    if (outlines->nconts > 0) {
+        Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
+        std::fill_n(polygons->flags, polygons->npolys, WalkableFlag);
+    }
+    return polygons;
+}
+
+std::unique_ptr<dtNavMesh> ToNavMesh(const rcPolyMesh& polygons) {
+    dtNavMeshCreateParams params{};
+    params.verts = polygons.verts;
+    params.vertCount = polygons.nverts;
+    params.polys = polygons.polys;
+    params.polyAreas = polygons.areas;
+    params.polyFlags = polygons.flags;
+    params.polyCount = polygons.npolys;
+    params.nvp = polygons.nvp;
+    params.cs = NavCellSize;
+    params.ch = CellHeight;
+    params.buildBvTree = true;
+    std::copy_n(polygons.bmin, 3, params.bmin);
+    std::copy_n(polygons.bmax, 3, params.bmax);
+    // Walkers stand on top of the floor's one cell; this puts that surface at y = 0.
+    params.bmin[1] = -CellHeight;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    Require(dtCreateNavMeshData(&params, &data, &size));
+    auto mesh = std::make_unique<dtNavMesh>();
+    Require(dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)));
+    return mesh;
+}
+
+}  // namespace
+
+std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor, std::span<const Shape> obstacles,
+                                       float walkerRadius) {
+    if (floor.Size().x < NavCellSize || floor.Size().z < NavCellSize) {
+        return nullptr;
+    }
+    FloorGrid grid(floor);
+    for (const Shape& obstacle : obstacles) {
+        grid.Cover(obstacle);
+    }
+    const auto polygons = BuildPolygons(grid, walkerRadius);
+    return polygons->npolys > 0 ? ToNavMesh(*polygons) : nullptr;
+}
