@@ -9,15 +9,15 @@
 namespace {
 
 /// The floor is flat, so heights only need to be valid: one cell of floor under open sky.
-constexpr float CellHeight = 1;
-constexpr int HeadroomCells = 3;
+constexpr float kCellHeight = 1;
+constexpr int kHeadroomCells = 3;
 /// Patches smaller than this many cells are dropped.
-constexpr int MinRegionCells = 4;
+constexpr int kMinRegionCells = 4;
 /// Cells by which an outline may stray. Above 1 the corners of walls are cut.
-constexpr float MaxOutlineError = 0.8f;
+constexpr float kMaxOutlineError = 0.8F;
 /// Cells. Long edges make slivers, across which the search misjudges distances.
-constexpr int MaxEdgeCells = 16;
-constexpr unsigned short WalkableFlag = 1;
+constexpr int kMaxEdgeCells = 16;
+constexpr unsigned short kWalkableFlag = 1;
 
 template <typename T>
 using RecastPtr = std::unique_ptr<T, void (*)(T*)>;
@@ -33,9 +33,9 @@ class FloorGrid {
 public:
     explicit FloorGrid(const Bounds& floor)
         // Cell borders fall on multiples of the cell size, as the edges of tiles do.
-        : origin(glm::floor(floor.min / NavCellSize) * NavCellSize * Vec3(1, 0, 1)),
-          width(static_cast<int>(std::ceil((floor.max.x - origin.x) / NavCellSize))),
-          depth(static_cast<int>(std::ceil((floor.max.z - origin.z) / NavCellSize))),
+        : origin(glm::floor(floor.min / kNavCellSize) * kNavCellSize * Vec3(1, 0, 1)),
+          width(static_cast<int>(std::ceil((floor.max.x - origin.x) / kNavCellSize))),
+          depth(static_cast<int>(std::ceil((floor.max.z - origin.z) / kNavCellSize))),
           covered(static_cast<size_t>(width) * depth) {}
 
     void Cover(const Shape& obstacle) {
@@ -44,9 +44,9 @@ public:
         const glm::ivec3 last = glm::min(CellAt(bounds.max), glm::ivec3(width - 1, 0, depth - 1));
         for (int z = first.z; z <= last.z; ++z) {
             for (int x = first.x; x <= last.x; ++x) {
-                const Vec3 middle = origin + Vec3(x + 0.5f, 0, z + 0.5f) * NavCellSize +
+                const Vec3 middle = origin + Vec3(x + 0.5F, 0, z + 0.5F) * kNavCellSize +
                                     Vec3(0, obstacle.center.y, 0);
-                if (glm::distance(obstacle.ClosestPoint(middle), middle) < CoverReach) {
+                if (glm::distance(obstacle.ClosestPoint(middle), middle) < kCoverReach) {
                     covered[z * width + x] = true;
                 }
             }
@@ -55,9 +55,9 @@ public:
 
     RecastPtr<rcHeightfield> ToHeightfield(rcContext& context) const {
         RecastPtr<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
-        const Vec3 top = origin + Vec3(width * NavCellSize, CellHeight, depth * NavCellSize);
-        Require(rcCreateHeightfield(&context, *field, width, depth, &origin.x, &top.x, NavCellSize,
-                                    CellHeight));
+        const Vec3 top = origin + Vec3(width * kNavCellSize, kCellHeight, depth * kNavCellSize);
+        Require(rcCreateHeightfield(&context, *field, width, depth, &origin.x, &top.x, kNavCellSize,
+                                    kCellHeight));
         for (int z = 0; z < depth; ++z) {
             for (int x = 0; x < width; ++x) {
                 if (!covered[z * width + x]) {
@@ -70,9 +70,9 @@ public:
 
 private:
     /// Just under half a cell: a thin fence covers a cell, a wall spares the cell beside it.
-    static constexpr float CoverReach = NavCellSize * 0.49f;
+    static constexpr float kCoverReach = kNavCellSize * 0.49F;
 
-    glm::ivec3 CellAt(Vec3 point) const { return glm::floor((point - origin) / NavCellSize); }
+    glm::ivec3 CellAt(Vec3 point) const { return glm::floor((point - origin) / kNavCellSize); }
 
     Vec3 origin;
     int width;
@@ -83,19 +83,19 @@ private:
 RecastPtr<rcPolyMesh> BuildPolygons(const FloorGrid& grid, float walkerRadius) {
     rcContext context(false);
     RecastPtr<rcCompactHeightfield> open(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
-    Require(
-        rcBuildCompactHeightfield(&context, HeadroomCells, 0, *grid.ToHeightfield(context), *open));
-    const int radiusCells = static_cast<int>(std::ceil(walkerRadius / NavCellSize));
+    Require(rcBuildCompactHeightfield(&context, kHeadroomCells, 0, *grid.ToHeightfield(context),
+                                      *open));
+    const int radiusCells = static_cast<int>(std::ceil(walkerRadius / kNavCellSize));
     Require(rcErodeWalkableArea(&context, radiusCells, *open));
     Require(rcBuildDistanceField(&context, *open));
-    Require(rcBuildRegions(&context, *open, 0, MinRegionCells, 0));
+    Require(rcBuildRegions(&context, *open, 0, kMinRegionCells, 0));
 
     RecastPtr<rcContourSet> outlines(rcAllocContourSet(), rcFreeContourSet);
-    Require(rcBuildContours(&context, *open, MaxOutlineError, MaxEdgeCells, *outlines));
+    Require(rcBuildContours(&context, *open, kMaxOutlineError, kMaxEdgeCells, *outlines));
     RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     if (outlines->nconts > 0) {
         Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
-        std::fill_n(polygons->flags, polygons->npolys, WalkableFlag);
+        std::fill_n(polygons->flags, polygons->npolys, kWalkableFlag);
     }
     return polygons;
 }
@@ -109,13 +109,13 @@ std::unique_ptr<dtNavMesh> ToNavMesh(const rcPolyMesh& polygons) {
     params.polyFlags = polygons.flags;
     params.polyCount = polygons.npolys;
     params.nvp = polygons.nvp;
-    params.cs = NavCellSize;
-    params.ch = CellHeight;
+    params.cs = kNavCellSize;
+    params.ch = kCellHeight;
     params.buildBvTree = true;
     std::copy_n(polygons.bmin, 3, params.bmin);
     std::copy_n(polygons.bmax, 3, params.bmax);
     // Walkers stand on top of the floor's one cell; this puts that surface at y = 0.
-    params.bmin[1] = -CellHeight;
+    params.bmin[1] = -kCellHeight;
 
     unsigned char* data = nullptr;
     int size = 0;
@@ -129,7 +129,7 @@ std::unique_ptr<dtNavMesh> ToNavMesh(const rcPolyMesh& polygons) {
 
 std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor, std::span<const Shape> obstacles,
                                        float walkerRadius) {
-    if (floor.Size().x < NavCellSize || floor.Size().z < NavCellSize) {
+    if (floor.Size().x < kNavCellSize || floor.Size().z < kNavCellSize) {
         return nullptr;
     }
     FloorGrid grid(floor);

@@ -9,20 +9,16 @@
 
 namespace {
 
-constexpr int MaxSearchNodes = 4096;
-constexpr int MaxCorridorPolygons = 512;
-constexpr int MaxCorners = 128;
+constexpr int kMaxSearchNodes = 4096;
+constexpr int kMaxCorridorPolygons = 512;
+constexpr int kMaxCorners = 128;
 /// Units around each end that are searched for floor. Beyond it there is no path at all.
-constexpr float SearchReach = 4;
+constexpr float kSearchReach = 4;
 /// Corners closer than this are one. Walkers head for the second corner, so it must lie ahead.
-constexpr float SameCornerDistance = 0.05f;
-
-Vec3 OnFloor(Vec3 point) {
-    return {point.x, 0, point.z};
-}
+constexpr float kSameCornerDistance = 0.05F;
 
 void AddCorner(std::vector<Vec3>& corners, Vec3 corner) {
-    if (glm::distance(corners.back(), corner) > SameCornerDistance) {
+    if (glm::distance(corners.back(), corner) > kSameCornerDistance) {
         corners.push_back(corner);
     }
 }
@@ -39,7 +35,7 @@ WalkableMesh::WalkableMesh(const Bounds& floor, std::span<const Shape> obstacles
     : mesh(BakeNavMesh(floor, obstacles, walkerRadius)), walkerRadius(walkerRadius) {
     if (mesh) {
         query = std::make_unique<dtNavMeshQuery>();
-        query->init(mesh.get(), MaxSearchNodes);
+        query->init(mesh.get(), kMaxSearchNodes);
     }
 }
 
@@ -49,12 +45,12 @@ std::optional<WalkableMesh::Spot> WalkableMesh::Snap(Vec3 point, float maxDistan
     if (!query) {
         return std::nullopt;
     }
-    const Vec3 center = OnFloor(point);
+    const Vec3 center = WithY(point);
     const Vec3 reach(maxDistance, 1, maxDistance);
     const dtQueryFilter anyFloor;
     Spot spot;
     query->findNearestPoly(&center.x, &reach.x, &anyFloor, &spot.polygon, &spot.position.x);
-    spot.position = OnFloor(spot.position);
+    spot.position = WithY(spot.position);
     if (spot.polygon == 0 || glm::distance(spot.position, center) > maxDistance) {
         return std::nullopt;
     }
@@ -67,32 +63,32 @@ std::optional<Vec3> WalkableMesh::NearestPoint(Vec3 point, float maxDistance) co
 }
 
 NavPath WalkableMesh::FindPath(Vec3 from, Vec3 to) const {
-    const auto start = Snap(from, SearchReach);
-    const auto end = Snap(to, SearchReach);
+    const auto start = Snap(from, kSearchReach);
+    const auto end = Snap(to, kSearchReach);
     if (!start || !end) {
         return {};
     }
     const dtQueryFilter anyFloor;
-    std::array<dtPolyRef, MaxCorridorPolygons> corridor;
+    std::array<dtPolyRef, kMaxCorridorPolygons> corridor;
     int corridorSize = 0;
     query->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, &anyFloor,
-                    corridor.data(), &corridorSize, MaxCorridorPolygons);
+                    corridor.data(), &corridorSize, kMaxCorridorPolygons);
     if (corridorSize == 0) {
         return {};
     }
-    std::array<Vec3, MaxCorners> turns;
+    std::array<Vec3, kMaxCorners> turns;
     int turnCount = 0;
     query->findStraightPath(&start->position.x, &end->position.x, corridor.data(), corridorSize,
-                            &turns[0].x, nullptr, nullptr, &turnCount, MaxCorners);
+                            &turns[0].x, nullptr, nullptr, &turnCount, kMaxCorners);
 
     // The true start replaces the snapped one, or a walker beside a wall would head sideways.
-    NavPath path{.corners = {OnFloor(from)}};
+    NavPath path{.corners = {WithY(from)}};
     for (int i = 1; i < turnCount; ++i) {
-        AddCorner(path.corners, OnFloor(turns[i]));
+        AddCorner(path.corners, WithY(turns[i]));
     }
     // The mesh keeps a walker's radius from walls; a goal in that strip still counts as reached.
     const bool isGoalOnFloor =
-        glm::distance(end->position, OnFloor(to)) <= walkerRadius + NavCellSize / 2;
+        glm::distance(end->position, WithY(to)) <= walkerRadius + kNavCellSize / 2;
     const bool isComplete = isGoalOnFloor && corridor[corridorSize - 1] == end->polygon;
     path.status = isComplete ? NavPathStatus::Complete : NavPathStatus::Partial;
     return path;

@@ -10,11 +10,11 @@ namespace {
 
 /// Units within which surfaces count as touching. Below the solver's accuracy of 0.0001 a sweep
 /// would never arrive.
-constexpr float TouchDistance = 0.0005f;
+constexpr float kTouchDistance = 0.0005F;
 /// Units that shapes must reach into each other to overlap; more than rounding ever gives.
-constexpr float OverlapDepth = 0.002f;
+constexpr float kOverlapDepth = 0.002F;
 /// A sweep reaches a flat face in one step and a curved one in a few; only a graze needs more.
-constexpr int MaxSweepSteps = 24;
+constexpr int kMaxSweepSteps = 24;
 
 /// The space between two shapes: negative when they overlap.
 struct Gap {
@@ -69,13 +69,9 @@ Shape Shrunk(Shape shape, float amount) {
     if (shape.radius >= amount) {
         shape.radius -= amount;
     } else {
-        shape.halfExtents = glm::max(shape.halfExtents - amount, 0.0f);
+        shape.halfExtents = glm::max(shape.halfExtents - amount, 0.0F);
     }
     return shape;
-}
-
-Vec3 Level(Vec3 v) {
-    return {v.x, 0, v.z};
 }
 
 /// The way out for a point inside the obstacle's box: through the nearest side.
@@ -85,9 +81,9 @@ Vec3 PushThroughNearestSide(Vec3 point, float clearance, const Shape& obstacle) 
     for (int axis = 0; axis < 3; ++axis) {
         Vec3 side(0);
         side[axis] = local[axis] < 0 ? -1 : 1;
-        const Vec3 outward = Level(obstacle.rotation * side);
+        const Vec3 outward = WithY(obstacle.rotation * side);
         const float levelShare = glm::dot(outward, outward);
-        const bool isTopOrBottom = levelShare < 0.25f;
+        const bool isTopOrBottom = levelShare < 0.25F;
         if (isTopOrBottom) {
             continue;
         }
@@ -103,22 +99,22 @@ Vec3 PushThroughNearestSide(Vec3 point, float clearance, const Shape& obstacle) 
 }  // namespace
 
 bool Touch(const Shape& a, const Shape& b) {
-    return Measure(a, b).width <= TouchDistance;
+    return Measure(a, b).width <= kTouchDistance;
 }
 
 bool Overlap(const Shape& a, const Shape& b) {
-    return Touch(Shrunk(a, OverlapDepth), b);
+    return Touch(Shrunk(a, kOverlapDepth), b);
 }
 
 std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float maxDistance,
                             const Shape& obstacle) {
     Gap gap = Measure(moving, obstacle);
-    if (gap.width <= TouchDistance) {
+    if (gap.width <= kTouchDistance) {
         return Impact{0, obstacle.ClosestPoint(moving.center), -direction};
     }
     // A plane through the gap separates the two, so advancing up to it can never skip a contact.
     float travelled = 0;
-    for (int step = 0; step < MaxSweepSteps; ++step) {
+    for (int step = 0; step < kMaxSweepSteps; ++step) {
         const float closingRate = -glm::dot(gap.normal, direction);
         if (closingRate <= 0) {
             return std::nullopt;
@@ -129,9 +125,9 @@ std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float maxDistan
         }
         const Shape advanced = moving.MovedBy(direction * travelled);
         const Gap next = Measure(advanced, obstacle);
-        if (next.width <= TouchDistance) {
+        if (next.width <= kTouchDistance) {
             // Sharp shapes in contact have no direction between them: the last one stands in.
-            const bool isRounded = moving.radius + obstacle.radius > TouchDistance;
+            const bool isRounded = moving.radius + obstacle.radius > kTouchDistance;
             if (isRounded) {
                 return Impact{travelled, next.pointOnSecond, next.normal};
             }
@@ -150,13 +146,13 @@ Vec3 LevelPushOut(const Shape& capsule, const Shape& obstacle) {
     }
     const float height = std::clamp(obstacle.center.y, own.min.y, own.max.y);
     const Vec3 onAxis(capsule.center.x, height, capsule.center.z);
-    const Vec3 away = Level(onAxis - ClosestOnBox(obstacle, onAxis));
+    const Vec3 away = WithY(onAxis - ClosestOnBox(obstacle, onAxis));
     const float distance = glm::length(away);
     const float clearance = capsule.radius + obstacle.radius;
-    if (distance >= clearance - TouchDistance) {
+    if (distance >= clearance - kTouchDistance) {
         return Vec3(0);
     }
-    if (distance < TouchDistance) {
+    if (distance < kTouchDistance) {
         return PushThroughNearestSide(onAxis, clearance, obstacle);
     }
     return away * ((clearance - distance) / distance);

@@ -9,7 +9,7 @@ Shape Shape::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
 }
 
 Shape Shape::Capsule(Vec3 center, float radius, float height, Quat rotation) {
-    const float halfSpine = std::max(height / 2 - radius, 0.0f);
+    const float halfSpine = std::max(height / 2 - radius, 0.0F);
     return {center, rotation, Vec3(0, halfSpine, 0), radius};
 }
 

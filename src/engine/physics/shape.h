@@ -9,7 +9,7 @@ struct Bounds {
 
     static Bounds Around(Vec3 center, Vec3 extents) { return {center - extents, center + extents}; }
 
-    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Center() const { return (min + max) * 0.5F; }
     Vec3 Size() const { return max - min; }
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
     /// The point itself when it lies inside.

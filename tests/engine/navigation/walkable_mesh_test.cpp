@@ -4,19 +4,19 @@
 
 namespace {
 
-constexpr float WalkerRadius = 0.5f;
-const Bounds Floor = Bounds::Around(Vec3(0), {10, 0, 10});
+constexpr float kWalkerRadius = 0.5F;
+const Bounds kFloor = Bounds::Around(Vec3(0), {10, 0, 10});
 
 Shape Wall(float x, float z, float halfWidth, float halfDepth) {
-    return Shape::Box({x, 0.5f, z}, {halfWidth, 1, halfDepth});
+    return Shape::Box({x, 0.5F, z}, {halfWidth, 1, halfDepth});
 }
 
 WalkableMesh Bake(std::vector<Shape> walls) {
-    return {Floor, walls, WalkerRadius};
+    return {kFloor, walls, kWalkerRadius};
 }
 
 TEST(WalkableMesh, CrossesOpenFloorInOneLeg) {
-    const NavPath path = Bake({}).FindPath({-7, 1.5f, -3}, {8, 0, 6});
+    const NavPath path = Bake({}).FindPath({-7, 1.5F, -3}, {8, 0, 6});
     EXPECT_TRUE(path.IsComplete());
     EXPECT_EQ(path.corners, (std::vector<Vec3>{{-7, 0, -3}, {8, 0, 6}}));
 }
@@ -24,7 +24,7 @@ TEST(WalkableMesh, CrossesOpenFloorInOneLeg) {
 TEST(WalkableMesh, RoundsAWallAtTheWalkersDistance) {
     const Shape wall = Wall(0, 0, 1, 5);
     // The start touches the wall, where the mesh does not reach.
-    const Vec3 start(-1.25f, 0, 1);
+    const Vec3 start(-1.25F, 0, 1);
     const NavPath path = Bake({wall}).FindPath(start, {5, 0, 1});
 
     ASSERT_TRUE(path.IsComplete());
@@ -32,8 +32,8 @@ TEST(WalkableMesh, RoundsAWallAtTheWalkersDistance) {
     EXPECT_LE(path.corners.size(), 6u);
     for (size_t i = 1; i < path.corners.size(); ++i) {
         const Vec3 corner = path.corners[i];
-        EXPECT_GT(glm::distance(corner, path.corners[i - 1]), 0.01f);
-        EXPECT_GT(glm::distance(corner, wall.ClosestPoint(corner)), 0.3f);
+        EXPECT_GT(glm::distance(corner, path.corners[i - 1]), 0.01F);
+        EXPECT_GT(glm::distance(corner, wall.ClosestPoint(corner)), 0.3F);
         EXPECT_GT(corner.z, 0) << "took the long way round";
     }
 }
@@ -41,11 +41,11 @@ TEST(WalkableMesh, RoundsAWallAtTheWalkersDistance) {
 TEST(WalkableMesh, TellsWhichGoalsCanBeReached) {
     // A fence cuts off x > 6. A second one at x = -4 has a door one tile wide.
     const WalkableMesh mesh =
-        Bake({Wall(6, 0, 0.05f, 10), Wall(0, 4, 1, 1), Wall(-4, 6, 1, 5), Wall(-4, -6, 1, 5)});
+        Bake({Wall(6, 0, 0.05F, 10), Wall(0, 4, 1, 1), Wall(-4, 6, 1, 5), Wall(-4, -6, 1, 5)});
     const std::pair<Vec3, NavPathStatus> cases[] = {
         {{-8, 0, 7}, NavPathStatus::Complete},    // through the door
-        {{0, 0, 2.9f}, NavPathStatus::Complete},  // just outside a wall
-        {{0, 0, 3.5f}, NavPathStatus::Partial},   // inside it
+        {{0, 0, 2.9F}, NavPathStatus::Complete},  // just outside a wall
+        {{0, 0, 3.5F}, NavPathStatus::Partial},   // inside it
         {{8, 0, 0}, NavPathStatus::Partial},      // behind the fence
         {{40, 0, 0}, NavPathStatus::None},
     };
@@ -57,9 +57,9 @@ TEST(WalkableMesh, TellsWhichGoalsCanBeReached) {
 TEST(WalkableMesh, FindsFloorOnlyWithinTheGivenDistance) {
     const WalkableMesh mesh = Bake({Wall(0, 0, 1, 1)});
     EXPECT_FALSE(mesh.NearestPoint(Vec3(0), 1));
-    const auto beside = mesh.NearestPoint({0.8f, 0, 0}, 1);
+    const auto beside = mesh.NearestPoint({0.8F, 0, 0}, 1);
     ASSERT_TRUE(beside);
-    EXPECT_NEAR(beside->x, 1.5f, 0.01f);
+    EXPECT_NEAR(beside->x, 1.5F, 0.01F);
 }
 
 TEST(WalkableMesh, HasNoPathsWhenEverythingIsCovered) {

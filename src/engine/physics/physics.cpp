@@ -1,0 +1,111 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/narrow_phase.h"
+#include "engine/physics/physics_world.h"
+
+namespace Physics {
+namespace {
+
+/// Stands in for an unlimited distance; far beyond any map.
+constexpr float kLongestCast = 10000;
+
+struct Found {
+    const Body* body;
+    NarrowPhase::Impact impact;
+};
+
+/// Ties go to the collider that was enabled first, so that the order never rests on the tree's.
+void Rank(std::vector<Found>& found, const HitLimit& limit) {
+    const bool isLimited = limit.count != HitLimit().count;
+    const auto rank = [&](const Found& it) {
+        const Collider& collider = *it.body->collider;
+        const bool isAsker = isLimited && collider.GetEntity() == limit.asker;
+        return std::tuple(isAsker, isLimited && collider.IsTrigger(), it.impact.distance,
+                          it.body->serial);
+    };
+    std::ranges::sort(found, {}, rank);
+    found.resize(std::min<size_t>(found.size(), std::max(limit.count, 0)));
+}
+
+std::vector<Found> FindAlong(const Shape& shape, Vec3 direction, float distance, LayerMask layers) {
+    direction = Normalized(direction);
+    distance = direction == Vec3(0) ? 0 : std::clamp(distance, 0.0F, kLongestCast);
+    const Bounds start = shape.GetBounds();
+    const Bounds end = shape.MovedBy(direction * distance).GetBounds();
+    std::vector<Found> found;
+    for (const Body* body : PhysicsWorld::Get().Near(start.Including(end), layers)) {
+        if (const auto impact = NarrowPhase::Sweep(shape, direction, distance, body->shape)) {
+            found.push_back({body, *impact});
+        }
+    }
+    return found;
+}
+
+std::vector<RaycastHit> ToHits(std::vector<Found> found, const HitLimit& limit) {
+    Rank(found, limit);
+    std::vector<RaycastHit> hits;
+    hits.reserve(found.size());
+    for (const auto& [body, impact] : found) {
+        hits.push_back({body->collider, body->collider->GetEntity(), impact.point, impact.normal,
+                        impact.distance});
+    }
+    return hits;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers) {
+    const std::vector<RaycastHit> hits = RaycastAll(origin, direction, distance, layers);
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
+
+std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
+                                   HitLimit limit) {
+    std::vector<Found> found = FindAlong(Shape::Sphere(origin, 0), direction, distance, layers);
+    std::erase_if(found, [](const Found& it) { return it.impact.distance == 0; });
+    return ToHits(std::move(found), limit);
+}
+
+std::vector<RaycastHit> SweepAll(const Shape& shape, Vec3 direction, float distance,
+                                 LayerMask layers, HitLimit limit) {
+    return ToHits(FindAlong(shape, direction, distance, layers), limit);
+}
+
+std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float distance,
+                                      LayerMask layers, HitLimit limit) {
+    return SweepAll(Shape::Sphere(origin, radius), direction, distance, layers, limit);
+}
+
+std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, float distance,
+                                   LayerMask layers, HitLimit limit) {
+    return SweepAll(Shape::Box(center, halfExtents), direction, distance, layers, limit);
+}
+
+std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, HitLimit limit) {
+    std::vector<Found> found;
+    for (const Body* body : PhysicsWorld::Get().Near(shape.GetBounds(), layers)) {
+        if (NarrowPhase::Touch(shape, body->shape)) {
+            found.push_back(
+                {body, {Distance(shape.center, body->shape.ClosestPoint(shape.center))}});
+        }
+    }
+    Rank(found, limit);
+    std::vector<Ref<Collider>> colliders;
+    colliders.reserve(found.size());
+    for (const Found& it : found) {
+        colliders.emplace_back(it.body->collider);
+    }
+    return colliders;
+}
+
+std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers,
+                                         HitLimit limit) {
+    return Overlap(Shape::Sphere(center, radius), layers, limit);
+}
+
+std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask layers,
+                                      HitLimit limit) {
+    return Overlap(Shape::Box(center, halfExtents), layers, limit);
+}
+
+}  // namespace Physics

@@ -1,0 +1,144 @@
+#include "engine/physics/physics_world.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/bullet_math.h"
+
+namespace {
+
+/// Units that a moving body may stray before the tree is rearranged. More makes queries test more.
+constexpr float kLeafSlack = 0.5F;
+/// Keeps shapes that only touch among the candidates despite rounding.
+constexpr float kSearchSlack = 0.001F;
+
+btDbvtVolume ToVolume(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
+
+bool Meet(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() : tree(std::make_unique<btDbvt>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (freeBodies.empty()) {
+        freeBodies.push_back(static_cast<int>(bodies.size()));
+        bodies.emplace_back();
+    }
+    collider.body = freeBodies.back();
+    freeBodies.pop_back();
+    bodies[collider.body] = {.collider = &collider, .serial = ++lastSerial};
+    NoteChanged(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const int index = std::exchange(collider.body, Collider::kNoBody);
+    if (index == Collider::kNoBody) {
+        return;
+    }
+    if (bodies[index].leaf != nullptr) {
+        tree->remove(bodies[index].leaf);
+    }
+    bodies[index] = {};
+    std::erase(stale, index);
+    std::erase(changed, index);
+    freeBodies.push_back(index);
+}
+
+void PhysicsWorld::NoteChanged(Collider& collider) {
+    if (collider.body == Collider::kNoBody) {
+        return;
+    }
+    Body& body = bodies[collider.body];
+    if (!std::exchange(body.isStale, true)) {
+        stale.push_back(collider.body);
+    }
+    if (!std::exchange(body.hasChanged, true)) {
+        changed.push_back(collider.body);
+    }
+}
+
+void PhysicsWorld::RefreshStale() {
+    const size_t countBefore = tree->m_leaves;
+    for (const int index : stale) {
+        Body& body = bodies[index];
+        body.isStale = false;
+        body.shape = body.collider->WorldShape();
+        body.bounds = body.shape.GetBounds();
+        btDbvtVolume volume = ToVolume(body.bounds);
+        if (body.leaf != nullptr) {
+            tree->update(body.leaf, volume, kLeafSlack);
+            continue;
+        }
+        body.leaf = tree->insert(volume, nullptr);
+        body.leaf->dataAsInt = index;
+    }
+    stale.clear();
+    // A map adds its tiles row by row, which leaves the tree more like a list.
+    if (static_cast<size_t>(tree->m_leaves) > 2 * countBefore) {
+        tree->optimizeTopDown(2);
+    }
+}
+
+const std::vector<const Body*>& PhysicsWorld::Near(const Bounds& bounds, LayerMask layers) {
+    if (!stale.empty()) {
+        RefreshStale();
+    }
+    const Bounds searched{bounds.min - kSearchSlack, bounds.max + kSearchSlack};
+    const btDbvtVolume volume = ToVolume(searched);
+    nearby.clear();
+    if (tree->m_root != nullptr) {
+        searchStack.push_back(tree->m_root);
+    }
+    while (!searchStack.empty()) {
+        const btDbvtNode* node = searchStack.back();
+        searchStack.pop_back();
+        if (!Intersect(node->volume, volume)) {
+            continue;
+        }
+        if (node->isinternal()) {
+            searchStack.push_back(node->childs[0]);
+            searchStack.push_back(node->childs[1]);
+            continue;
+        }
+        const Body& body = bodies[node->dataAsInt];
+        if (layers.Contains(body.collider->Layer()) && Meet(body.bounds, searched)) {
+            nearby.push_back(&body);
+        }
+    }
+    return nearby;
+}
+
+std::vector<const Body*> PhysicsWorld::TakeChanged() {
+    RefreshStale();
+    std::vector<const Body*> taken;
+    taken.reserve(changed.size());
+    for (const int index : changed) {
+        bodies[index].hasChanged = false;
+        taken.push_back(&bodies[index]);
+    }
+    changed.clear();
+    return taken;
+}
+
+std::uint64_t PhysicsWorld::SerialOf(const Collider& collider) const {
+    return collider.body == Collider::kNoBody ? 0 : bodies[collider.body].serial;
+}
+
+void SendContact(const Collider& to, void (Component::*hook)(Ref<Collider>), Ref<Collider> other) {
+    const Entity& entity = *to.GetEntity();
+    // By index, because a hook may add components.
+    for (size_t i = 0; i < entity.Components().size() && entity.IsActive(); ++i) {
+        Guard([&] { (entity.Components()[i].get()->*hook)(other); });
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+struct btDbvt;
+struct btDbvtNode;
+
+/// An enabled collider as the physics sees it.
+struct Body {
+    Collider* collider = nullptr;
+    /// Grows with every enabling, so it tells one stay in the world from the next.
+    std::uint64_t serial = 0;
+    Shape shape;
+    Bounds bounds;
+    btDbvtNode* leaf = nullptr;
+    /// `shape` is out of date.
+    bool isStale = false;
+    /// It has appeared or changed since `TakeChanged` was last called.
+    bool hasChanged = false;
+};
+
+/// Knows where every enabled collider is. Work is only done for the ones that change.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void NoteChanged(Collider& collider);
+
+    /// The bodies whose bounds meet `bounds`, in no particular order; valid until the next call.
+    const std::vector<const Body*>& Near(const Bounds& bounds, LayerMask layers = LayerMask::All());
+    /// The bodies that have appeared or changed since the last call.
+    std::vector<const Body*> TakeChanged();
+    /// 0 for a collider that is not in the world.
+    std::uint64_t SerialOf(const Collider& collider) const;
+
+private:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    void RefreshStale();
+
+    std::unique_ptr<btDbvt> tree;
+    std::vector<Body> bodies;
+    std::vector<int> freeBodies;
+    std::vector<int> stale;
+    std::vector<int> changed;
+    std::vector<const Body*> nearby;
+    std::vector<const btDbvtNode*> searchStack;
+    std::uint64_t lastSerial = 0;
+};
+
+/// Calls a contact hook on every component of the collider's own object.
+void SendContact(const Collider& to, void (Component::*hook)(Ref<Collider>), Ref<Collider> other);
