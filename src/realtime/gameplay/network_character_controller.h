@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "realtime/match/net_player.h"
+
+class ModelAnimationController;
+class PlayerHandler;
+enum class Ability;
+
+namespace Proto {
+class PlayerState;
+}
+
+/// Ties a character of an online match to its participant: it glides to wherever the server last
+/// put it, acts out the server's events, and reports the moves that this client decides.
+class NetworkCharacterController : public Component {
+public:
+    /// Set right after the component is added; without one it does nothing.
+    std::shared_ptr<NetPlayer> netPlayer;
+    /// While set, something else moves the character, such as a blink or the knock-out flight.
+    bool PositionHandlerOverrided = false;
+    /// The participant who last hit this character.
+    int PusherID = 0;
+
+    /// Where the character was when the last state arrived, and where that state puts it.
+    Vec3 PrevPos{0};
+    Vec3 NextPos{0};
+    Vec3 NetVeloc{0};
+
+    /// Sends the movement of the local player, and on the host that of a bot.
+    void OnTick(int tick);
+    void UpdatePlayerState(const Proto::PlayerState& state);
+
+    /// Adds the knock-out to the kill feed.
+    static void KillReport(Ref<NetworkCharacterController> killer,
+                           Ref<NetworkCharacterController> victim);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void ApplyEvent(int code);
+    void StartEffect(Ability kind);
+    void EndCast(Ability kind);
+    void EndTeleport(Ability kind);
+
+    Ref<PlayerHandler> playerHandler;
+    Ref<ModelAnimationController> animationController;
+    /// Seconds since the last state arrived.
+    float localDeltaTime = 0;
+};
