@@ -6,7 +6,7 @@
 namespace {
 
 /// How long a statement waits for another copy of the game to finish writing.
-constexpr int BUSY_TIMEOUT_MILLISECONDS = 2000;
+constexpr int kBusyTimeoutMilliseconds = 2000;
 
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
@@ -101,7 +101,7 @@ Database::Database(const std::string& name) {
     if (result != SQLITE_OK) {
         Fail(opened);
     }
-    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MILLISECONDS);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     Execute("PRAGMA foreign_keys = ON");
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <variant>
 
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "services/storage/database.h"
 
 namespace {
@@ -42,9 +44,14 @@ Store Load(const std::filesystem::path& path) {
     return store;
 }
 
+/// A full disk is no reason to stop playing: the change still holds for this run.
 void Write(std::string_view sql, const auto&... values) {
-    if (TheStore().file) {
-        TheStore().file->Run(sql, values...);
+    try {
+        if (TheStore().file) {
+            TheStore().file->Run(sql, values...);
+        }
+    } catch (const StorageError& error) {
+        Log::Warning(Format("A setting could not be stored: {0}", error.what()));
     }
 }
 
@@ -73,14 +80,15 @@ void Set(std::string_view key, const T& value) {
 
 void StoredSettings::Open(const std::filesystem::path& dataFolder) {
     Close();
-    const std::filesystem::path path = dataFolder / FILE_NAME;
+    const std::filesystem::path path = dataFolder / kFileName;
     try {
         TheStore() = Load(path);
     } catch (const StorageError& error) {
         if (!error.isDamaged) {
             throw;
         }
-        Database::SetAside(path);
+        Log::Warning(Format("The settings were damaged and are set aside as {0}",
+                            Database::SetAside(path).string()));
         TheStore() = Load(path);
     }
 }

@@ -10,7 +10,7 @@
 /// once, so there is nothing to flush. Until `Open`, the values live in memory only.
 class StoredSettings {
 public:
-    static constexpr const char* FILE_NAME = "settings.db";
+    static constexpr const char* kFileName = "settings.db";
 
     /// Replaces the values with those kept in the folder. A damaged file is set aside under another
     /// name and the settings start afresh. Throws a `StorageError` if the folder cannot be written.

@@ -64,7 +64,7 @@ TEST(StoredSettings, ValuesKeepTheirTypeAcrossRuns) {
 
 TEST(StoredSettings, EachDamagedFileIsSetAsideUnderItsOwnName) {
     TemporaryFolder folder;
-    const std::string file = folder.path / StoredSettings::FILE_NAME;
+    const std::string file = folder.path / StoredSettings::kFileName;
     for (const char* rubbish : {"first rubbish", "second rubbish"}) {
         std::ofstream(file) << rubbish;
         StoredSettings::Open(folder.path);

@@ -1,0 +1,6 @@
+#include "abilities/ability_values.h"
+
+#include "engine/content/register.h"
+
+REGISTER(AbilityValues)
+REGISTER(AbilityFlavour)

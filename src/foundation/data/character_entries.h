@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+
+class AbilityFlavour;
+class Sprite;
+class StatsRatings;
+
+/// The roster as the menus present it.
+class CharacterEntries : public Asset {
+public:
+    struct Entry {
+        /// The character's key.
+        std::string name;
+        std::string gameClass;
+        std::string targetDifficulty;
+        std::string description;
+        Ref<Sprite> portrait;
+        /// The picture on the character's shards.
+        Ref<Sprite> orbPortrait;
+        Ref<AbilityFlavour> super;
+        Ref<StatsRatings> ratings;
+        Ref<Sprite> background;
+        /// An index into the `RarityDisplayArray`.
+        int rarity = 0;
+        FIELDS(name, gameClass, targetDifficulty, description, portrait, orbPortrait, super,
+               ratings, background, rarity)
+
+        /// These are blank rather than missing for an empty entry.
+        Ref<AbilityFlavour> Super() const;
+        Ref<StatsRatings> Ratings() const;
+        /// Ratings from 0 to 1. The attack is the mean of both abilities'.
+        float Speed() const;
+        float Attack() const;
+        float Health() const;
+    };
+
+    std::vector<Entry> entries;
+    FIELDS(entries)
+
+    /// Ignores case but not white space. An unknown name gives an empty entry.
+    const Entry& GetEntry(std::string_view characterName) const;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/values/scriptable_value.h"
+
+class Sprite;
+
+struct Skin {
+    std::string key;
+    Ref<Sprite> portrait;
+    FIELDS(key, portrait)
+};
+
+struct CharacterSkins {
+    std::string characterKey;
+    std::vector<Skin> skins;
+    FIELDS(characterKey, skins)
+};
+
+struct CharacterSkinCollection {
+    std::vector<CharacterSkins> characterSkins;
+    FIELDS(characterSkins)
+};
+
+/// The skins of every character, as the menus show them.
+class CharacterSkinCollectionValues : public ScriptableValue<CharacterSkinCollection> {
+public:
+    /// Ignores case but not white space. An unknown character has an empty record.
+    const CharacterSkins& Get(std::string_view characterKey) const;
+};
