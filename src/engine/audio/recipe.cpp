@@ -14,18 +14,18 @@ namespace {
 using Words = std::vector<std::string_view>;
 
 /// Longer sounds are a slip of the pen, and would take seconds and megabytes to synthesise.
-constexpr float MaxSeconds = 120;
-constexpr float DefaultNoteSeconds = 0.2f;
-constexpr float GhostNoteVolume = 0.45f;
+constexpr float kMaxSeconds = 120;
+constexpr float kDefaultNoteSeconds = 0.2F;
+constexpr float kGhostNoteVolume = 0.45F;
 
-const std::map<std::string_view, Voice::Wave> Waves = {{"sine", Voice::Wave::Sine},
-                                                       {"triangle", Voice::Wave::Triangle},
-                                                       {"square", Voice::Wave::Square},
-                                                       {"saw", Voice::Wave::Saw},
-                                                       {"noise", Voice::Wave::Noise}};
+const std::map<std::string_view, Voice::Wave> kWaves = {{"sine", Voice::Wave::Sine},
+                                                        {"triangle", Voice::Wave::Triangle},
+                                                        {"square", Voice::Wave::Square},
+                                                        {"saw", Voice::Wave::Saw},
+                                                        {"noise", Voice::Wave::Noise}};
 
 /// An instrument is a wave with ready-made options, which the line may go on to change.
-const std::map<std::string_view, std::string_view> Instruments = {
+const std::map<std::string_view, std::string_view> kInstruments = {
     {"marimba", "sine overtone=4 shine=1.1 fade=3.5 ring=.22"},
     {"bell", "sine overtone=3.5 shine=1.6 fade=3 ring=.45"},
     {"pluck", "saw lp=4200>500 fade=2.5 ring=.08"},
@@ -65,15 +65,15 @@ float ParseNumber(std::string_view word) {
 
 /// Hertz, or a note name such as A4, F#5 or Bb2.
 float ParsePitch(std::string_view word) {
-    constexpr std::string_view Semitones = "C D EF G A B";
-    constexpr int ConcertA = 4 * 12 + 9;
-    const size_t letter = word.size() > 1 ? Semitones.find(word[0]) : std::string_view::npos;
+    constexpr std::string_view kSemitones = "C D EF G A B";
+    constexpr int kConcertA = 4 * 12 + 9;
+    const size_t letter = word.size() > 1 ? kSemitones.find(word[0]) : std::string_view::npos;
     if (letter == std::string_view::npos) {
         return ParseNumber(word);
     }
     const int accidental = (word[1] == '#') - (word[1] == 'b');
     const float octave = ParseNumber(word.substr(accidental == 0 ? 1 : 2));
-    return 440 * std::exp2((octave * 12 + int(letter) + accidental - ConcertA) / 12);
+    return 440 * std::exp2((octave * 12 + int(letter) + accidental - kConcertA) / 12);
 }
 
 Sweep ParseSweep(std::string_view word) {
@@ -92,9 +92,9 @@ public:
     explicit VoiceReader(float stepSeconds) : step(stepSeconds) {}
 
     void ReadOptions(const Words& words) {
-        if (const auto instrument = Instruments.find(words[0]); instrument != Instruments.end()) {
+        if (const auto instrument = kInstruments.find(words[0]); instrument != kInstruments.end()) {
             ReadOptions(Split(instrument->second, " "));
-        } else if (const auto wave = Waves.find(words[0]); wave != Waves.end()) {
+        } else if (const auto wave = kWaves.find(words[0]); wave != kWaves.end()) {
             voice.wave = wave->second;
         } else {
             Reject("unknown wave or instrument", words[0]);
@@ -119,7 +119,7 @@ public:
     /// The finished voice, its pattern repeated until `fillSeconds` are filled.
     Voice Finish(float fillSeconds) {
         if (stepCount == 0) {
-            voice.notes.push_back({start, length > 0 ? length : DefaultNoteSeconds, pitch});
+            voice.notes.push_back({start, length > 0 ? length : kDefaultNoteSeconds, pitch});
             return voice;
         }
         const int passes = std::max(1, int(std::lround(fillSeconds / PatternSeconds())));
@@ -186,7 +186,7 @@ private:
             heldFrom = pattern.size();
         }
         if (sign == 'x' || sign == 'o') {
-            pattern.push_back({PatternSeconds(), step, pitch, sign == 'o' ? GhostNoteVolume : 1});
+            pattern.push_back({PatternSeconds(), step, pitch, sign == 'o' ? kGhostNoteVolume : 1});
         }
         Advance();
     }
@@ -217,6 +217,8 @@ public:
         const Words words = Split(line.substr(0, bar), " \t");
         if (words.size() == 1 && words[0] == "loop") {
             isLoop = true;
+        } else if (words.size() == 2 && words[0] == "volume") {
+            volume = std::min(1.0F, ParseNumber(words[1]));
         } else if (words.size() == 3 && words[0] == "tempo") {
             SetTempo(words[1], words[2]);
         } else if (!words.empty()) {
@@ -232,15 +234,15 @@ public:
     }
 
     Recipe Finish() {
-        Recipe recipe{.isLoop = isLoop};
+        Recipe recipe{.volume = volume};
         const float loopSeconds = isLoop ? LongestPattern() : 0;
         for (VoiceReader& reader : voices) {
             recipe.voices.push_back(reader.Finish(loopSeconds));
         }
         const float lastSound = LastSound(recipe);
-        if (lastSound <= 0 || std::max(lastSound, loopSeconds) > MaxSeconds) {
+        if (lastSound <= 0 || std::max(lastSound, loopSeconds) > kMaxSeconds) {
             throw std::invalid_argument(
-                fmt::format("a sound must last between 0 and {} seconds", MaxSeconds));
+                fmt::format("a sound must last between 0 and {} seconds", kMaxSeconds));
         }
         recipe.length = loopSeconds > 0 ? loopSeconds : lastSound;
         return recipe;
@@ -267,7 +269,7 @@ private:
         float end = 0;
         for (const Voice& voice : recipe.voices) {
             for (const Voice::Note& note : voice.notes) {
-                end = std::max(end, note.start + note.length + voice.echo * Recipe::EchoRepeats);
+                end = std::max(end, note.start + note.length + voice.echo * Recipe::kEchoRepeats);
             }
         }
         return end;
@@ -275,6 +277,7 @@ private:
 
     std::vector<VoiceReader> voices;
     float stepSeconds = 0;
+    float volume = 1;
     bool isLoop = false;
 };
 

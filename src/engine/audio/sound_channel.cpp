@@ -12,7 +12,7 @@ namespace {
 
 /// The listener hovers this far above the floor. At 0, a sound one step to the left would be
 /// heard in the left ear alone.
-constexpr float ListenerHeight = 8;
+constexpr float kListenerHeight = 8;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
@@ -24,7 +24,7 @@ ALuint BufferOf(const Recipe& recipe) {
         const std::vector<int16_t> samples = Synthesizer::Render(recipe);
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
-                     ALsizei(samples.size() * sizeof(int16_t)), Synthesizer::SampleRate);
+                     ALsizei(samples.size() * sizeof(int16_t)), Synthesizer::kSampleRate);
     }
     return buffer;
 }
@@ -65,11 +65,7 @@ bool SoundChannel::HasDevice() {
 
 // The device's listener looks along -z, so the floor becomes its x-y plane, seen from above.
 void SoundChannel::SetListener(glm::vec3 position) {
-    alListener3f(AL_POSITION, position.x, position.z, ListenerHeight);
-}
-
-void SoundChannel::Prepare(const Recipe& recipe) {
-    BufferOf(recipe);
+    alListener3f(AL_POSITION, position.x, position.z, kListenerHeight);
 }
 
 SoundChannel::SoundChannel(const Recipe& recipe, float startSeconds) {
@@ -83,7 +79,7 @@ SoundChannel::SoundChannel(const Recipe& recipe, float startSeconds) {
 }
 
 SoundChannel::~SoundChannel() {
-    if (source != 0) {
+    if (source != 0 && HasDevice()) {
         alDeleteSources(1, &source);
     }
 }

@@ -10,13 +10,10 @@ class SoundChannel {
 public:
     /// Opens the default output; false, and silence from then on, when there is none.
     static bool OpenDevice();
-    /// Every channel must be gone by now.
     static void CloseDevice();
     static bool HasDevice();
     /// The point of the floor from which placed sounds are heard.
     static void SetListener(glm::vec3 position);
-    /// Synthesises a recipe now, so that its first playing does not hold up a frame.
-    static void Prepare(const Recipe& recipe);
 
     /// The recipe must outlive the device: its samples are kept under its address.
     SoundChannel(const Recipe& recipe, float startSeconds);

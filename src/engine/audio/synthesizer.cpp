@@ -13,16 +13,16 @@
 namespace {
 
 using Samples = std::vector<float>;
-using Synthesizer::SampleRate;
+using Synthesizer::kSampleRate;
 
-constexpr float Turn = 2 * std::numbers::pi_v<float>;
-constexpr float Headroom = 0.9f;
-constexpr float EchoVolume = 0.3f;
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+constexpr float kHeadroom = 0.9F;
+constexpr float kEchoVolume = 0.3F;
 /// Even a held note ends with a ramp this long, or it would click.
-constexpr float ReleaseSeconds = 0.008f;
+constexpr float kReleaseSeconds = 0.008F;
 
 size_t SampleCount(float seconds) {
-    return size_t(std::lround(seconds * SampleRate));
+    return size_t(std::lround(seconds * kSampleRate));
 }
 
 /// The ear hears ratios, so a sweep covers equal ratios in equal times.
@@ -56,26 +56,26 @@ public:
     explicit Oscillator(const Voice& voice) : voice(voice) {}
 
     float Next(float hertz, float envelope) {
-        const float phaseStep = hertz / SampleRate;
+        const float phaseStep = hertz / kSampleRate;
         phase = Fraction(phase + phaseStep);
         if (voice.overtone == 0) {
             return Shape(phase, phaseStep);
         }
         overtonePhase = Fraction(overtonePhase + phaseStep * voice.overtone);
-        const float bend = std::sin(overtonePhase * Turn) * voice.shine * envelope * envelope;
-        return Shape(Fraction(phase + bend / Turn), phaseStep);
+        const float bend = std::sin(overtonePhase * kTurn) * voice.shine * envelope * envelope;
+        return Shape(Fraction(phase + bend / kTurn), phaseStep);
     }
 
 private:
     float Shape(float at, float phaseStep) {
         switch (voice.wave) {
             case Voice::Wave::Sine:
-                return std::sin(at * Turn);
+                return std::sin(at * kTurn);
             case Voice::Wave::Triangle:
-                return 4 * std::abs(Fraction(at + 0.75f) - 0.5f) - 1;
+                return 4 * std::abs(Fraction(at + 0.75F) - 0.5F) - 1;
             case Voice::Wave::Square:
-                return 0.7f *
-                       (SmoothSaw(at, phaseStep) - SmoothSaw(Fraction(at + 0.5f), phaseStep));
+                return 0.7F *
+                       (SmoothSaw(at, phaseStep) - SmoothSaw(Fraction(at + 0.5F), phaseStep));
             case Voice::Wave::Saw:
                 return SmoothSaw(at, phaseStep);
             case Voice::Wave::Noise:
@@ -100,14 +100,14 @@ public:
     };
 
     Bands Next(float input, float cutOff) {
-        constexpr float Damping = 1.2f;
-        constexpr float HighestCutOff = 0.45f * SampleRate;
+        constexpr float kDamping = 1.2F;
+        constexpr float kHighestCutOff = 0.45F * kSampleRate;
         if (cutOff != tunedTo) {
             tunedTo = cutOff;
-            gain = std::tan(Turn / 2 * std::min(cutOff, HighestCutOff) / SampleRate);
+            gain = std::tan(kTurn / 2 * std::min(cutOff, kHighestCutOff) / kSampleRate);
         }
         const float high =
-            (input - (Damping + gain) * bandState - lowState) / (1 + gain * (gain + Damping));
+            (input - (kDamping + gain) * bandState - lowState) / (1 + gain * (gain + kDamping));
         const float band = gain * high + bandState;
         const float low = gain * band + lowState;
         bandState = gain * high + band;
@@ -124,7 +124,7 @@ private:
 
 float Envelope(const Voice& voice, float time, float length) {
     const float rise = time < voice.attack ? time / voice.attack : 1;
-    const float release = std::min(1.f, (length - time) / ReleaseSeconds);
+    const float release = std::min(1.F, (length - time) / kReleaseSeconds);
     return rise * release * std::pow(1 - time / length, voice.fade);
 }
 
@@ -134,10 +134,10 @@ Samples RenderNote(const Voice& voice, const Voice::Note& note) {
     Filter lowPass;
     Filter highPass;
     for (size_t i = 0; i < samples.size(); ++i) {
-        const float time = float(i) / SampleRate;
+        const float time = float(i) / kSampleRate;
         const float progress = time / note.length;
         const float envelope = Envelope(voice, time, note.length);
-        const float vibrato = 1 + voice.vibratoDepth * std::sin(time * voice.vibratoRate * Turn);
+        const float vibrato = 1 + voice.vibratoDepth * std::sin(time * voice.vibratoRate * kTurn);
         float sample = oscillator.Next(ValueAt(note.pitch, progress) * vibrato, envelope);
         if (voice.lowPass.from > 0) {
             sample = lowPass.Next(sample, ValueAt(voice.lowPass, progress)).low;
@@ -162,7 +162,7 @@ void MixIn(Samples& mix, const Samples& note, float start, float volume) {
 void MixVoice(Samples& mix, const Voice& voice) {
     // A tune repeats a few notes many times; each is worked out once.
     std::map<std::tuple<float, float, float>, Samples> rendered;
-    const int repeats = voice.echo > 0 ? Recipe::EchoRepeats : 0;
+    const int repeats = voice.echo > 0 ? Recipe::kEchoRepeats : 0;
     for (const Voice::Note& note : voice.notes) {
         Samples& samples = rendered[{note.pitch.from, note.pitch.to, note.length}];
         if (samples.empty()) {
@@ -171,17 +171,17 @@ void MixVoice(Samples& mix, const Voice& voice) {
         float volume = voice.volume * note.volume;
         for (int repeat = 0; repeat <= repeats; ++repeat) {
             MixIn(mix, samples, note.start + repeat * voice.echo, volume);
-            volume *= EchoVolume;
+            volume *= kEchoVolume;
         }
     }
 }
 
-std::vector<int16_t> Quantize(const Samples& mix) {
-    float peak = Headroom;
+std::vector<int16_t> Quantize(const Samples& mix, float volume) {
+    float peak = kHeadroom;
     for (const float sample : mix) {
         peak = std::max(peak, std::abs(sample));
     }
-    const float scale = std::numeric_limits<int16_t>::max() * Headroom / peak;
+    const float scale = std::numeric_limits<int16_t>::max() * volume * kHeadroom / peak;
     std::vector<int16_t> samples(mix.size());
     std::ranges::transform(mix, samples.begin(),
                            [scale](float sample) { return int16_t(sample * scale); });
@@ -195,5 +195,5 @@ std::vector<int16_t> Synthesizer::Render(const Recipe& recipe) {
     for (const Voice& voice : recipe.voices) {
         MixVoice(mix, voice);
     }
-    return Quantize(mix);
+    return Quantize(mix, recipe.volume);
 }

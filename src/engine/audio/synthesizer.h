@@ -8,7 +8,7 @@ struct Recipe;
 namespace Synthesizer {
 
 /// Samples a second. The soft waveforms in use hold nothing that a higher rate would keep.
-constexpr int SampleRate = 32000;
+constexpr int kSampleRate = 32000;
 
 /// Mono samples of a recipe. They never clip, and are the same on every call.
 std::vector<int16_t> Render(const Recipe& recipe);

@@ -32,6 +32,8 @@ public:
     /// The same on every launch, and unrelated to the hardware and to the user.
     virtual std::string UniqueIdentifier() = 0;
     virtual Display MainDisplay() = 0;
+    /// A desktop has no motor.
+    virtual bool CanVibrate() { return false; }
 
     /// False when the request cannot be made; otherwise `done` runs once, on the main loop.
     virtual bool RequestAdvertisingId(std::function<void(const AdvertisingId&)> done) = 0;

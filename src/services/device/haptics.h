@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of vibration that phones offer.
+enum class HapticKind { None, LightImpact, MediumImpact, HeavyImpact, Warning, Failure };
