@@ -38,7 +38,7 @@ public:
           depth(static_cast<int>(std::ceil((floor.max.z - origin.z) / kNavCellSize))),
           covered(static_cast<size_t>(width) * depth) {}
 
-    void Cover(const Shape& obstacle) {
+    void Cover(const CollisionShape& obstacle) {
         const Bounds bounds = obstacle.GetBounds();
         const glm::ivec3 first = glm::max(CellAt(bounds.min), 0);
         const glm::ivec3 last = glm::min(CellAt(bounds.max), glm::ivec3(width - 1, 0, depth - 1));
@@ -127,13 +127,14 @@ std::unique_ptr<dtNavMesh> ToNavMesh(const rcPolyMesh& polygons) {
 
 }  // namespace
 
-std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor, std::span<const Shape> obstacles,
+std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor,
+                                       std::span<const CollisionShape> obstacles,
                                        float walkerRadius) {
     if (floor.Size().x < kNavCellSize || floor.Size().z < kNavCellSize) {
         return nullptr;
     }
     FloorGrid grid(floor);
-    for (const Shape& obstacle : obstacles) {
+    for (const CollisionShape& obstacle : obstacles) {
         grid.Cover(obstacle);
     }
     const auto polygons = BuildPolygons(grid, walkerRadius);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 
 class dtNavMesh;
 
@@ -12,5 +12,6 @@ class dtNavMesh;
 inline constexpr float kNavCellSize = 0.25F;
 
 /// Gives nothing when no room is left to walk in.
-std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor, std::span<const Shape> obstacles,
+std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor,
+                                       std::span<const CollisionShape> obstacles,
                                        float walkerRadius);

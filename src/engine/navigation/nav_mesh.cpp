@@ -39,7 +39,7 @@ const WalkableMesh& NavMesh::Baked() {
         return *mesh;
     }
     Bounds floor = Bounds::Around(Position(), Vec3(minimumSize.x, 0, minimumSize.y) * 0.5F);
-    std::vector<Shape> obstacles;
+    std::vector<CollisionShape> obstacles;
     for (const Ref<Collider>& collider : FindAll<Collider>()) {
         if (IsInTheWay(*collider)) {
             obstacles.push_back(collider->WorldShape());

@@ -30,7 +30,7 @@ struct WalkableMesh::Spot {
     Vec3 position{0};
 };
 
-WalkableMesh::WalkableMesh(const Bounds& floor, std::span<const Shape> obstacles,
+WalkableMesh::WalkableMesh(const Bounds& floor, std::span<const CollisionShape> obstacles,
                            float walkerRadius)
     : mesh(BakeNavMesh(floor, obstacles, walkerRadius)), walkerRadius(walkerRadius) {
     if (mesh) {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/navigation/nav_path.h"
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -14,7 +14,8 @@ class dtNavMeshQuery;
 class WalkableMesh {
 public:
     /// Bakes the rectangle under `floor`, leaving out the obstacles' footprints.
-    WalkableMesh(const Bounds& floor, std::span<const Shape> obstacles, float walkerRadius);
+    WalkableMesh(const Bounds& floor, std::span<const CollisionShape> obstacles,
+                 float walkerRadius);
     ~WalkableMesh();
 
     NavPath FindPath(Vec3 from, Vec3 to) const;

@@ -19,9 +19,9 @@ constexpr int kEscapeRings = 24;
 constexpr float kEscapeStep = 0.25F;
 constexpr int kEscapeDirections = 16;
 
-bool IsFree(const Shape& capsule) {
+bool IsFree(const CollisionShape& capsule) {
     return std::ranges::none_of(
-        PhysicsWorld::Get().Near(capsule.GetBounds()), [&](const Body* body) {
+        PhysicsWorld::Get().Near(capsule.GetBounds()), [&](const PhysicsBody* body) {
             const bool isWalker = dynamic_cast<CharacterController*>(body->collider) != nullptr;
             return !isWalker && !body->collider->IsTrigger() &&
                    NarrowPhase::LevelPushOut(capsule, body->shape) != Vec3(0);
@@ -36,13 +36,13 @@ void CharacterController::Move(Vec3 motion) {
     }
     const Vec3 start = Position();
     const float height = std::max(start.y + motion.y, 0.0F);
-    const Shape from = WorldShape().MovedBy(kUp * (height - start.y));
+    const CollisionShape from = WorldShape().MovedBy(kUp * (height - start.y));
     const Vec3 level = WithY(motion);
     const Bounds around = from.GetBounds();
     const float reach = Length(level) + from.radius;
     GatherObstacles({around.min - Vec3(reach, 0, reach), around.max + Vec3(reach, 0, reach)});
 
-    Shape capsule = from;
+    CollisionShape capsule = from;
     const int steps = std::max(CeilToInt(Length(level) / (from.radius * kLongestStep)), 1);
     for (int i = 0; i < steps; ++i) {
         capsule = Advance(capsule, level / static_cast<float>(steps));
@@ -58,7 +58,7 @@ void CharacterController::Move(Vec3 motion) {
 void CharacterController::GatherObstacles(const Bounds& bounds) {
     solids.clear();
     walkers.clear();
-    for (const Body* body : PhysicsWorld::Get().Near(bounds)) {
+    for (const PhysicsBody* body : PhysicsWorld::Get().Near(bounds)) {
         if (body->collider->IsTrigger() || body->collider->GetEntity()->IsUnder(entity)) {
             continue;
         }
@@ -70,7 +70,7 @@ void CharacterController::GatherObstacles(const Bounds& bounds) {
     std::ranges::sort(walkers, {}, age);
 }
 
-Shape CharacterController::Advance(Shape capsule, Vec3 step) {
+CollisionShape CharacterController::Advance(CollisionShape capsule, Vec3 step) {
     capsule.center += step;
     for (const Obstacle& walker : walkers) {
         const Vec3 push = NarrowPhase::LevelPushOut(capsule, walker.shape);
@@ -82,8 +82,8 @@ Shape CharacterController::Advance(Shape capsule, Vec3 step) {
     return LeaveSolids(capsule);
 }
 
-Shape CharacterController::LeaveSolids(Shape capsule) {
-    const Shape arrival = capsule;
+CollisionShape CharacterController::LeaveSolids(CollisionShape capsule) {
+    const CollisionShape arrival = capsule;
     for (int i = 0; i <= kMaxPushes; ++i) {
         // The deepest push first: it also clears the next tile's corner, which would else snag.
         Vec3 deepest(0);
@@ -106,11 +106,11 @@ Shape CharacterController::LeaveSolids(Shape capsule) {
     return NearestFreePlace(arrival);
 }
 
-Shape CharacterController::NearestFreePlace(const Shape& capsule) const {
+CollisionShape CharacterController::NearestFreePlace(const CollisionShape& capsule) const {
     // Directions fan out from the way it came, so that of equally near places that side wins.
     const Quat back = LookRotation(WithY(lastFreeCenter - capsule.center));
     const float retreat = Length(WithY(lastFreeCenter - capsule.center));
-    const Shape previous = capsule.MovedBy(back * kForward * retreat);
+    const CollisionShape previous = capsule.MovedBy(back * kForward * retreat);
     if (retreat <= capsule.radius && IsFree(previous)) {
         return previous;
     }
@@ -119,7 +119,7 @@ Shape CharacterController::NearestFreePlace(const Shape& capsule) const {
             const int turn = i % 2 == 0 ? i / 2 : -(i + 1) / 2;
             const Vec3 direction =
                 AngleAxis(turn * 360.0F / kEscapeDirections, kUp) * back * kForward;
-            const Shape candidate = capsule.MovedBy(direction * (ring * kEscapeStep));
+            const CollisionShape candidate = capsule.MovedBy(direction * (ring * kEscapeStep));
             if (IsFree(candidate)) {
                 return candidate;
             }

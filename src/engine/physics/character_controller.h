@@ -14,16 +14,16 @@ public:
 
 private:
     /// Each of these gives the place where the capsule comes to rest.
-    Shape Advance(Shape capsule, Vec3 step);
-    Shape LeaveSolids(Shape capsule);
-    Shape NearestFreePlace(const Shape& capsule) const;
+    CollisionShape Advance(CollisionShape capsule, Vec3 step);
+    CollisionShape LeaveSolids(CollisionShape capsule);
+    CollisionShape NearestFreePlace(const CollisionShape& capsule) const;
     void GatherObstacles(const Bounds& bounds);
     void NoteContact(Ref<Collider> other);
     void ReportNewContacts();
 
     struct Obstacle {
         Ref<Collider> collider;
-        Shape shape;
+        CollisionShape shape;
     };
     /// What the present move may meet.
     std::vector<Obstacle> solids;

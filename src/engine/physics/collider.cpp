@@ -34,8 +34,8 @@ void BoxCollider::SetSize(Vec3 localSize) {
     NoteChanged();
 }
 
-Shape BoxCollider::WorldShape() const {
-    return Shape::Box(WorldCenter(), size * entity->WorldScale() * 0.5F, Rotation());
+CollisionShape BoxCollider::WorldShape() const {
+    return CollisionShape::Box(WorldCenter(), size * entity->WorldScale() * 0.5F, Rotation());
 }
 
 void SphereCollider::SetRadius(float localRadius) {
@@ -43,13 +43,13 @@ void SphereCollider::SetRadius(float localRadius) {
     NoteChanged();
 }
 
-Shape SphereCollider::WorldShape() const {
+CollisionShape SphereCollider::WorldShape() const {
     const Vec3 scale = glm::abs(entity->WorldScale());
-    return Shape::Sphere(WorldCenter(), radius * std::max({scale.x, scale.y, scale.z}));
+    return CollisionShape::Sphere(WorldCenter(), radius * std::max({scale.x, scale.y, scale.z}));
 }
 
-Shape CapsuleCollider::WorldShape() const {
+CollisionShape CapsuleCollider::WorldShape() const {
     const Vec3 scale = glm::abs(entity->WorldScale());
-    return Shape::Capsule(WorldCenter(), radius * std::max(scale.x, scale.z), height * scale.y,
-                          Rotation());
+    return CollisionShape::Capsule(WorldCenter(), radius * std::max(scale.x, scale.z),
+                                   height * scale.y, Rotation());
 }

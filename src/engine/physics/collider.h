@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 #include "engine/scene/component.h"
 
 /// A volume that follows its object. While enabled it is seen by queries and, if solid, blocks
@@ -18,7 +18,7 @@ public:
 
     bool HasTag(std::string_view tag) const { return entity->HasTag(tag); }
     int Layer() const { return entity->layer; }
-    virtual Shape WorldShape() const = 0;
+    virtual CollisionShape WorldShape() const = 0;
     Bounds WorldBounds() const { return WorldShape().GetBounds(); }
 
 protected:
@@ -44,7 +44,7 @@ public:
 
     Vec3 Size() const { return size; }
     void SetSize(Vec3 localSize);
-    Shape WorldShape() const override;
+    CollisionShape WorldShape() const override;
 
 private:
     Vec3 size{1};
@@ -57,7 +57,7 @@ public:
 
     float Radius() const { return radius; }
     void SetRadius(float localRadius);
-    Shape WorldShape() const override;
+    CollisionShape WorldShape() const override;
 
 private:
     float radius = 0.5F;
@@ -68,7 +68,7 @@ class CapsuleCollider : public Collider {
 public:
     FIELDS_WITH_BASE(Collider, radius, height)
 
-    Shape WorldShape() const override;
+    CollisionShape WorldShape() const override;
 
 private:
     float radius = 0.5F;

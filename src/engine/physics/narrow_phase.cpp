@@ -24,17 +24,18 @@ struct Gap {
     Vec3 normal{0};
 };
 
-Gap GapBetweenBoxPoints(Vec3 onFirst, Vec3 onSecond, const Shape& first, const Shape& second) {
+Gap GapBetweenBoxPoints(Vec3 onFirst, Vec3 onSecond, const CollisionShape& first,
+                        const CollisionShape& second) {
     const float distance = glm::distance(onFirst, onSecond);
     const Vec3 normal = distance > 0 ? (onFirst - onSecond) / distance : Vec3(0);
     return {distance - first.radius - second.radius, onSecond + normal * second.radius, normal};
 }
 
-Vec3 ClosestOnBox(const Shape& shape, Vec3 point) {
-    return Shape::Box(shape.center, shape.halfExtents, shape.rotation).ClosestPoint(point);
+Vec3 ClosestOnBox(const CollisionShape& shape, Vec3 point) {
+    return CollisionShape::Box(shape.center, shape.halfExtents, shape.rotation).ClosestPoint(point);
 }
 
-btBoxShape SharpBox(const Shape& shape) {
+btBoxShape SharpBox(const CollisionShape& shape) {
     // Bullet takes its margin out of the box, and later adds it back as rounding. Ours is `radius`.
     btBoxShape box(btVector3(1, 1, 1));
     box.setMargin(0);
@@ -42,7 +43,7 @@ btBoxShape SharpBox(const Shape& shape) {
     return box;
 }
 
-Gap Measure(const Shape& first, const Shape& second) {
+Gap Measure(const CollisionShape& first, const CollisionShape& second) {
     // Most tests involve a sphere, which needs no solver.
     if (first.halfExtents == Vec3(0)) {
         return GapBetweenBoxPoints(first.center, ClosestOnBox(second, first.center), first, second);
@@ -65,7 +66,7 @@ Gap Measure(const Shape& first, const Shape& second) {
                                first, second);
 }
 
-Shape Shrunk(Shape shape, float amount) {
+CollisionShape Shrunk(CollisionShape shape, float amount) {
     if (shape.radius >= amount) {
         shape.radius -= amount;
     } else {
@@ -75,7 +76,7 @@ Shape Shrunk(Shape shape, float amount) {
 }
 
 /// The way out for a point inside the obstacle's box: through the nearest side.
-Vec3 PushThroughNearestSide(Vec3 point, float clearance, const Shape& obstacle) {
+Vec3 PushThroughNearestSide(Vec3 point, float clearance, const CollisionShape& obstacle) {
     const Vec3 local = glm::conjugate(obstacle.rotation) * (point - obstacle.center);
     Vec3 shortest(0);
     for (int axis = 0; axis < 3; ++axis) {
@@ -98,16 +99,16 @@ Vec3 PushThroughNearestSide(Vec3 point, float clearance, const Shape& obstacle) 
 
 }  // namespace
 
-bool Touch(const Shape& a, const Shape& b) {
+bool Touch(const CollisionShape& a, const CollisionShape& b) {
     return Measure(a, b).width <= kTouchDistance;
 }
 
-bool Overlap(const Shape& a, const Shape& b) {
+bool Overlap(const CollisionShape& a, const CollisionShape& b) {
     return Touch(Shrunk(a, kOverlapDepth), b);
 }
 
-std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float maxDistance,
-                            const Shape& obstacle) {
+std::optional<Impact> Sweep(const CollisionShape& moving, Vec3 direction, float maxDistance,
+                            const CollisionShape& obstacle) {
     Gap gap = Measure(moving, obstacle);
     if (gap.width <= kTouchDistance) {
         return Impact{0, obstacle.ClosestPoint(moving.center), -direction};
@@ -123,7 +124,7 @@ std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float maxDistan
         if (travelled > maxDistance) {
             return std::nullopt;
         }
-        const Shape advanced = moving.MovedBy(direction * travelled);
+        const CollisionShape advanced = moving.MovedBy(direction * travelled);
         const Gap next = Measure(advanced, obstacle);
         if (next.width <= kTouchDistance) {
             // Sharp shapes in contact have no direction between them: the last one stands in.
@@ -138,7 +139,7 @@ std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float maxDistan
     return std::nullopt;
 }
 
-Vec3 LevelPushOut(const Shape& capsule, const Shape& obstacle) {
+Vec3 LevelPushOut(const CollisionShape& capsule, const CollisionShape& obstacle) {
     const Bounds own = capsule.GetBounds();
     const Bounds other = obstacle.GetBounds();
     if (own.min.y >= other.max.y || own.max.y <= other.min.y) {

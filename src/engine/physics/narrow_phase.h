@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/collision_shape.h"
 
 /// Exact tests between two shapes.
 namespace NarrowPhase {
@@ -17,17 +17,17 @@ struct Impact {
 };
 
 /// Shapes that only touch count.
-bool Touch(const Shape& a, const Shape& b);
+bool Touch(const CollisionShape& a, const CollisionShape& b);
 
 /// Shapes that only touch, like neighbouring tiles, do not count.
-bool Overlap(const Shape& a, const Shape& b);
+bool Overlap(const CollisionShape& a, const CollisionShape& b);
 
 /// The first contact of `moving` along a unit direction. A shape that touches the obstacle from
 /// the start gives distance 0 and a normal against the direction.
-std::optional<Impact> Sweep(const Shape& moving, Vec3 direction, float maxDistance,
-                            const Shape& obstacle);
+std::optional<Impact> Sweep(const CollisionShape& moving, Vec3 direction, float maxDistance,
+                            const CollisionShape& obstacle);
 
 /// The shortest level move that takes an upright capsule out of the obstacle, or zero.
-Vec3 LevelPushOut(const Shape& capsule, const Shape& obstacle);
+Vec3 LevelPushOut(const CollisionShape& capsule, const CollisionShape& obstacle);
 
 }  // namespace NarrowPhase

@@ -10,7 +10,7 @@ namespace {
 constexpr float kLongestCast = 10000;
 
 struct Found {
-    const Body* body;
+    const PhysicsBody* body;
     NarrowPhase::Impact impact;
 };
 
@@ -27,13 +27,14 @@ void Rank(std::vector<Found>& found, const HitLimit& limit) {
     found.resize(std::min<size_t>(found.size(), std::max(limit.count, 0)));
 }
 
-std::vector<Found> FindAlong(const Shape& shape, Vec3 direction, float distance, LayerMask layers) {
+std::vector<Found> FindAlong(const CollisionShape& shape, Vec3 direction, float distance,
+                             LayerMask layers) {
     direction = Normalized(direction);
     distance = direction == Vec3(0) ? 0 : std::clamp(distance, 0.0F, kLongestCast);
     const Bounds start = shape.GetBounds();
     const Bounds end = shape.MovedBy(direction * distance).GetBounds();
     std::vector<Found> found;
-    for (const Body* body : PhysicsWorld::Get().Near(start.Including(end), layers)) {
+    for (const PhysicsBody* body : PhysicsWorld::Get().Near(start.Including(end), layers)) {
         if (const auto impact = NarrowPhase::Sweep(shape, direction, distance, body->shape)) {
             found.push_back({body, *impact});
         }
@@ -61,29 +62,30 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance, L
 
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
                                    HitLimit limit) {
-    std::vector<Found> found = FindAlong(Shape::Sphere(origin, 0), direction, distance, layers);
+    std::vector<Found> found =
+        FindAlong(CollisionShape::Sphere(origin, 0), direction, distance, layers);
     std::erase_if(found, [](const Found& it) { return it.impact.distance == 0; });
     return ToHits(std::move(found), limit);
 }
 
-std::vector<RaycastHit> SweepAll(const Shape& shape, Vec3 direction, float distance,
+std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,
                                  LayerMask layers, HitLimit limit) {
     return ToHits(FindAlong(shape, direction, distance, layers), limit);
 }
 
 std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float distance,
                                       LayerMask layers, HitLimit limit) {
-    return SweepAll(Shape::Sphere(origin, radius), direction, distance, layers, limit);
+    return SweepAll(CollisionShape::Sphere(origin, radius), direction, distance, layers, limit);
 }
 
 std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, float distance,
                                    LayerMask layers, HitLimit limit) {
-    return SweepAll(Shape::Box(center, halfExtents), direction, distance, layers, limit);
+    return SweepAll(CollisionShape::Box(center, halfExtents), direction, distance, layers, limit);
 }
 
-std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, HitLimit limit) {
+std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers, HitLimit limit) {
     std::vector<Found> found;
-    for (const Body* body : PhysicsWorld::Get().Near(shape.GetBounds(), layers)) {
+    for (const PhysicsBody* body : PhysicsWorld::Get().Near(shape.GetBounds(), layers)) {
         if (NarrowPhase::Touch(shape, body->shape)) {
             found.push_back(
                 {body, {Distance(shape.center, body->shape.ClosestPoint(shape.center))}});
@@ -100,12 +102,12 @@ std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers, HitLimi
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers,
                                          HitLimit limit) {
-    return Overlap(Shape::Sphere(center, radius), layers, limit);
+    return Overlap(CollisionShape::Sphere(center, radius), layers, limit);
 }
 
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, LayerMask layers,
                                       HitLimit limit) {
-    return Overlap(Shape::Box(center, halfExtents), layers, limit);
+    return Overlap(CollisionShape::Box(center, halfExtents), layers, limit);
 }
 
 }  // namespace Physics

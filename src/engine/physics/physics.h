@@ -36,7 +36,7 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance =
                                    LayerMask layers = LayerMask::All(), HitLimit limit = {});
 
 /// A sweep also reports what it overlaps at its start, at distance 0.
-std::vector<RaycastHit> SweepAll(const Shape& shape, Vec3 direction, float distance,
+std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,
                                  LayerMask layers = LayerMask::All(), HitLimit limit = {});
 std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float distance,
                                       LayerMask layers = LayerMask::All(), HitLimit limit = {});
@@ -44,7 +44,7 @@ std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction,
 std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction, float distance,
                                    LayerMask layers = LayerMask::All(), HitLimit limit = {});
 
-std::vector<Ref<Collider>> Overlap(const Shape& shape, LayerMask layers = LayerMask::All(),
+std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers = LayerMask::All(),
                                    HitLimit limit = {});
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
                                          LayerMask layers = LayerMask::All(), HitLimit limit = {});

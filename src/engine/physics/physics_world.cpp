@@ -59,7 +59,7 @@ void PhysicsWorld::NoteChanged(Collider& collider) {
     if (collider.body == Collider::kNoBody) {
         return;
     }
-    Body& body = bodies[collider.body];
+    PhysicsBody& body = bodies[collider.body];
     if (!std::exchange(body.isStale, true)) {
         stale.push_back(collider.body);
     }
@@ -71,7 +71,7 @@ void PhysicsWorld::NoteChanged(Collider& collider) {
 void PhysicsWorld::RefreshStale() {
     const size_t countBefore = tree->m_leaves;
     for (const int index : stale) {
-        Body& body = bodies[index];
+        PhysicsBody& body = bodies[index];
         body.isStale = false;
         body.shape = body.collider->WorldShape();
         body.bounds = body.shape.GetBounds();
@@ -90,7 +90,7 @@ void PhysicsWorld::RefreshStale() {
     }
 }
 
-const std::vector<const Body*>& PhysicsWorld::Near(const Bounds& bounds, LayerMask layers) {
+const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, LayerMask layers) {
     if (!stale.empty()) {
         RefreshStale();
     }
@@ -111,7 +111,7 @@ const std::vector<const Body*>& PhysicsWorld::Near(const Bounds& bounds, LayerMa
             searchStack.push_back(node->childs[1]);
             continue;
         }
-        const Body& body = bodies[node->dataAsInt];
+        const PhysicsBody& body = bodies[node->dataAsInt];
         if (layers.Contains(body.collider->Layer()) && Meet(body.bounds, searched)) {
             nearby.push_back(&body);
         }
@@ -119,9 +119,9 @@ const std::vector<const Body*>& PhysicsWorld::Near(const Bounds& bounds, LayerMa
     return nearby;
 }
 
-std::vector<const Body*> PhysicsWorld::TakeChanged() {
+std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {
     RefreshStale();
-    std::vector<const Body*> taken;
+    std::vector<const PhysicsBody*> taken;
     taken.reserve(changed.size());
     for (const int index : changed) {
         bodies[index].hasChanged = false;

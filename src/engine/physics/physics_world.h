@@ -9,11 +9,11 @@ struct btDbvt;
 struct btDbvtNode;
 
 /// An enabled collider as the physics sees it.
-struct Body {
+struct PhysicsBody {
     Collider* collider = nullptr;
     /// Grows with every enabling, so it tells one stay in the world from the next.
     std::uint64_t serial = 0;
-    Shape shape;
+    CollisionShape shape;
     Bounds bounds;
     btDbvtNode* leaf = nullptr;
     /// `shape` is out of date.
@@ -32,9 +32,10 @@ public:
     void NoteChanged(Collider& collider);
 
     /// The bodies whose bounds meet `bounds`, in no particular order; valid until the next call.
-    const std::vector<const Body*>& Near(const Bounds& bounds, LayerMask layers = LayerMask::All());
+    const std::vector<const PhysicsBody*>& Near(const Bounds& bounds,
+                                                LayerMask layers = LayerMask::All());
     /// The bodies that have appeared or changed since the last call.
-    std::vector<const Body*> TakeChanged();
+    std::vector<const PhysicsBody*> TakeChanged();
     /// 0 for a collider that is not in the world.
     std::uint64_t SerialOf(const Collider& collider) const;
 
@@ -44,11 +45,11 @@ private:
     void RefreshStale();
 
     std::unique_ptr<btDbvt> tree;
-    std::vector<Body> bodies;
+    std::vector<PhysicsBody> bodies;
     std::vector<int> freeBodies;
     std::vector<int> stale;
     std::vector<int> changed;
-    std::vector<const Body*> nearby;
+    std::vector<const PhysicsBody*> nearby;
     std::vector<const btDbvtNode*> searchStack;
     std::uint64_t lastSerial = 0;
 };

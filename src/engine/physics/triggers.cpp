@@ -33,14 +33,14 @@ bool Holds(const std::vector<Pair>& pairs, const Pair& pair) {
     return std::ranges::binary_search(pairs, pair.key, {}, &Pair::key);
 }
 
-void AddPairsOf(const Body& body, std::vector<Pair>& pairs) {
-    for (const Body* other : PhysicsWorld::Get().Near(body.bounds)) {
+void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
+    for (const PhysicsBody* other : PhysicsWorld::Get().Near(body.bounds)) {
         const bool hasTrigger = body.collider->IsTrigger() || other->collider->IsTrigger();
         if (!hasTrigger || body.collider->GetEntity() == other->collider->GetEntity()) {
             continue;
         }
-        const Body& first = body.serial < other->serial ? body : *other;
-        const Body& second = body.serial < other->serial ? *other : body;
+        const PhysicsBody& first = body.serial < other->serial ? body : *other;
+        const PhysicsBody& second = body.serial < other->serial ? *other : body;
         if (NarrowPhase::Overlap(first.shape, second.shape)) {
             pairs.push_back({{first.serial, second.serial}, first.collider, second.collider});
         }
@@ -52,7 +52,7 @@ std::vector<Pair> FindOverlapping() {
     std::vector<Pair> pairs;
     pairs.reserve(overlapping.size());
     std::vector<std::uint64_t> retested;
-    for (const Body* body : PhysicsWorld::Get().TakeChanged()) {
+    for (const PhysicsBody* body : PhysicsWorld::Get().TakeChanged()) {
         retested.push_back(body->serial);
         AddPairsOf(*body, pairs);
     }

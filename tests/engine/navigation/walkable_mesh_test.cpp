@@ -7,11 +7,11 @@ namespace {
 constexpr float kWalkerRadius = 0.5F;
 const Bounds kFloor = Bounds::Around(Vec3(0), {10, 0, 10});
 
-Shape Wall(float x, float z, float halfWidth, float halfDepth) {
-    return Shape::Box({x, 0.5F, z}, {halfWidth, 1, halfDepth});
+CollisionShape Wall(float x, float z, float halfWidth, float halfDepth) {
+    return CollisionShape::Box({x, 0.5F, z}, {halfWidth, 1, halfDepth});
 }
 
-WalkableMesh Bake(std::vector<Shape> walls) {
+WalkableMesh Bake(std::vector<CollisionShape> walls) {
     return {kFloor, walls, kWalkerRadius};
 }
 
@@ -22,7 +22,7 @@ TEST(WalkableMesh, CrossesOpenFloorInOneLeg) {
 }
 
 TEST(WalkableMesh, RoundsAWallAtTheWalkersDistance) {
-    const Shape wall = Wall(0, 0, 1, 5);
+    const CollisionShape wall = Wall(0, 0, 1, 5);
     // The start touches the wall, where the mesh does not reach.
     const Vec3 start(-1.25F, 0, 1);
     const NavPath path = Bake({wall}).FindPath(start, {5, 0, 1});

@@ -21,21 +21,24 @@ struct Bounds {
 
 /// A convex volume in world space: everything within `radius` of a box. A sphere has no box, a
 /// capsule's box is a line, and a plain box has no radius, so one set of routines serves them all.
-struct Shape {
+struct CollisionShape {
     Vec3 center{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 halfExtents{0};
     float radius = 0;
 
-    static Shape Sphere(Vec3 center, float radius);
-    static Shape Box(Vec3 center, Vec3 halfExtents, Quat rotation = {1, 0, 0, 0});
+    static CollisionShape Sphere(Vec3 center, float radius);
+    static CollisionShape Box(Vec3 center, Vec3 halfExtents, Quat rotation = {1, 0, 0, 0});
     /// Upright unless rotated. The height includes both caps.
-    static Shape Capsule(Vec3 center, float radius, float height, Quat rotation = {1, 0, 0, 0});
+    static CollisionShape Capsule(Vec3 center, float radius, float height,
+                                  Quat rotation = {1, 0, 0, 0});
 
     Bounds GetBounds() const;
     /// The point itself when it lies inside.
     Vec3 ClosestPoint(Vec3 point) const;
-    Shape MovedBy(Vec3 offset) const { return {center + offset, rotation, halfExtents, radius}; }
+    CollisionShape MovedBy(Vec3 offset) const {
+        return {center + offset, rotation, halfExtents, radius};
+    }
 
-    bool operator==(const Shape&) const = default;
+    bool operator==(const CollisionShape&) const = default;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/core/ease.h"
+#include "engine/core/math.h"
+
+class DashSO;
+
+/// How a kind of push moves its victim.
+struct WallKnockbackData {
+    float pushbackDistance = 0;
+    /// Seconds for the full distance. From 0.9 on, a push outlasts the flight of a knock-out.
+    float pushbackDuration = 0;
+    float pushBackHeight = 0;
+    float stunDuration = 0;
+    /// Of the slide, and of the two halves of the hop.
+    Ease tweenType = Ease::Linear;
+    Ease upEase = Ease::Linear;
+    Ease downEase = Ease::Linear;
+    FIELDS(pushbackDistance, pushbackDuration, pushBackHeight, stunDuration, tweenType, upEase,
+           downEase)
+};
+
+class WallKnockbackSO : public Asset {
+public:
+    WallKnockbackData wallKnockback;
+    FIELDS(wallKnockback)
+};
+
+/// One push.
+struct KnockbackData : WallKnockbackData {
+    KnockbackData() = default;
+    /// `KnockbackData(direction, preset->wallKnockback, isClient, false)`
+    KnockbackData(Vec3 direction, const WallKnockbackData& preset, bool isClient,
+                  bool isRemovedOrb);
+    KnockbackData(float x, float y, float z, float pushbackDistance, float pushbackDuration,
+                  float pushBackHeight, float stunDuration, Ease tweenType, Ease upEase,
+                  Ease downEase, bool isClient, bool isRemovedOrb);
+    KnockbackData(float x, float y, float z, Ref<DashSO> dashSO, bool isClient, bool isRemovedOrb);
+
+    /// The direction. Its height is ignored, and its length scales the distance.
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    /// The push is the local player's, and counts for the statistics and the screen's feedback.
+    bool isClient = false;
+    bool isRemovedOrb = false;
+};

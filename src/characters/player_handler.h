@@ -1,0 +1,125 @@
+#pragma once
+
+#include <vector>
+
+#include "characters/power_pack_type.h"
+#include "characters/stats/character_data.h"
+#include "engine/scene/component.h"
+
+class AbilityHandler;
+class Animator;
+class BasicMovement;
+class BrushInteractable;
+class CharacterController;
+class EffectHandler;
+class GroundIndicator;
+class NetworkCharacterController;
+class OrbCarrier;
+class OrbHandler;
+class PowerupHandler;
+class StatusHandler;
+class StunHandler;
+namespace NickNameUI {
+class NicknameTarget;
+}
+
+/// The hub of a character: its data, its level and what follows from them, and the way to every
+/// other component on its root object.
+class PlayerHandler : public Component {
+public:
+    bool isAI = false;
+    Ref<CharacterData> characterData;
+    /// What is seen, and what turns; the root itself never does.
+    Ref<Entity> model;
+    OptionalRef<Entity> jointRoot;
+    std::vector<Ref<Entity>> meshes;
+    OptionalRef<ParticleSystem> normalWalkingVfx;
+    OptionalRef<ParticleSystem> speedUpWalkingVfx;
+    OptionalRef<ParticleSystem> slowWalkingVfx;
+    Ref<Animator> anim;
+    /// A summoned helper: it vanishes when knocked out and counts for no score.
+    bool isMinorCharacter = false;
+    bool isQuickCastNormalAbility = false;
+    FIELDS(isAI, characterData, model, jointRoot, meshes, normalWalkingVfx, speedUpWalkingVfx,
+           slowWalkingVfx, anim, isMinorCharacter, isQuickCastNormalAbility)
+
+    /// Set in an online match only.
+    Ref<NetworkCharacterController> networkController;
+    int roomCharacterID = 0;
+    float CooldownMod = 1;
+    /// Derived by `UpdatePlayerValue`.
+    float NormalAttackDamage = 0;
+    float SuperAttackDamage = 0;
+    float MoveSpeed = 0;
+
+    /// Each is looked up on first use and kept; missing if the character has none.
+    Ref<::BasicMovement> BasicMovement() const;
+    Ref<::AbilityHandler> AbilityHandler() const;
+    Ref<::OrbHandler> OrbHandler() const;
+    Ref<::EffectHandler> EffectHandler() const;
+    Ref<::StunHandler> StunHandler() const;
+    Ref<::BrushInteractable> BrushInteractable() const;
+    Ref<::OrbCarrier> OrbCarrier() const;
+    Ref<::PowerupHandler> PowerupHandler() const;
+    Ref<NickNameUI::NicknameTarget> NicknameTarget() const;
+    Ref<::GroundIndicator> GroundIndicator() const;
+    Ref<::StatusHandler> StatusHandler() const;
+    Ref<::CharacterController> CharacterController() const;
+    Ref<Collider> Col() const;
+
+    /// Steered by a person, here or elsewhere.
+    bool IsClient() const { return !isAI; }
+    float currLevel() const { return level; }
+    Ref<BaseStats> baseStats() const;
+
+    /// Runs on the first frame.
+    virtual void InitializePlayer();
+    /// Derives damage, speed and hit points; the share of hit points left stays the same.
+    virtual void UpdatePlayerValue();
+
+    void SetPlayerLevel(float newLevel);
+    /// Stores the level and derives nothing.
+    void SetCurrLevel(float newLevel) { level = newLevel; }
+    /// Adds `value` levels to the stats of this type.
+    void UpdatePlayerStats(PowerPackType type, float value);
+    /// Adds `value` levels to every stat, in force from the next `UpdatePlayerValue`.
+    void UpdateAllPlayerStats(float value);
+    /// Takes up a power pack, and tells the local player so.
+    void IncreasePowerPack(float amount, PowerPackType type);
+
+    float GetAbilityDamage(ATKType type) const;
+    float GetHealthPoint() const;
+    /// For healers only.
+    float GetHealingAmount(ATKType type) const;
+    /// The value of the `PowerupReporter::Type` that announces such a pack.
+    static int GetReporterType(PowerPackType type);
+    void SetMeshesActive(bool isActive);
+
+protected:
+    void OnStart() override { InitializePlayer(); }
+
+private:
+    template <class T>
+    Ref<T> Sibling(Ref<T>& kept) const;
+
+    float level = 0;
+    /// Levels added by power-ups.
+    float healthRatingIncrement = 0;
+    float moveSpeedRatingIncrement = 0;
+    float normalAttackRatingIncrement = 0;
+    float superAttackRatingIncrement = 0;
+
+    mutable Ref<::BasicMovement> basicMovement;
+    mutable Ref<::AbilityHandler> abilityHandler;
+    mutable Ref<::OrbHandler> orbHandler;
+    mutable Ref<::EffectHandler> effectHandler;
+    mutable Ref<::StunHandler> stunHandler;
+    mutable Ref<::BrushInteractable> brushInteractable;
+    mutable Ref<::OrbCarrier> orbCarrier;
+    mutable Ref<::PowerupHandler> powerupHandler;
+    mutable Ref<NickNameUI::NicknameTarget> nicknameTarget;
+    mutable Ref<::GroundIndicator> groundIndicator;
+    mutable Ref<::StatusHandler> statusHandler;
+    mutable Ref<::CharacterController> characterController;
+    mutable Ref<Collider> col;
+};
