@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/ui/area.h"
+
+namespace gl {
+class Texture;
+}
+
+struct UiVertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Color color;
+};
+
+/// The triangles of one graphic, in its own space.
+struct UiMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    /// Null for plain colour, which is much the cheapest to draw.
+    const gl::Texture* texture = nullptr;
+    /// Screen pixels to a unit: how finely pictures and letters are to be rasterised.
+    float pixelScale = 1;
+
+    /// Empties the mesh and keeps its memory.
+    void Clear();
+
+    void AddQuad(const Area& area, const Area& uv, Color color);
+    /// Joins four vertices that go round a quad.
+    void JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+
+    /// Cuts away everything behind the line through `point` that faces along `normal`.
+    void KeepSide(Vec2 point, Vec2 normal);
+    void KeepInside(const Area& area);
+    /// Keeps the share of a full turn that starts at twelve o'clock.
+    void KeepSector(Vec2 center, float share, bool clockwise);
+};

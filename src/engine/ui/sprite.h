@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/content/asset.h"
+#include "engine/core/color.h"
+#include "engine/ui/area.h"
+
+class Node;
+namespace gl {
+class Texture;
+}
+
+/// A picture, which content names by a short text:
+///
+///     🎁                               an emoji
+///     Coin                             a name from theme/sprites.yaml
+///     icons/chest_1                    an SVG file
+///     portrait models/characters/pip   a template's upper part, seen from the front
+///     model models/props/cart          the whole of a template
+///     thumbnail maps/sugar_meadow      a map from above
+///
+/// One text always gives the same sprite. Its pixels are made when it is first drawn.
+class Sprite : public Asset {
+public:
+    /// Throws a `ContentError` for a text that names no picture.
+    static Ref<Sprite> FromText(const Node& text);
+    /// For code and label tags: missing when the text names no picture.
+    static Ref<Sprite> Find(std::string_view text);
+
+    /// Where a sprite's pixels are. Valid for the frame being drawn.
+    struct View {
+        const gl::Texture* texture = nullptr;
+        Area uv;
+        /// Width over height of the picture proper.
+        float aspect = 1;
+        /// How far `uv` reaches beyond the picture proper, as a share of its size.
+        Vec2 overhang{0};
+    };
+
+    /// For the engine: the picture with a longer side of about `pixels`, and a rim of `outline`
+    /// pixels. Needs an open display.
+    virtual View Rasterize(float pixels, float outline, Color outlineColor) = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/ui/area.h"
+
+class Entity;
+class Label;
+class Selectable;
+
+/// The UI as a whole. Only `Draw` needs graphics.
+namespace Ui {
+/// For the frame: sends pointer events, ahead of the frame hooks.
+void Update();
+/// For the frame: settles the layouts, after the late-frame hooks.
+void LateUpdate();
+/// Draws every canvas over the screen.
+void Draw();
+/// Whether an opaque backdrop hides the 3D world, which then need not be drawn.
+bool CoversScreen();
+
+/// The topmost object that takes a touch at this screen point.
+Ref<Entity> HitTest(Vec2 screenPoint);
+/// The object's rectangle in screen pixels; none when it is not on a canvas.
+std::optional<Area> ScreenArea(Ref<Entity> entity);
+/// A screen point at which a tap reaches the object, or the control that it is part of; none when
+/// it is hidden, covered, scrolled away or switched off.
+std::optional<Vec2> TapPoint(Ref<Entity> entity);
+
+/// The labels with text that are on the screen and not faded out, from the bottom up.
+std::vector<Ref<Label>> VisibleLabels();
+/// The buttons, toggles, sliders and fields that a tap would reach now, from the bottom up.
+std::vector<Ref<Selectable>> UsableControls();
+}  // namespace Ui
