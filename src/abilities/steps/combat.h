@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/physics/physics.h"
+
+class PlayerHandler;
+struct KnockbackData;
+
+using Characters = std::vector<Ref<PlayerHandler>>;
+using Hits = std::vector<RaycastHit>;
+/// Told whom something knocked out.
+using KillCallback = Callback<Ref<PlayerHandler>>;
+
+/// The rules of hitting that abilities, projectiles and traps have in common.
+namespace Combat {
+
+/// A sweep touches what it meets within this distance of its start.
+inline constexpr float kContactDistance = 0.5F;
+
+/// False while the character is invincible, stunned or knocked out.
+bool CanBeHit(const PlayerHandler& character);
+
+/// The characters that a sweep met, in its order.
+Characters CharactersIn(const Hits& hits);
+Characters CharactersWithin(Vec3 centre, float radius, LayerMask layers, HitLimit limit = {});
+
+/// Gives every breakable a hit without damage, which costs a crate one point.
+void KnockBreakables(const Hits& hits);
+void KnockBreakablesWithin(Vec3 centre, float radius, LayerMask layers, HitLimit limit = {});
+
+/// Whether the damage knocked the victim out.
+bool Damage(Ref<PlayerHandler> attacker, PlayerHandler& victim, float damage, float stunDuration);
+/// A push that can slam the victim into a wall, unless the victim is immune just now.
+void Push(PlayerHandler& victim, const KnockbackData& push, KillCallback onKilled);
+
+/// Halves go to the even neighbour.
+inline float Rounded(float damage) {
+    return static_cast<float>(RoundToInt(damage));
+}
+
+}  // namespace Combat
