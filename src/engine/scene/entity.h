@@ -92,7 +92,7 @@ public:
         const Ref<T> added = component.get();
         Attach(std::move(component));
         prepare(*added);
-        WakeComponents();
+        Wake(*added);
         return added;
     }
     /// The first component that is a T, which may be a base class or an interface.
@@ -167,7 +167,7 @@ private:
         }
     }
     void Attach(std::unique_ptr<Component> component);
-    void WakeComponents();
+    static void Wake(Component& component);
     void MarkMoved();
     void RefreshPose() const;
 

@@ -1,0 +1,204 @@
+#include "engine/content/content.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/content/builder.h"
+#include "engine/content/files.h"
+#include "engine/content/library.h"
+#include "engine/content/merge.h"
+#include "engine/content/register.h"
+#include "engine/core/format.h"
+
+namespace {
+
+constexpr int kLongestExtendsChain = 16;
+
+std::vector<std::unique_ptr<Object>> owned;
+std::map<std::string, Ref<Asset>, std::less<>> assets;
+std::map<std::string, Ref<Entity>, std::less<>> templates;
+
+/// What is written for the asset at `path`, with its class; absent when there is none.
+Node FindAssetBody(std::string_view path) {
+    if (ContentFiles::Has(path)) {
+        const Node& file = ContentFiles::Get(path);
+        return file["asset"] && !file["assets"] ? file : Node();
+    }
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos || !ContentFiles::Has(path.substr(0, slash))) {
+        return {};
+    }
+    const Node& file = ContentFiles::Get(path.substr(0, slash));
+    const Node& entry = file["assets"][path.substr(slash + 1)];
+    if (!entry || !file["asset"] || entry["extends"]) {
+        return entry;
+    }
+    return Merge(Without(file, {"assets"}), entry.WithMembers(entry.Map()));
+}
+
+Node WithInherited(const Node& body, int depth = 0) {
+    const Node& extends = body["extends"];
+    if (!extends) {
+        return body;
+    }
+    const Node base = FindAssetBody(ContentLibrary::AssetPathOf(extends));
+    if (!base || depth > kLongestExtendsChain) {
+        extends.Fail(Format("cannot extend '{0}'", extends.Text()));
+    }
+    return Merge(Without(WithInherited(base, depth + 1), {"assetName"}),
+                 Without(body, {"extends"}));
+}
+
+Asset& NewAsset(const ClassInfo& info, const Node& where) {
+    auto* asset = dynamic_cast<Asset*>(owned.emplace_back(info.create()).get());
+    if (asset == nullptr) {
+        where.Fail(Format("{0} is not an asset", NameOf(info.type)));
+    }
+    return *asset;
+}
+
+void LoadInto(Asset& asset, const Node& body) {
+    const ClassInfo& info = Registry::ClassOf(typeid(asset));
+    const Node fields = body.IsMap() ? Without(body, {"asset", "assetName"}) : body;
+    if (body.IsMap()) {
+        asset.assetName = ValueOf(body["assetName"], asset.assetName);
+    }
+    BlameOn(body, [&] {
+        if (info.read != nullptr) {
+            info.read(asset, fields);
+        } else {
+            LoadFields(fields, info.listFields(asset), {});
+            FieldLoading::RequireRefs(info.listFields(asset), body);
+        }
+        asset.OnLoaded();
+    });
+}
+
+/// Entered before it is loaded, so that files can refer to each other; taken out if loading fails.
+template <class T, class Load>
+Ref<T> Remember(std::map<std::string, Ref<T>, std::less<>>& known, std::string_view path, T& object,
+                Load load) {
+    const auto entry = known.emplace(path, &object).first;
+    try {
+        load();
+    } catch (...) {
+        known.erase(entry);
+        throw;
+    }
+    return &object;
+}
+
+}  // namespace
+
+namespace ContentLibrary {
+
+bool HasAsset(std::string_view path) {
+    return assets.contains(path) || FindAssetBody(path);
+}
+
+bool HasTemplate(std::string_view path) {
+    return ContentFiles::Has(path) && ContentFiles::Get(path)["name"] && !HasAsset(path);
+}
+
+std::string AssetPathOf(const Node& name) {
+    const std::string sibling = ContentFiles::PathOf(name) + "/" + name.Text();
+    return HasAsset(sibling) ? sibling : name.Text();
+}
+
+Asset& MakeAsset(const Node& written, const std::type_info& wanted) {
+    const Node body = written.IsMap() ? WithInherited(written) : written;
+    const Node className = body.IsMap() ? body["asset"] : Node();
+    const std::string name = className ? className.Text() : NameOf(wanted);
+    Asset& asset = NewAsset(Registry::ClassNamed(name, body), body);
+    LoadInto(asset, body);
+    return asset;
+}
+
+void Clear() {
+    assets.clear();
+    templates.clear();
+    owned.clear();
+}
+
+}  // namespace ContentLibrary
+
+namespace Content {
+
+bool Exists(std::string_view path) {
+    return ContentFiles::Has(path) || ContentLibrary::HasAsset(path);
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    const std::string prefix = Format("{0}/", folder);
+    std::vector<std::string> paths = ContentFiles::Paths();
+    std::erase_if(paths, [&](const std::string& path) {
+        return !path.starts_with(prefix) || path.find('/', prefix.size()) != std::string::npos;
+    });
+    if (ContentFiles::Has(folder)) {
+        for (const auto& [name, entry] : ContentFiles::Get(folder)["assets"].Map()) {
+            paths.push_back(prefix + name);
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+Ref<Asset> LoadAsset(std::string_view path) {
+    if (const auto known = assets.find(path); known != assets.end()) {
+        return known->second;
+    }
+    const Node written = FindAssetBody(path);
+    if (!written) {
+        throw ContentError(Format("There is no asset '{0}'", path));
+    }
+    const Node body = WithInherited(written);
+    Asset& asset = NewAsset(Registry::ClassNamed(body.Require("asset").Text(), body), body);
+    asset.assetPath = path;
+    asset.assetName = path.substr(path.rfind('/') + 1);
+    return Remember(assets, path, asset, [&] { LoadInto(asset, body); });
+}
+
+Ref<Entity> Template(std::string_view path) {
+    if (const auto known = templates.find(path); known != templates.end()) {
+        return known->second;
+    }
+    Builder builder;
+    World::Tree tree = builder.Create(BlueprintReader().ReadTemplate(path));
+    Entity& root = *tree;
+    owned.push_back(std::move(tree));
+    return Remember(templates, path, root, [&] { builder.LoadFields(); });
+}
+
+void FailWrongType(std::string_view path, const std::type_info& wanted) {
+    FindAssetBody(path).Fail(Format("{0} is not a {1}", path, NameOf(wanted)));
+}
+
+void Keep(std::unique_ptr<Asset> asset) {
+    owned.push_back(std::move(asset));
+}
+
+}  // namespace Content
+
+std::string Resources::PathOf(std::string_view name) {
+    std::string path = "resources/";
+    bool startsWord = false;
+    for (unsigned char previous = '/'; const unsigned char letter : name) {
+        const bool isNamePart = std::isalnum(letter) != 0;
+        startsWord = startsWord || (std::isupper(letter) != 0 && std::islower(previous) != 0);
+        if (isNamePart && startsWord && path.back() != '/') {
+            path += '_';
+        }
+        if (isNamePart || letter == '/') {
+            path += static_cast<char>(std::tolower(letter));
+        }
+        startsWord = !isNamePart;
+        previous = letter;
+    }
+    return path;
+}
+
+Ref<Entity> Resources::Template(std::string_view name) {
+    const std::string path = PathOf(name);
+    return ContentLibrary::HasTemplate(path) ? Content::Template(path) : nullptr;
+}

@@ -1,0 +1,217 @@
+#include "engine/content/field_types.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/content/library.h"
+#include "engine/content/object_names.h"
+#include "engine/core/bundle.h"
+#include "engine/core/format.h"
+#include "engine/scene/component.h"
+
+namespace {
+
+template <class Vector>
+void LoadVector(const Node& node, Vector& vector) {
+    if (node.IsText()) {
+        vector = Vector(node.Float());
+        return;
+    }
+    if (std::ssize(node.List()) != Vector::length()) {
+        node.Fail(Format("expected {0} numbers", Vector::length()));
+    }
+    for (int i = 0; i < Vector::length(); ++i) {
+        vector[i] = node.List()[i].Float();
+    }
+}
+
+Color ParseHexColor(const Node& node, std::string_view digits) {
+    std::uint32_t bits = 0;
+    const char* end = digits.data() + digits.size();
+    if ((digits.size() != 6 && digits.size() != 8) ||
+        std::from_chars(digits.data(), end, bits, 16).ptr != end) {
+        node.Fail(Format("'{0}' is not a colour", node.Text()));
+    }
+    return digits.size() == 6 ? Color::Hex(bits)
+                              : Color::Hex(bits >> 8).WithAlpha(float(bits & 0xff) / 255);
+}
+
+Color ParseColor(const Node& node) {
+    const std::string_view text = node.Text();
+    const std::string_view name = text.substr(0, text.find(' '));
+    Color color;
+    if (name.starts_with('#')) {
+        color = ParseHexColor(node, name.substr(1));
+    } else if (const Node& named = Content::Data("theme/colors")[name]) {
+        LoadValue(named, color);
+    } else {
+        node.Fail(Format("the theme has no colour '{0}'", name));
+    }
+    if (name.size() < text.size()) {
+        color.a *= node.WithText(std::string(text.substr(name.size() + 1))).Float();
+    }
+    return color;
+}
+
+Object& ResolveAsset(const Node& node, const FieldLoading::Wanted& wanted) {
+    if (!node.IsText()) {
+        return ContentLibrary::MakeAsset(node, wanted.type);
+    }
+    const std::string path = ContentLibrary::AssetPathOf(node);
+    if (!ContentLibrary::HasAsset(path)) {
+        node.Fail(Format("there is no asset '{0}'", path));
+    }
+    return *Content::LoadAsset(path);
+}
+
+Object* ResolveObject(const Node& node, const FieldLoading::Wanted& wanted,
+                      const LoadScope& scope) {
+    if (scope.names != nullptr) {
+        if (Object* found = scope.names->Find(node, wanted, *scope.entity)) {
+            return found;
+        }
+    }
+    if (ContentLibrary::HasTemplate(node.Text())) {
+        return PickFrom(*Content::Template(node.Text()), wanted);
+    }
+    if (ContentLibrary::HasAsset(ContentLibrary::AssetPathOf(node))) {
+        return &ResolveAsset(node, wanted);
+    }
+    if (scope.names == nullptr ||
+        !(scope.names->Has(node.Text()) || node.Text().starts_with('.'))) {
+        node.Fail(Format("there is no object or template '{0}' that is a {1}", node.Text(),
+                         NameOf(wanted.type)));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void LoadValue(const Node& node, bool& value, const LoadScope&) {
+    value = node.Bool();
+}
+void LoadValue(const Node& node, int& value, const LoadScope&) {
+    value = node.Int();
+}
+void LoadValue(const Node& node, float& value, const LoadScope&) {
+    value = node.Float();
+}
+void LoadValue(const Node& node, double& value, const LoadScope&) {
+    value = node.Double();
+}
+void LoadValue(const Node& node, Vec2& value, const LoadScope&) {
+    LoadVector(node, value);
+}
+void LoadValue(const Node& node, Vec3& value, const LoadScope&) {
+    LoadVector(node, value);
+}
+void LoadValue(const Node& node, Vec4& value, const LoadScope&) {
+    LoadVector(node, value);
+}
+void LoadValue(const Node& node, Bundle& value, const LoadScope&) {
+    value = node.ToBundle();
+}
+void LoadValue(const Node& node, Node& value, const LoadScope&) {
+    value = node;
+}
+
+void LoadValue(const Node& node, std::int64_t& value, const LoadScope&) {
+    const Bundle number = node.ToBundle();
+    if (!number.IsInteger()) {
+        node.Fail("expected a whole number");
+    }
+    value = number.AsLong();
+}
+
+void LoadValue(const Node& node, std::string& value, const LoadScope&) {
+    value = node.IsNull() ? std::string() : node.Text();
+}
+
+void LoadValue(const Node& node, Color& value, const LoadScope&) {
+    if (!node.IsList()) {
+        value = ParseColor(node);
+        return;
+    }
+    const Vec4 channels =
+        node.List().size() == 3 ? Vec4(ValueOf<Vec3>(node), 1) : ValueOf<Vec4>(node);
+    value = {channels.r, channels.g, channels.b, channels.a};
+}
+
+void LoadValue(const Node& node, LayerMask& value, const LoadScope&) {
+    if (node.IsText() && node.Text() == "all") {
+        value = LayerMask::All();
+        return;
+    }
+    value = {};
+    const Node::Items& known = Content::Data("layers").List();
+    for (const Node& name : node.IsText() ? Node::Items{node} : node.List()) {
+        if (std::ranges::count(known, name.Text(), &Node::Text) == 0) {
+            name.Fail(Format("layers.yaml does not list '{0}'", name.Text()));
+        }
+        value = value | LayerMask::Of({name.Text()});
+    }
+}
+
+void LoadFields(const Node& map, const FieldList& fields, const LoadScope& scope) {
+    for (const auto& [name, value] : map.Map()) {
+        const auto field = std::ranges::find(fields, name, &Field::name);
+        if (field == fields.end()) {
+            std::string known;
+            for (const Field& other : fields) {
+                known.append(" ").append(other.name);
+            }
+            value.Fail(Format("unknown field '{0}'; there are:{1}", name, known));
+        }
+        field->type->load(value, field->value, scope);
+    }
+}
+
+namespace FieldLoading {
+
+Object& Resolve(const Node& node, const Wanted& wanted, const LoadScope& scope) {
+    Object* found =
+        wanted.isAsset ? &ResolveAsset(node, wanted) : ResolveObject(node, wanted, scope);
+    if (found == nullptr || !wanted.accepts(*found)) {
+        node.Fail(
+            Format("'{0}' is no {1}", node.IsText() ? node.Text() : "this", NameOf(wanted.type)));
+    }
+    return *found;
+}
+
+std::vector<Object*> ResolveAll(const Node& node, const Wanted& wanted, const LoadScope& scope) {
+    if (scope.names == nullptr || !node.Text().ends_with('*')) {
+        node.Fail("expected a list, or an object's name ending in *");
+    }
+    std::vector<Object*> found = scope.names->FindAll(node, wanted, *scope.entity);
+    if (found.empty()) {
+        node.Fail(Format("no {0} matches '{1}'", NameOf(wanted.type), node.Text()));
+    }
+    return found;
+}
+
+int LoadEnum(const Node& node, const EnumNames& names) {
+    const std::optional<int> value = names.ValueOf(node.Text());
+    if (!value) {
+        node.Fail(Format("'{0}' is not one of: {1}", node.Text(), names.Choices()));
+    }
+    return *value;
+}
+
+void RequireRefs(const FieldList& fields, const Node& where) {
+    for (const Field& field : fields) {
+        field.type->visitRefs(field.value, [&](const AnyRef& ref, bool required) {
+            if (required && !ref.IsSet()) {
+                where.Fail(Format("a required reference in '{0}' is not set", field.name));
+            }
+        });
+    }
+}
+
+void AppendFields(FieldList& list, std::string_view names, std::initializer_list<Field> fields) {
+    for (Field field : fields) {
+        field.name = TakeFieldName(names);
+        list.push_back(field);
+    }
+}
+
+}  // namespace FieldLoading

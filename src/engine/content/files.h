@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/node.h"
+
+/// The content folder as parsed files. For the engine only; game code uses `Content`.
+namespace ContentFiles {
+/// Forgets every file and reads from `root` from now on.
+void Open(const std::filesystem::path& root);
+bool Has(std::string_view path);
+/// Fails at `where` when there is no such file.
+const Node& Get(std::string_view path, const Node& where = {});
+/// Sorted.
+std::vector<std::string> Paths();
+/// Fails for an unknown name.
+const std::string& PathOfScene(std::string_view name);
+/// The path of the file that the node was written in.
+std::string PathOf(const Node& node);
+}  // namespace ContentFiles

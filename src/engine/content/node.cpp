@@ -1,0 +1,269 @@
+#include "engine/content/node.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/yaml.h>
+
+#include "engine/core/bundle.h"
+#include "engine/core/format.h"
+
+struct Node::Data {
+    enum class Kind { Null, Text, List, Map };
+
+    Kind kind = Kind::Null;
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+    bool quoted = false;
+    std::string text;
+    Items items;
+    Members members;
+};
+
+/// Turns the parser's events into nodes.
+class NodeBuilder : public YAML::EventHandler {
+public:
+    explicit NodeBuilder(std::string_view file) : file(std::make_shared<std::string>(file)) {
+        result = Node(std::make_shared<Data>(Make(Kind::Null, {})));
+    }
+
+    static Node Like(const Node& where, Node::Data data) {
+        if (where) {
+            data.file = where.data->file;
+            data.line = where.data->line;
+        }
+        return Node(std::make_shared<Data>(std::move(data)));
+    }
+
+    Node result;
+
+private:
+    using Data = Node::Data;
+    using Kind = Data::Kind;
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Append(anchors[anchor]); }
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        Finish(Make(Kind::Null, mark), anchor);
+    }
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& text) override {
+        Data data = Make(Kind::Text, mark);
+        data.text = text;
+        data.quoted = tag == "!";
+        Finish(std::move(data), anchor);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        open.emplace_back(Make(Kind::List, mark), anchor);
+    }
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        open.emplace_back(Make(Kind::Map, mark), anchor);
+    }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
+
+    Data Make(Kind kind, const YAML::Mark& mark) const { return {kind, file, mark.line + 1}; }
+
+    void Close() {
+        auto [data, anchor] = std::move(open.back());
+        open.pop_back();
+        if (data.kind == Kind::Map) {
+            PairUp(data);
+        }
+        Finish(std::move(data), anchor);
+    }
+
+    /// A map arrives as keys and values in turn.
+    static void PairUp(Data& map) {
+        const Node::Items items = std::exchange(map.items, {});
+        for (std::size_t i = 0; i < items.size(); i += 2) {
+            const std::string& key = items[i].Text();
+            if (std::ranges::count(map.members, key, &Node::Member::first) > 0) {
+                items[i].Fail(Format("'{0}' is written twice", key));
+            }
+            // A block or an empty value is blamed on the line of its key.
+            const Node& value = items[i + 1];
+            const bool onOwnLine = value && value.data->line != items[i].data->line;
+            map.members.emplace_back(key, onOwnLine ? Like(items[i], *value.data) : value);
+        }
+    }
+
+    void Finish(Data data, YAML::anchor_t anchor) {
+        const Node node(std::make_shared<Data>(std::move(data)));
+        if (anchor != YAML::NullAnchor) {
+            anchors[anchor] = node;
+        }
+        Append(node);
+    }
+
+    void Append(const Node& node) {
+        if (open.empty()) {
+            result = node;
+        } else {
+            open.back().first.items.push_back(node);
+        }
+    }
+
+    std::shared_ptr<const std::string> file;
+    std::vector<std::pair<Data, YAML::anchor_t>> open;
+    std::map<YAML::anchor_t, Node> anchors;
+};
+
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, number);
+    return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(number) : std::nullopt;
+}
+
+template <class Number>
+Number RequireNumber(const Node& node, std::string_view wanted) {
+    const std::optional<Number> number = ParseNumber<Number>(node.Text());
+    if (!number) {
+        node.Fail(Format("expected {0}, not '{1}'", wanted, node.Text()));
+    }
+    return *number;
+}
+
+}  // namespace
+
+Node Node::Parse(std::string_view yaml, std::string_view file) {
+    std::istringstream stream{std::string(yaml)};
+    NodeBuilder builder(file);
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
+    }
+    return builder.result;
+}
+
+bool Node::IsNull() const {
+    return !data || data->kind == Data::Kind::Null;
+}
+bool Node::IsText() const {
+    return data && data->kind == Data::Kind::Text;
+}
+bool Node::IsList() const {
+    return data && data->kind == Data::Kind::List;
+}
+bool Node::IsMap() const {
+    return data && data->kind == Data::Kind::Map;
+}
+
+const std::string& Node::Text() const {
+    if (!IsText()) {
+        Fail("expected a single value");
+    }
+    return data->text;
+}
+
+bool Node::Bool() const {
+    if (Text() != "true" && Text() != "false") {
+        Fail(Format("expected true or false, not '{0}'", Text()));
+    }
+    return Text() == "true";
+}
+
+int Node::Int() const {
+    return RequireNumber<int>(*this, "a whole number");
+}
+float Node::Float() const {
+    return RequireNumber<float>(*this, "a number");
+}
+double Node::Double() const {
+    return RequireNumber<double>(*this, "a number");
+}
+
+const Node::Items& Node::List() const {
+    static const Items none;
+    if (!IsList() && !IsNull()) {
+        Fail("expected a list");
+    }
+    return data ? data->items : none;
+}
+
+const Node::Members& Node::Map() const {
+    static const Members none;
+    if (!IsMap() && !IsNull()) {
+        Fail("expected a map");
+    }
+    return data ? data->members : none;
+}
+
+const Node& Node::operator[](std::string_view key) const {
+    static const Node absent;
+    const auto member = std::ranges::find(Map(), key, &Member::first);
+    return member == Map().end() ? absent : member->second;
+}
+
+const Node& Node::Require(std::string_view key) const {
+    const Node& member = (*this)[key];
+    if (!member) {
+        Fail(Format("'{0}' is missing", key));
+    }
+    return member;
+}
+
+void Node::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, member] : Map()) {
+        if (std::ranges::find(keys, key) == keys.end()) {
+            member.Fail(Format("unknown key '{0}'", key));
+        }
+    }
+}
+
+Bundle Node::ToBundle() const {
+    if (IsNull()) {
+        return {};
+    }
+    if (!IsText()) {
+        Bundle bundle = IsList() ? Bundle::EmptyList() : Bundle::EmptyObject();
+        for (const Node& item : data->items) {
+            bundle.Add(item.ToBundle());
+        }
+        for (const auto& [key, member] : data->members) {
+            bundle.Set(key, member.ToBundle());
+        }
+        return bundle;
+    }
+    // An unquoted value means what it would in JSON, where it means anything.
+    const std::optional<Bundle> plain = data->quoted ? std::nullopt : Bundle::Parse(Text());
+    return plain.value_or(Text());
+}
+
+const std::string& Node::File() const {
+    static const std::string unknown = "content";
+    return data && data->file ? *data->file : unknown;
+}
+
+std::string Node::Where() const {
+    return data ? Format("{0}:{1}", File(), data->line) : File();
+}
+
+void Node::Fail(std::string_view message) const {
+    throw ContentError(Format("{0}: {1}", Where(), message));
+}
+
+Node Node::WithText(std::string text) const {
+    return NodeBuilder::Like(
+        *this, {.kind = Data::Kind::Text, .quoted = data && data->quoted, .text = std::move(text)});
+}
+
+Node Node::WithItems(Items items) const {
+    return NodeBuilder::Like(*this, {.kind = Data::Kind::List, .items = std::move(items)});
+}
+
+Node Node::WithMembers(Members members) const {
+    return NodeBuilder::Like(*this, {.kind = Data::Kind::Map, .members = std::move(members)});
+}

@@ -1,0 +1,65 @@
+#include "engine/engine.h"
+
+#include "engine/content/files.h"
+#include "engine/content/library.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/world.h"
+
+Engine::Engine(const EngineOptions& options) {
+    ContentFiles::Open(options.contentFolder);
+    Random::Seed(options.seed);
+    Clock::Use(options.clock);
+    Time::Reset();
+    Input::Reset();
+    Faults::Reset();
+}
+
+Engine::~Engine() {
+    World::Quit();
+    World::Clear();
+    Tween::CancelAll();
+    Tween::UpdateAll();
+    Scheduler::Clear();
+    MainLoop::Reset();
+    ContentLibrary::Clear();
+    Clock::Use(Clock::System());
+}
+
+void Engine::Step(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    MainLoop::RunPosted();
+
+    while (Time::NextPhysicsStep()) {
+        World::RunPhysicsStep();
+        // (physics: bodies and contacts)
+        Scheduler::RunPhysicsStep();
+    }
+
+    // (ui: pointer events)
+    World::RunFrame();
+    Scheduler::RunFrame();
+    Tween::UpdateAll();
+    // (animation)
+    World::RunLateFrame();
+    // (particles)
+    Scheduler::RunEndOfFrame();
+
+    World::DestroyDue();
+    World::RunSceneRequests();
+    // (ui: layout)
+
+    // (audio)
+}
+
+void Engine::Draw() {
+    // (renderer)
+}
+
+void Engine::SetSuspended(bool suspended) {
+    World::Suspend(suspended);
+}

@@ -1,0 +1,58 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+void Component::SetEnabled(bool enable) {
+    // A component still waiting for its created hook takes the new state when its turn comes.
+    if (std::exchange(enabled, enable) != enable && created) {
+        World::Refresh(*this);
+    }
+}
+
+void Component::DestroyComponent() {
+    World::DestroyLater(this, 0);
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!entity->IsActive()) {
+        Log::Warning("A routine cannot start on the inactive object " + entity->Path());
+        return 0;
+    }
+    hasRoutines = true;
+    return Scheduler::StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) {
+    Scheduler::StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    Scheduler::StopRoutinesOf(*this);
+}
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return Scheduler::IsRoutineRunning(id);
+}
+
+RoutineId Component::StartTimer(float delay, float interval, std::function<void()> action) {
+    return Scheduler::StartTimer({this, std::move(action)}, delay, interval);
+}
+
+void Component::StopTimer(RoutineId id) {
+    Scheduler::StopTimer(id);
+}
+void Component::StopAllTimers() {
+    Scheduler::StopTimersOf(this);
+}
+void Component::WatchMoves() {
+    entity->watchedForMoves = true;
+}
+void Component::OnPhysicsStep() {
+    unusedHooks |= 1 << World::kPhysicsStep;
+}
+void Component::OnFrame() {
+    unusedHooks |= 1 << World::kFrame;
+}
+void Component::OnLateFrame() {
+    unusedHooks |= 1 << World::kLateFrame;
+}
