@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "services/cloud/cloud_error.h"
@@ -21,8 +20,6 @@ public:
     /// Requests are served, and answered, in the order they were sent.
     virtual void Send(CloudRequest request, CloudAnswer onAnswer, CloudFailure onFailure) = 0;
 
-    /// Hands each message for the session's gamer to `onMessage` once, on the main loop, for as
-    /// long as the returned handle is kept.
-    [[nodiscard]] virtual std::shared_ptr<void> Listen(const std::string& session,
-                                                       CloudAnswer onMessage) = 0;
+    /// The messages that have arrived for the session's gamer since the last call, oldest first.
+    virtual Bundle::List TakeMessages(const std::string& session) = 0;
 };

@@ -72,10 +72,12 @@ public:
     void ChangeRelationship(const std::string& gamerId, Relationship relationship,
                             CloudAnswer onAnswer, CloudFailure onFailure);
 
-    /// Starts handing this gamer's messages ({"type", ...}) to `onMessage`, those that waited
-    /// first. Replaces an earlier handler, and ends when the gamer is released or logs in anew.
+    /// Makes `DispatchEvents` hand this gamer's messages ({"type", ...}) to `onMessage`, those
+    /// that waited first. Replaces an earlier handler.
     void StartEventLoop(CloudAnswer onMessage);
     void StopEventLoop();
+    /// One turn of the event loop, if it runs. Call it every frame.
+    void DispatchEvents();
     /// The recipient gets {"type": "user", "from": this gamer's id, "event": event}.
     void SendEvent(const std::string& gamerId, const Bundle& event, CloudAnswer onAnswer,
                    CloudFailure onFailure);
@@ -106,6 +108,6 @@ private:
     DateTime registerTime;
     std::string serverTime;
     CloudAnswer onMessage;
-    std::shared_ptr<void> listening;
+    int framesUntilPoll = 0;
     std::vector<std::weak_ptr<CloudMatch>> matches;
 };

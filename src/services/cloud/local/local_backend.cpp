@@ -1,0 +1,153 @@
+#include "services/cloud/local/local_backend.h"
+
+#include "engine/core/fault.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/main_loop.h"
+#include "services/cloud/local/operations.h"
+#include "services/cloud/local/schema.h"
+#include "services/cloud/local/secrets.h"
+
+namespace {
+
+template <class Outcome>
+std::function<void()> Bind(std::function<void(const Outcome&)> callback, Outcome outcome) {
+    return [callback = std::move(callback), outcome = std::move(outcome)] {
+        if (callback) {
+            callback(outcome);
+        }
+    };
+}
+
+Bundle::List TakeMessagesOf(Database& database, const std::string& gamerId) {
+    // Looking needs no lock, and nearly always finds nothing.
+    if (!database.Query("SELECT 1 FROM messages WHERE account = ?", gamerId).Step()) {
+        return {};
+    }
+    Transaction transaction(database);
+    Bundle::List messages;
+    Statement rows =
+        database.Query("SELECT body FROM messages WHERE account = ? ORDER BY id", gamerId);
+    while (rows.Step()) {
+        messages.push_back(Server::ParseStored(rows.Text(0)));
+    }
+    database.Run("DELETE FROM messages WHERE account = ?", gamerId);
+    transaction.Commit();
+    return messages;
+}
+
+}  // namespace
+
+LocalBackend::LocalBackend(std::filesystem::path file, BackendData data, std::uint64_t seed,
+                           std::function<DateTime()> clock)
+    : data(std::move(data)), file(std::move(file)), dice(seed), clock(std::move(clock)) {}
+
+void LocalBackend::Send(CloudRequest request, CloudAnswer onAnswer, CloudFailure onFailure) {
+    replies.push_back(Reply(request, std::move(onAnswer), std::move(onFailure)));
+    PostDelivery();
+}
+
+Bundle::List LocalBackend::TakeMessages(const std::string& session) {
+    // A message must not overtake an answer: the match it is about may be in that answer.
+    if (!gamerBySession.contains(session) || !replies.empty()) {
+        return {};
+    }
+    try {
+        return TakeMessagesOf(OpenDatabase(), GamerOf(session));
+    } catch (const StorageError& error) {
+        Log::Warning(Format("Backend messages have to wait: {0}", error.what()));
+        return {};
+    }
+}
+
+void LocalBackend::CopyTo(const std::filesystem::path& copy) {
+    OpenDatabase().Run("VACUUM INTO ?", copy.string());
+}
+
+void LocalBackend::FailNext(const std::string& operation, int count) {
+    failuresLeft[operation] = count;
+}
+
+void LocalBackend::HoldAnswers(bool isHeld) {
+    areAnswersHeld = isHeld;
+    for (int i = 0; i < PendingCalls(); ++i) {
+        PostDelivery();
+    }
+}
+
+Database& LocalBackend::OpenDatabase() {
+    if (!database) {
+        database = Server::OpenDatabase(file);
+    }
+    return *database;
+}
+
+std::function<void()> LocalBackend::Reply(const CloudRequest& request, CloudAnswer onAnswer,
+                                          CloudFailure onFailure) {
+    try {
+        ApplyInjectedFailures(request);
+        return Bind(onAnswer, Serve(request));
+    } catch (const Server::Refusal& refusal) {
+        return Bind(onFailure, refusal.error);
+    } catch (const StorageError& error) {
+        // The login's own error lines give only a status, which would not say what to repair.
+        Log::Error(Format("The backend's database failed: {0}", error.what()));
+        return Bind(onFailure, CloudError{CloudErrorCode::Unreachable, error.what()});
+    } catch (const std::exception& error) {
+        Faults::ReportCurrent();
+        return Bind(onFailure, CloudError{CloudErrorCode::ServerError, error.what()});
+    }
+}
+
+void LocalBackend::ApplyInjectedFailures(const CloudRequest& request) {
+    if (const auto error = intercept ? intercept(request) : std::nullopt) {
+        throw Server::Refusal{*error};
+    }
+    const auto left = failuresLeft.find(request.operation);
+    if (left != failuresLeft.end() && left->second > 0) {
+        --left->second;
+        Server::Refuse(CloudErrorCode::Unreachable, "The backend did not answer");
+    }
+}
+
+Bundle LocalBackend::Serve(const CloudRequest& request) {
+    using Server::Access;
+    const Server::Operation& operation = Server::FindOperation(request.operation);
+    const bool needsGamer =
+        operation.access == Access::Gamer || operation.access == Access::EndsSession;
+    const std::string gamerId = needsGamer ? GamerOf(request.session) : "";
+
+    Database& opened = OpenDatabase();
+    Transaction transaction(opened);
+    Server::Call call{opened, data, dice, clock(), request.arguments, {opened, gamerId}};
+    Bundle answer = operation.serve(call);
+    transaction.Commit();
+
+    if (operation.access == Access::OpensSession) {
+        const std::string session = Server::NewSecret();
+        gamerBySession[session] = answer["gamer_id"].AsString();
+        answer.Set("session", session);
+    } else if (operation.access == Access::EndsSession) {
+        gamerBySession.erase(request.session);
+    }
+    return answer;
+}
+
+std::string LocalBackend::GamerOf(const std::string& session) const {
+    const auto found = gamerBySession.find(session);
+    if (found == gamerBySession.end()) {
+        Server::Refuse(CloudErrorCode::NotLoggedIn, "Not logged in!");
+    }
+    return found->second;
+}
+
+void LocalBackend::PostDelivery() {
+    MainLoop::Post(this, [this] {
+        if (areAnswersHeld || replies.empty()) {
+            return;
+        }
+        const std::function<void()> reply = std::move(replies.front());
+        replies.pop_front();
+        reply();
+    });
+}

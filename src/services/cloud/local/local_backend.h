@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/core/clock.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "services/cloud/cloud_transport.h"
+#include "services/cloud/local/backend_data.h"
+#include "services/storage/database.h"
+
+/// The game's backend, inside its own process and on one SQLite file, which several games may
+/// share. A request is served at once, as one transaction; only its answer waits for the next
+/// frame, so that quitting loses nothing that was sent. docs/backend.md has the rules.
+class LocalBackend : public CloudTransport, public Object {
+public:
+    /// The file is opened by the first request, and again by each one while that fails.
+    LocalBackend(std::filesystem::path file, BackendData data, std::uint64_t seed,
+                 std::function<DateTime()> clock = Clock::UtcNow);
+
+    void Send(CloudRequest request, CloudAnswer onAnswer, CloudFailure onFailure) override;
+    Bundle::List TakeMessages(const std::string& session) override;
+
+    /// How many requests have not had their callback yet.
+    int PendingCalls() const { return static_cast<int>(replies.size()); }
+    /// Writes the database as it is now to a new file. Throws a `StorageError`.
+    void CopyTo(const std::filesystem::path& copy);
+
+    // For tests and tools.
+
+    BackendData data;
+    /// Sees each request first. An error that it gives fails the request unserved.
+    std::function<std::optional<CloudError>(const CloudRequest&)> intercept;
+    /// Fails the next requests of one operation, such as "ledger.post" or "batch.GameEnd".
+    void FailNext(const std::string& operation, int count = 1);
+    /// While held, requests are served but their callbacks wait.
+    void HoldAnswers(bool isHeld);
+
+private:
+    Database& OpenDatabase();
+    std::function<void()> Reply(const CloudRequest& request, CloudAnswer onAnswer,
+                                CloudFailure onFailure);
+    void ApplyInjectedFailures(const CloudRequest& request);
+    Bundle Serve(const CloudRequest& request);
+    std::string GamerOf(const std::string& session) const;
+    void PostDelivery();
+
+    std::filesystem::path file;
+    Dice dice;
+    std::function<DateTime()> clock;
+    std::optional<Database> database;
+    std::map<std::string, std::string> gamerBySession;
+    std::deque<std::function<void()>> replies;
+    std::map<std::string, int> failuresLeft;
+    bool areAnswersHeld = false;
+};

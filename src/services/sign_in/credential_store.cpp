@@ -1,0 +1,104 @@
+#include "services/sign_in/credential_store.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/bundle.h"
+#include "engine/core/log.h"
+#include "services/sign_in/keyring.h"
+
+namespace {
+
+constexpr const char* kFileName = "credentials.json";
+
+std::shared_ptr<CredentialStore> chosen;
+
+Bundle ReadSecrets(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return Bundle::Parse(text.str()).value_or(Bundle());
+}
+
+/// Replaces the file in one step, so that a crash leaves the old secrets or the new ones.
+bool WriteSecrets(const std::filesystem::path& file, const Bundle& secrets) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+
+    // mkstemp creates the file for its owner alone, so it is never open to others.
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = mkstemp(draft.data());
+    if (descriptor < 0) {
+        return false;
+    }
+    const std::string text = secrets.ToJson();
+    const bool isWritten =
+        write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
+    close(descriptor);
+    if (!isWritten || rename(draft.c_str(), file.c_str()) != 0) {
+        unlink(draft.c_str());
+        return false;
+    }
+    return true;
+}
+
+void EraseFromFile(const std::filesystem::path& file, const std::string& key) {
+    Bundle secrets = ReadSecrets(file);
+    if (!secrets.Has(key)) {
+        return;
+    }
+    secrets.Remove(key);
+    if (!WriteSecrets(file, secrets)) {
+        Log::Error("Could not remove " + key + " from " + file.string());
+    }
+}
+
+}  // namespace
+
+void CredentialStore::Use(std::shared_ptr<CredentialStore> store) {
+    chosen = std::move(store);
+}
+
+CredentialStore& CredentialStore::Current() {
+    if (!chosen) {
+        throw std::logic_error("no credential store was chosen at launch");
+    }
+    return *chosen;
+}
+
+CredentialStore::CredentialStore(std::filesystem::path dataFolder, Keyring keyring)
+    : dataFolder(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder))),
+      keyring(keyring) {}
+
+std::string CredentialStore::Get(const std::string& key) const {
+    // The file comes first: it holds a secret only if the keyring was away at the latest write.
+    const Bundle secrets = ReadSecrets(dataFolder / kFileName);
+    if (secrets.Has(key) || keyring == Keyring::Avoid) {
+        return secrets[key].AsString();
+    }
+    return DesktopKeyring::Find(dataFolder, key).value_or("");
+}
+
+bool CredentialStore::Set(const std::string& key, const std::string& secret) {
+    const std::filesystem::path file = dataFolder / kFileName;
+    if (keyring == Keyring::Use && DesktopKeyring::Store(dataFolder, key, secret)) {
+        EraseFromFile(file, key);
+        return true;
+    }
+    Bundle secrets = ReadSecrets(file);
+    if (secrets[key] == secret || WriteSecrets(file, secrets.Set(key, secret))) {
+        return true;
+    }
+    Log::Error("Could not store " + key + " in " + file.string());
+    return false;
+}
+
+void CredentialStore::Delete(const std::string& key) {
+    EraseFromFile(dataFolder / kFileName, key);
+    if (keyring == Keyring::Use) {
+        DesktopKeyring::Erase(dataFolder, key);
+    }
+}
