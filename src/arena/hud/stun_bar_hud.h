@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/ease.h"
+#include "engine/scene/component.h"
+#include "engine/scene/tween.h"
+
+class DamageFeedbackData;
+class Graphic;
+class Image;
+class Slider;
+class Sprite;
+class TextLabel;
+
+/// The slower bar that trails a health bar's fill.
+struct BackBar {
+    OptionalRef<Slider> slider;
+    OptionalRef<Graphic> graphic;
+    Color teammateColor{1, 0, 0, 1};
+    Color opponentColor{1, 235.0F / 255, 4.0F / 255, 1};
+    float delay = 0;
+    float duration = 0.5F;
+    Ease ease = Ease::InOutSine;
+    FIELDS(slider, graphic, teammateColor, opponentColor, delay, duration, ease)
+
+    float GetValue() const;
+    void SetValue(float value) const;
+    void SetIsTeammate(bool isTeammate) const;
+};
+
+/// A health bar. Its owner pushes every value into it.
+class StunBarHUD : public Component {
+public:
+    enum class HEALTH_TYPE { GREEN, BLUE, RED, YELLOW };
+
+    /// As a team, this marks the local player's own bar.
+    static constexpr int TYPE_LOCAL_PLAYER = -1;
+    static constexpr int TYPE_TEAMMATE = 1;
+    static constexpr int TYPE_OPPONENT = 2;
+
+    OptionalRef<Image> timeBar;
+    /// One is shown at a time, and filled by its horizontal scale.
+    OptionalRef<Image> greenHealthBar;
+    OptionalRef<Image> blueHealthBar;
+    OptionalRef<Image> redHealthBar;
+    OptionalRef<Image> orangeHealthBar;
+    OptionalRef<TextLabel> hpTxt;
+    /// The template of a floating number.
+    Ref<Entity> textFeedbackObj;
+    Ref<DamageFeedbackData> dmgFBData;
+    BackBar backBar;
+    OptionalRef<Image> rpsIcon;
+    std::vector<Ref<Sprite>> rpsIconSprites;
+    FIELDS(timeBar, greenHealthBar, blueHealthBar, redHealthBar, orangeHealthBar, hpTxt,
+           textFeedbackObj, dmgFBData, backBar, rpsIcon, rpsIconSprites)
+
+    /// Colours the bar by its team, unless a colour has been chosen. Only the first call counts.
+    void InitializeStunBar(int teamID);
+    void ChangeHealthBar(HEALTH_TYPE type);
+    /// Free while the hit points stay the same.
+    void SetStunBar(float filledAmount, float currHP);
+    /// From 0 to 1.
+    void SetTimer(float remainingTime);
+    void SetRPSIcon(int index);
+    /// Floats a text up from the bar, in the style of healing or of damage.
+    void CreateTextFeedback(const std::string& text, bool isAdd);
+
+private:
+    Ref<Image> currHealthBar;
+    float previousFillAmount = 1;
+    float previousHP = -1;
+    bool isInitialize = false;
+    bool isHealthBarInitialize = false;
+    TweenId backBarTween = 0;
+};
+
+/// The charges of a character's normal ability, as a row of segments.
+class SkillBarHud : public Component {
+public:
+    Ref<Image> skillBarTemplate;
+    Ref<Entity> skillBarParent;
+    FIELDS(skillBarTemplate, skillBarParent)
+
+    void SpawnSkillBar(int amount, bool isActivate);
+    /// `chargeAmount` segments are full, and the next is filled to `fillAmount`.
+    void SetSkillBarAmount(int chargeAmount, float fillAmount);
+    void SetActive(bool isActive) { skillBarParent->SetActive(isActive); }
+
+private:
+    std::vector<Ref<Image>> skillBars;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Animator;
+class SfxSO;
+
+/// Gives a map object health. It breaks at most once, and is gone a second later.
+class DestructableObject : public Component {
+public:
+    OptionalRef<SfxSO> breakSFX;
+    OptionalRef<SfxSO> hitSFX;
+    /// Gets the trigger "Break", as the object's own animator does.
+    OptionalRef<Animator> otherAnim;
+    /// Every hit takes 1 health, whatever its damage.
+    bool isFixedDamage = true;
+    /// The game server's name for it; unique within a map.
+    int ObjectID = 0;
+    int maxHealth = 0;
+    FIELDS(breakSFX, hitSFX, otherAnim, isFixedDamage, ObjectID, maxHealth)
+
+    int Health() const { return health; }
+    bool IsDestroyed() const { return isDestroyed; }
+
+    /// One hit. `func` runs if the object survives it.
+    void DestroyObject(Callback<> func = {}, float damage = 0);
+    void InstantDestroy();
+    void SetDestructibleAction(Callback<> action) { OnDestroyAction.Add(std::move(action)); }
+    /// The action hears the health left after each hit survived.
+    void SetHitAction(Callback<int> action) { OnHitAction.Add(std::move(action)); }
+    void SetHealth(float hp) { health = static_cast<int>(hp); }
+    /// Takes the damage, and tells whether no health is left. It does not break the object.
+    bool CanBeDestroyed(int damage);
+
+private:
+    void OnCreate() override;
+
+    Event<> OnDestroyAction;
+    Event<int> OnHitAction;
+    int health = 0;
+    bool isDestroyed = false;
+};
