@@ -3,12 +3,12 @@
 #include "foundation/objects/scene_singleton.h"
 
 class Animator;
+class Label;
 class SfxSO;
-class TextLabel;
 
 class GameClockHUD : public SceneSingleton<GameClockHUD> {
 public:
-    Ref<TextLabel> text;
+    Ref<Label> text;
     /// Added to the seconds left while that gives 0 or more. With -30 the label runs out when
     /// sudden death begins, and then counts its 30 seconds.
     int offset = -30;
@@ -23,8 +23,8 @@ private:
 /// A mode's final countdown, and the panel that ends the match.
 class CountDownCanvas : public SceneSingleton<CountDownCanvas> {
 public:
-    Ref<TextLabel> info;
-    Ref<TextLabel> timer;
+    Ref<Label> info;
+    Ref<Label> timer;
     Ref<Entity> matchOver;
     std::string isWinningString = "Blue Team Winning! \n Hang on to your gems!";
     std::string isLosingString = "Red Team Winning! \n Go Steal from opponents!";
@@ -50,7 +50,7 @@ private:
 /// starts the clock.
 class GameObjectivesHUD : public SceneSingleton<GameObjectivesHUD> {
 public:
-    std::vector<Ref<TextLabel>> objective;
+    std::vector<Ref<Label>> objective;
     Ref<Animator> anim;
     FIELDS(objective, anim)
 

@@ -5,8 +5,8 @@
 
 class Animator;
 class Image;
+class Label;
 class Sprite;
-class TextLabel;
 
 struct StringSpritePair {
     std::string key;
@@ -31,7 +31,7 @@ class KillReporterCell : public Component {
 public:
     struct Character {
         Ref<Image> portrait;
-        Ref<TextLabel> nickname;
+        Ref<Label> nickname;
         FIELDS(portrait, nickname)
 
         void Set(Ref<Sprite> sprite, const std::string& name) const;

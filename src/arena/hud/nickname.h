@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-class TextLabel;
+class Label;
 
 namespace NickNameUI {
 
@@ -11,7 +11,7 @@ enum class Category { BLUE, RED, YELLOW };
 
 class NicknameHUD : public Component {
 public:
-    Ref<TextLabel> text;
+    Ref<Label> text;
     FIELDS(text)
 
     void SetText(const std::string& display);

@@ -3,16 +3,16 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class Label;
 class OrbCarrier;
-class TextLabel;
 
 /// The number of orbs over a character, with a popup for each gain and loss.
 class OrbCountHUD : public Component {
 public:
-    Ref<TextLabel> text;
+    Ref<Label> text;
     /// The popup moves to the canvas tagged "CanvasAnimated", to outlast the label being hidden.
     Ref<Animator> addRemoveGemAnim;
-    Ref<TextLabel> addRemoveGemText;
+    Ref<Label> addRemoveGemText;
     FIELDS(text, addRemoveGemAnim, addRemoveGemText)
 
     void SetCount(int count);

@@ -4,7 +4,7 @@
 
 class Animator;
 class Graphic;
-class TextLabel;
+class Label;
 
 // In a scene without one of these overlays, its static functions show nothing.
 
@@ -75,7 +75,7 @@ public:
 
     /// Carries the graphic that fades.
     Ref<Entity> hud;
-    Ref<TextLabel> countDowntext;
+    Ref<Label> countDowntext;
     FIELDS(hud, countDowntext)
 
     static void Show(int timeLeft);
@@ -102,8 +102,8 @@ private:
 class TeamResultCharacterHUD : public Component {
 public:
     OptionalRef<Entity> detailGroup;
-    OptionalRef<TextLabel> mmr;
-    OptionalRef<TextLabel> player;
-    OptionalRef<TextLabel> power;
+    OptionalRef<Label> mmr;
+    OptionalRef<Label> player;
+    OptionalRef<Label> power;
     FIELDS(detailGroup, mmr, player, power)
 };

@@ -6,8 +6,8 @@
 
 class Animator;
 class Image;
+class Label;
 class Sprite;
-class TextLabel;
 
 namespace PowerupReporter {
 
@@ -16,7 +16,7 @@ enum class Type { None, Health, Damage, Speed };
 class PowerupReporterCell : public Component {
 public:
     Ref<Animator> anim;
-    Ref<TextLabel> text;
+    Ref<Label> text;
     /// One for each type, of which the first is left alone.
     std::vector<OptionalRef<Entity>> displayTypes;
     FIELDS(anim, text, displayTypes)

@@ -8,9 +8,9 @@
 class DamageFeedbackData;
 class Graphic;
 class Image;
+class Label;
 class Slider;
 class Sprite;
-class TextLabel;
 
 /// The slower bar that trails a health bar's fill.
 struct BackBar {
@@ -44,7 +44,7 @@ public:
     OptionalRef<Image> blueHealthBar;
     OptionalRef<Image> redHealthBar;
     OptionalRef<Image> orangeHealthBar;
-    OptionalRef<TextLabel> hpTxt;
+    OptionalRef<Label> hpTxt;
     /// The template of a floating number.
     Ref<Entity> textFeedbackObj;
     Ref<DamageFeedbackData> dmgFBData;

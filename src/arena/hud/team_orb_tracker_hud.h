@@ -3,8 +3,8 @@
 #include "foundation/objects/scene_singleton.h"
 
 class Animator;
-class RectTransform;
-class TextLabel;
+class Label;
+class Rect;
 
 /// Both sides' orbs, each as a number and a bar.
 class TeamOrbTrackerHud : public SceneSingleton<TeamOrbTrackerHud> {
@@ -13,8 +13,8 @@ public:
         /// The way the bar grows.
         enum class BarDirection { Left, Right };
 
-        Ref<TextLabel> text;
-        Ref<RectTransform> bar;
+        Ref<Label> text;
+        Ref<Rect> bar;
         BarDirection barDirection = BarDirection::Left;
         /// Both get the trigger "Add" when the sum rises.
         OptionalRef<Animator> gem;

@@ -3,9 +3,9 @@
 #include "engine/scene/component.h"
 
 class GameDataValue;
+class Label;
 class PlayerMovement;
 class SfxSO;
-class TextLabel;
 
 /// Holds the scene's `GameDataValue`. It also runs a countdown of its own, apart from the clock.
 class GameData : public Component {
@@ -13,7 +13,7 @@ public:
     static inline Ref<GameData> Instance;
 
     Ref<GameDataValue> gameDataValue;
-    OptionalRef<TextLabel> timer;
+    OptionalRef<Label> timer;
     /// Shown during the last seconds, each of which sounds.
     OptionalRef<Entity> countdown;
     OptionalRef<SfxSO> countdownSFX;

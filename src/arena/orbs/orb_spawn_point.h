@@ -4,7 +4,7 @@
 
 class CanvasGroup;
 class ParticleSystem;
-class RectTransform;
+class Rect;
 class SfxSO;
 
 /// Fills while one team alone stands in it, then gives each of those characters an orb. Once.
@@ -25,7 +25,7 @@ public:
     OptionalRef<SfxSO> SpawnOrbSOSFX;
     OptionalRef<SfxSO> OrbReadySFX;
     /// Its authored width is the full one.
-    Ref<RectTransform> FillBar;
+    Ref<Rect> FillBar;
     Ref<CanvasGroup> FillUI;
     FIELDS_WITH_BASE(LevelObjBase, TimeToSpawn, orbTemplate, ReadyVFX, InUseVFX, UsedVFX, SpawnVFX,
                      SpawnOrbSOSFX, OrbReadySFX, FillBar, FillUI)

@@ -1,0 +1,5 @@
+#include "meta/results/game_end_hook_respond.h"
+
+#include "engine/content/register.h"
+
+REGISTER(GameEndHookRespond)
