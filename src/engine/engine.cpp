@@ -63,3 +63,7 @@ void Engine::Draw() {
 void Engine::SetSuspended(bool suspended) {
     World::Suspend(suspended);
 }
+
+bool Engine::HasBrokenContent() const {
+    return ContentFiles::HasMistake();
+}

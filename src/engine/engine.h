@@ -28,4 +28,6 @@ public:
     void Draw();
     /// The app was sent to the background, or came back.
     void SetSuspended(bool suspended);
+    /// Whether a mistake was met in a content file; it has been logged as a fault.
+    bool HasBrokenContent() const;
 };

@@ -19,6 +19,7 @@ struct File {
 };
 
 std::filesystem::path root;
+bool hasMistake = false;
 std::map<std::string, File, std::less<>> files;
 std::map<std::string, std::string, std::less<>> scenePaths;
 
@@ -54,6 +55,7 @@ void Open(const std::filesystem::path& folder) {
         throw ContentError("There is no content folder at " + folder.string());
     }
     root = folder;
+    hasMistake = false;
     files.clear();
     scenePaths.clear();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -99,6 +101,14 @@ const std::string& PathOfScene(std::string_view name) {
 
 std::string PathOf(const Node& node) {
     return node.File().substr(0, node.File().rfind(kExtension));
+}
+
+void NoteMistake() {
+    hasMistake = true;
+}
+
+bool HasMistake() {
+    return hasMistake;
 }
 
 }  // namespace ContentFiles

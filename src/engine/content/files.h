@@ -20,4 +20,7 @@ std::vector<std::string> Paths();
 const std::string& PathOfScene(std::string_view name);
 /// The path of the file that the node was written in.
 std::string PathOf(const Node& node);
+/// Every `ContentError` that names a file is noted here.
+void NoteMistake();
+bool HasMistake();
 }  // namespace ContentFiles

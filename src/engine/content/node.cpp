@@ -9,6 +9,7 @@
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/content/files.h"
 #include "engine/core/bundle.h"
 #include "engine/core/format.h"
 
@@ -143,6 +144,7 @@ Node Node::Parse(std::string_view yaml, std::string_view file) {
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
+        ContentFiles::NoteMistake();
         throw ContentError(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
     }
     return builder.result;
@@ -252,6 +254,7 @@ std::string Node::Where() const {
 }
 
 void Node::Fail(std::string_view message) const {
+    ContentFiles::NoteMistake();
     throw ContentError(Format("{0}: {1}", Where(), message));
 }
 

@@ -1,0 +1,67 @@
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/render/display.h"
+#include "engine/window_loop.h"
+#include "launch/folders.h"
+#include "launch/game.h"
+#include "launch/screen_size.h"
+#include "services/device/device.h"
+
+namespace {
+
+struct Arguments {
+    std::string dataFolder;
+    std::string size = "1280x720";
+    bool fullscreen = false;
+    bool verbose = false;
+};
+
+/// Open for as long as this object lives.
+struct SoundDevice {
+    SoundDevice() { Audio::OpenDevice(); }
+    ~SoundDevice() { Audio::CloseDevice(); }
+};
+
+int Play(const Arguments& arguments) {
+    if (arguments.verbose) {
+        Log::SetTerminalLevel(Log::Level::Info);
+    }
+    Display display({Device::ProductName(), ParseScreenSize(arguments.size), arguments.fullscreen});
+    std::optional<SoundDevice> sound;
+    Game game({.dataFolder = arguments.dataFolder.empty()
+                                 ? DefaultDataFolder()
+                                 : std::filesystem::path(arguments.dataFolder),
+               .seed = std::random_device()(),
+               .useKeyring = true});
+    sound.emplace();
+    RunInWindow(game.engine, display);
+    return game.engine.HasBrokenContent() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int count, char** values) {
+    Arguments arguments;
+    CLI::App command("Tumbo Fray: knock them into walls.");
+    command.add_option("--data-dir", arguments.dataFolder, "Where progress and settings are kept")
+        ->type_name("DIR");
+    command.add_option("--size", arguments.size, "The window's size")->type_name("WxH");
+    command.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");
+    command.add_flag("--verbose", arguments.verbose, "Show the whole log on the terminal");
+    command.set_version_flag("--version", Device::ProductName() + " " + Device::AppVersion());
+    try {
+        command.parse(count, values);
+        return Play(arguments);
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << "tumbo-fray: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

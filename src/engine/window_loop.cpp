@@ -1,0 +1,137 @@
+#include "engine/window_loop.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include <SDL.h>
+
+#include "engine/core/main_loop.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+
+namespace {
+
+Key KeyAfter(Key first, int offset) {
+    return static_cast<Key>(static_cast<int>(first) + offset);
+}
+
+/// By place on the keyboard, so that WASD is the same four keys in every layout.
+Key KeyOf(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return KeyAfter(Key::A, code - SDL_SCANCODE_A);
+    }
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        return KeyAfter(Key::Digit1, code - SDL_SCANCODE_1);
+    }
+    // clang-format off
+    switch (code) {
+        case SDL_SCANCODE_0: return Key::Digit0;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_HOME: return Key::Home;
+        case SDL_SCANCODE_END: return Key::End;
+        case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return Key::Control;
+        default: return Key::None;
+    }
+    // clang-format on
+}
+
+/// From fractions of the window, measured from its top left.
+Vec2 ToScreen(Vec2 fraction) {
+    return Vec2(fraction.x, 1 - fraction.y) * Vec2(Screen::Size());
+}
+
+class EventPump {
+public:
+    EventPump(Engine& engine, Display& display) : engine(engine), display(display) {
+        // Otherwise every finger would arrive a second time, as the mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    }
+
+    void Run() {
+        Screen::SetSize(display.PixelSize());
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            Handle(event);
+        }
+    }
+
+private:
+    Vec2 MouseAt(int x, int y) const { return ToScreen(Vec2(x, y) / Vec2(display.WindowSize())); }
+
+    void OnMouseButton(const SDL_MouseButtonEvent& event) const {
+        if (event.button == SDL_BUTTON_LEFT) {
+            const auto phase =
+                event.state == SDL_PRESSED ? Touch::Phase::Began : Touch::Phase::Ended;
+            Input::FeedTouch({Touch::kMouse, phase, MouseAt(event.x, event.y)});
+        }
+    }
+
+    void OnMouseMove(const SDL_MouseMotionEvent& event) const {
+        if ((event.state & SDL_BUTTON_LMASK) != 0) {
+            Input::FeedTouch({Touch::kMouse, Touch::Phase::Moved, MouseAt(event.x, event.y)});
+        } else {
+            Input::FeedHover(MouseAt(event.x, event.y));
+        }
+    }
+
+    static void OnFinger(const SDL_TouchFingerEvent& event, Touch::Phase phase) {
+        // A touch pad reports fingers too, but they belong to no window.
+        if (SDL_GetTouchDeviceType(event.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
+            const auto finger = static_cast<int>(event.fingerId & SDL_MAX_SINT32);
+            Input::FeedTouch({finger, phase, ToScreen({event.x, event.y})});
+        }
+    }
+
+    void Handle(const SDL_Event& event) {
+        // clang-format off
+        switch (event.type) {
+            case SDL_QUIT: return MainLoop::Quit();
+            case SDL_APP_DIDENTERBACKGROUND: return engine.SetSuspended(true);
+            case SDL_APP_DIDENTERFOREGROUND: return engine.SetSuspended(false);
+            case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button);
+            case SDL_MOUSEMOTION: return OnMouseMove(event.motion);
+            case SDL_MOUSEWHEEL: return Input::FeedWheel({event.wheel.preciseX, event.wheel.preciseY});
+            case SDL_FINGERDOWN: return OnFinger(event.tfinger, Touch::Phase::Began);
+            case SDL_FINGERMOTION: return OnFinger(event.tfinger, Touch::Phase::Moved);
+            case SDL_FINGERUP: return OnFinger(event.tfinger, Touch::Phase::Ended);
+            case SDL_KEYDOWN: return Input::FeedKey(KeyOf(event.key.keysym.scancode), true);
+            case SDL_KEYUP: return Input::FeedKey(KeyOf(event.key.keysym.scancode), false);
+            case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+            default: return;
+        }
+        // clang-format on
+    }
+
+    Engine& engine;
+    Display& display;
+};
+
+}  // namespace
+
+void RunInWindow(Engine& engine, Display& display) {
+    using SteadyClock = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+    // A little short of a frame, so that where the display paces the frames, none is missed.
+    constexpr double kShareOfFrame = 0.97;
+
+    EventPump pump(engine, display);
+    SteadyClock::time_point lastFrame = SteadyClock::now();
+    while (!MainLoop::IsQuitting() && !engine.HasBrokenContent()) {
+        const SteadyClock::time_point now = SteadyClock::now();
+        pump.Run();
+        engine.Step(Duration(now - std::exchange(lastFrame, now)).count());
+        engine.Draw();
+        display.Present();
+        std::this_thread::sleep_until(now + Duration(kShareOfFrame / MainLoop::TargetFrameRate()));
+    }
+}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests.
+#   ./test.sh [--sanitize] [CTest arguments, such as -R Knockback]
+source "$(dirname "$0")/scripts/common.sh"
+
+preset=default folder=build
+if [[ ${1:-} == --sanitize ]]; then
+    preset=sanitize folder=build-sanitize
+    export LSAN_OPTIONS=suppressions=$root/scripts/leaks.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1
+    shift
+fi
+
+install_packages play test
+build $preset $folder ON
+exec ctest --test-dir "$root/$folder" -j "$(job_count)" --output-on-failure --no-tests=error "$@"

@@ -1,0 +1,106 @@
+#include "rig/commands.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/content/content.h"
+#include "engine/core/fault.h"
+#include "engine/core/format.h"
+#include "launch/folders.h"
+#include "rig/script.h"
+
+namespace {
+
+std::string ReadAll(std::istream& stream) {
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    if (!stream) {
+        throw RigError("cannot read " + file.string());
+    }
+    return ReadAll(stream);
+}
+
+int Run(const RigOptions& options, const std::string& script) {
+    {
+        Rig rig(options);
+        RunScript(rig, script);
+    }
+    // Quitting runs hooks too.
+    return Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// A process starts one game, so each tour gets its own.
+bool RunApart(const RigOptions& options, const std::string& name, const std::string& script) {
+    std::cout << name << std::endl;
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            std::exit(Run(options, script));
+        } catch (const std::exception& error) {
+            std::cerr << name << ": " << error.what() << '\n';
+            std::exit(EXIT_FAILURE);
+        }
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+std::vector<std::string> NamesOf(const std::string& what) {
+    const Engine engine({FindContentFolder()});
+    if (what == "characters") {
+        std::vector<std::string> keys;
+        for (const Node& entry : Content::Data("server/tables/characters")["characters"].List()) {
+            keys.push_back(entry["key"].Text());
+        }
+        return keys;
+    }
+    return Content::SceneNames(what == "maps" ? "maps" : "");
+}
+
+}  // namespace
+
+int CheckContent() {
+    const Engine engine({FindContentFolder()});
+    const std::vector<std::string> mistakes = Content::Check();
+    for (const std::string& mistake : mistakes) {
+        std::cerr << mistake << '\n';
+    }
+    return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int ListContent(const std::string& what) {
+    for (const std::string& name : NamesOf(what)) {
+        std::cout << name << '\n';
+    }
+    return EXIT_SUCCESS;
+}
+
+int RunScriptFile(const RigOptions& options, const std::string& file) {
+    return Run(options, file == "-" ? ReadAll(std::cin) : ReadFile(file));
+}
+
+int MakeGallery(RigOptions options, const std::filesystem::path& folder, const std::string& only) {
+    options.shotsFolder = folder;
+    std::map<std::string, std::string> scripts;
+    for (const auto& tour :
+         std::filesystem::directory_iterator(FindContentFolder().parent_path() / "tours")) {
+        scripts[tour.path().stem()] = ReadFile(tour.path());
+    }
+    bool allWorked = true;
+    for (const auto& [name, script] : scripts) {
+        if (name.find(only) != std::string::npos) {
+            allWorked = RunApart(options, name, script) && allWorked;
+        }
+    }
+    return allWorked ? EXIT_SUCCESS : EXIT_FAILURE;
+}

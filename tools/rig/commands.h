@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "rig/rig.h"
+
+// The commands of tumbo-rig. Each gives the process's exit code, or throws.
+
+int CheckContent();
+/// `what` is "scenes", "maps" or "characters".
+int ListContent(const std::string& what);
+/// "-" reads standard input.
+int RunScriptFile(const RigOptions& options, const std::string& file);
+/// Runs every tour whose name contains `only`, each in a process of its own.
+int MakeGallery(RigOptions options, const std::filesystem::path& folder, const std::string& only);

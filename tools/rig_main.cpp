@@ -1,0 +1,71 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/dates.h"
+#include "engine/core/log.h"
+#include "launch/screen_size.h"
+#include "rig/commands.h"
+
+namespace {
+
+DateTime ParseMoment(const std::string& text) {
+    const std::optional<DateTime> moment = Dates::Parse(text);
+    if (!moment) {
+        throw std::invalid_argument("'" + text + "' is not a time like 2026-03-07T12:00:00Z");
+    }
+    return *moment;
+}
+
+void AddCommonOptions(CLI::App& app, RigOptions& options) {
+    using Text = const std::string&;
+    app.add_option("--seed", options.seed, "Seeds the game's dice");
+    app.add_option_function<std::string>(
+        "--now", [&](Text text) { options.now = ParseMoment(text); },
+        "The time at launch, like 2026-03-07T12:00:00Z");
+    app.add_option("--data-dir", options.dataFolder, "By default a fresh temporary folder");
+    app.add_option_function<std::string>(
+        "--size", [&](Text text) { options.size = ParseScreenSize(text); }, "The screen, as WxH");
+    app.add_option("--shots", options.shotsFolder, "Where pictures go");
+    app.add_flag_callback(
+        "--verbose", [] { Log::SetTerminalLevel(Log::Level::Info); }, "Show the whole log");
+}
+
+}  // namespace
+
+int main(int count, char** values) {
+    RigOptions options;
+    std::string subject;
+    std::string only;
+    CLI::App app("Tumbo Fray on a simulated clock: for tests, screenshots and benchmarks.");
+    app.require_subcommand(1)->fallthrough();
+    AddCommonOptions(app, options);
+
+    CLI::App& check = *app.add_subcommand("check", "Load all content and report each mistake");
+    CLI::App& list = *app.add_subcommand("list", "Print one name a line");
+    list.add_option("what", subject)
+        ->required()
+        ->check(CLI::IsMember({"scenes", "maps", "characters"}));
+    CLI::App& run = *app.add_subcommand("run", "Run a script from launch; see docs/rig.md");
+    run.add_option("file", subject, "The script, or - for standard input")->required();
+    run.add_option("--first-scene", options.firstScene, "Start on this scene instead");
+    CLI::App& gallery = *app.add_subcommand("gallery", "Save a picture of every screen and map");
+    gallery.add_option("dir", subject)->required();
+    gallery.add_option("--only", only, "Only the tours and maps whose name contains this");
+
+    try {
+        app.parse(count, values);
+        if (check) {
+            return CheckContent();
+        }
+        if (list) {
+            return ListContent(subject);
+        }
+        return run ? RunScriptFile(options, subject) : MakeGallery(options, subject, only);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << "tumbo-rig: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
