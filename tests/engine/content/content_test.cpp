@@ -1,0 +1,132 @@
+#include "engine/content/register.h"
+#include "support/engine_test.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+enum class Topping { Nuts, Cream };
+
+struct CakeRecipe : Asset {
+    int eggs = 0;
+    Topping topping = Topping::Nuts;
+    OptionalRef<CakeRecipe> side;
+    FIELDS(eggs, topping, side)
+};
+REGISTER(CakeRecipe)
+
+struct Oven : Component {
+    std::string label;
+    int heat = 0;
+    Ref<Entity> door;
+    OptionalRef<CakeRecipe> recipe;
+    std::vector<Ref<Entity>> trays;
+    Calls onDone;
+    FIELDS(label, heat, door, recipe, trays, onDone)
+
+    void Heat(int degrees) { heat += degrees; }
+    void Validate() const override {
+        if (heat < 0) {
+            throw std::invalid_argument("too cold");
+        }
+    }
+};
+REGISTER(Oven, &Oven::Heat)
+
+class ContentFormat : public EngineTest {
+protected:
+    ContentFormat() {
+        Content::AddFile("kitchen/oven", R"(
+name: Oven
+params: {brand: Plain, heat: 100}
+Oven: {label: $brand oven, heat: $heat, door: Door}
+children:
+  Front:
+    children: {Door: , Knob: }
+)");
+        Content::AddFile("kitchen/cakes", R"(
+asset: CakeRecipe
+assets:
+  sponge: {eggs: 3, side: torte}
+  torte: {extends: sponge, topping: Cream}
+)");
+    }
+};
+
+TEST_F(ContentFormat, TemplatesTakeParametersAndOverridesAndKeepTheirReferencesApart) {
+    LoadObjects(R"(
+Left:
+  template: kitchen/oven
+  with: {brand: Fancy}
+  Oven: {recipe: kitchen/cakes/sponge, trays: Tray *, onDone: {on: Right, call: Heat, with: 5}}
+  children: {Tray $i: {repeat: 2, position: [$i, 0, 0]}}
+  set: {Door: {position: [0, 1, 0]}, Knob: remove}
+Right: {template: kitchen/oven, Oven: {recipe: {eggs: 9}}}
+)");
+    const Ref<Oven> left = Named("Left")->Get<Oven>();
+    const Ref<Oven> right = Named("Right")->Get<Oven>();
+    EXPECT_EQ(left->label, "Fancy oven");
+    EXPECT_EQ(left->door->Position().y, 1);
+    EXPECT_EQ(right->door->Path(), "Right/Front/Door");
+    EXPECT_FALSE(Named("Left")->Find("Knob"));
+    ASSERT_EQ(left->trays.size(), 2U);
+    EXPECT_EQ(left->trays[1]->Position().x, 1);
+    EXPECT_EQ(left->recipe->side, Content::Load<CakeRecipe>("kitchen/cakes/torte"));
+    EXPECT_EQ(left->recipe->side->eggs, 3);
+    EXPECT_EQ(right->recipe->eggs, 9);
+    left->onDone.Invoke();
+    EXPECT_EQ(right->heat, 105);
+}
+
+TEST_F(ContentFormat, AGridIsCentredAndUsesTheLegendOfItsBase) {
+    Content::AddFile("kitchen/base", R"(
+params: {brand: Base}
+legend: {o: {name: Stove, template: kitchen/oven, with: {brand: $brand}, position: [0, 1, 0]}}
+objects: {Floor: {scale: [$gridWidth, 1, $gridDepth]}}
+)");
+    Content::AddFile(
+        "kitchen/map",
+        "scene: Map\nextends: kitchen/base\nparams: {brand: Map}\ngrid: |\n  o..\n  ..o");
+    Scenes::Load("Map");
+    Step();
+    EXPECT_EQ(Named("Stove 0")->Position(), Vec3(-2, 1, 1));
+    EXPECT_EQ(Named("Stove 1")->Position(), Vec3(2, 1, -1));
+    EXPECT_EQ(Named("Stove 1")->Get<Oven>()->label, "Map oven");
+    EXPECT_EQ(Named("Floor")->LocalScale(), Vec3(6, 1, 4));
+}
+
+TEST_F(ContentFormat, EveryMistakeIsReportedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Stove: {}", "unknown class 'Stove'"},
+        {"Oven: {door: ., colour: red}", "unknown field 'colour'"},
+        {"Oven: {door: Hatch}", "no object or template 'Hatch'"},
+        {"Oven: {}", "'door' is not set"},
+        {"Oven: {door: ., heat: warm}", "expected a whole number"},
+        {"Oven: {door: ., heat: -1}", "too cold"},
+        {"Oven: {door: ., recipe: kitchen/cakes/pie}", "no asset 'kitchen/cakes/pie'"},
+        {"Oven: {door: ., recipe: {topping: Jam}}", "not one of: Nuts, Cream"},
+        {"Oven: {door: ., onDone: Cool}", "action 'Cool'"},
+        {"Oven: {door: D}\nchildren: {A: {children: {D: }}, B: {children: {D: }}}",
+         "more than one"},
+        {"Oven: {door: ., label: $brand}", "no parameter 'brand'"},
+        {"layer: Attic", "does not list 'Attic'"},
+        {"set: {Ghost: {}}", "no object called 'Ghost'"},
+        {"name: Again", "written twice"},
+        {"tags: [a}", ""},
+    };
+    for (int number = 0; const auto& [line, message] : mistakes) {
+        const std::string path = "bad" + std::to_string(++number);
+        Content::AddFile(path, std::string("name: Bad\n") + line);
+        EXPECT_THAT([&] { Content::Template(path); },
+                    testing::ThrowsMessage<ContentError>(
+                        AllOf(testing::StartsWith(path + ".yaml:2: "), HasSubstr(message))));
+    }
+}
+
+TEST_F(ContentFormat, AResourceNameCannotLeadOutOfItsFolder) {
+    EXPECT_EQ(Resources::PathOf("Increment Tables/ExpToLevelTable"),
+              "resources/increment_tables/exp_to_level_table");
+    EXPECT_FALSE(Resources::Template("../kitchen/oven"));
+}
+
+}  // namespace
