@@ -49,5 +49,4 @@ private:
     void OnStart() override;
     void AnimatePickup(Ref<Entity> taken);
     Routine DroppingPossession(int counts, Vec3 point, DroppingDelegate action, float interval);
-    Routine DestroyDelay(Ref<Entity> target, float duration);
 };

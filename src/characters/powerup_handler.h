@@ -9,7 +9,7 @@
 #include "engine/scene/tween.h"
 
 class PowerupHUD;
-class TextLabel;
+class Label;
 
 struct PowerupData {
     PowerPackType type = PowerPackType::MAX;
@@ -33,9 +33,9 @@ public:
     OptionalRef<PowerupHUD> hud;
     /// The short texts above the character, and the panels they are on.
     OptionalRef<Entity> powerupPickupHud;
-    OptionalRef<TextLabel> powerupText;
+    OptionalRef<Label> powerupText;
     OptionalRef<Entity> goldPickupHud;
-    OptionalRef<TextLabel> goldPickupText;
+    OptionalRef<Label> goldPickupText;
     FIELDS(maxPowerup, hud, powerupPickupHud, powerupText, goldPickupHud, goldPickupText)
 
     /// Raised with the number held when a free slot is filled.
@@ -63,8 +63,7 @@ public:
 private:
     void OnStart() override;
     Routine RefreshingHUD();
-    void ShowPopup(Ref<Entity> panel, Ref<TextLabel> label, const std::string& info,
-                   TweenId& hiding);
+    void ShowPopup(Ref<Entity> panel, Ref<Label> label, const std::string& info, TweenId& hiding);
 
     std::vector<PowerupData> powerupDataList;
     Streak streak;

@@ -5,6 +5,7 @@
 #include "engine/core/main_loop.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
@@ -36,7 +37,7 @@ void Engine::Step(double realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         World::RunPhysicsStep();
-        // (physics: bodies and contacts)
+        Physics::Step();
         Scheduler::RunPhysicsStep();
     }
 

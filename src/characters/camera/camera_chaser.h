@@ -32,7 +32,7 @@ public:
     static Ref<Camera> GetCamera();
     static void SetTarget(Ref<Entity> newTarget);
     /// Switches following on or off.
-    static void SetEnable(bool isFollowing);
+    static void SetEnable(bool follow);
     /// Sweeps to the target, then follows it and raises `OnIntroComplete`.
     static void EaseIntro();
     static void EaseRespawn(float duration, Ease ease);
@@ -55,7 +55,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnFrame() override;
+    void OnLateFrame() override;
 
     Routine Intro();
     void GlideToTarget(float duration, Ease ease, Callback<> onArrival);
@@ -63,6 +63,7 @@ private:
 
     Ref<Camera> myCamera;
     float originalFOV = 0;
+    bool isFollowing = true;
 };
 
 /// Marks the object of a character that the camera follows.

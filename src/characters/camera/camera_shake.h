@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/core/random.h"
 #include "foundation/objects/scene_singleton.h"
 
 class Camera;
@@ -15,7 +16,7 @@ class CameraShake : public SceneSingleton<CameraShake> {
 public:
     void SetTransform(Ref<Entity> ct);
     void Shake(Ref<ScreenShakeFX> fx);
-    bool IsShaking() const { return runningShakes > 0; }
+    bool IsShaking() const { return isActive && Time::Now() < shakeEndTime; }
     /// No more shaking for the rest of the scene.
     static void Deactivate();
 
@@ -29,7 +30,9 @@ private:
     Ref<Camera> cam;
     float defaultZoom = 0;
     bool isActive = true;
-    int runningShakes = 0;
+    float shakeEndTime = 0;
+    /// Its own, because how the picture shakes must not change the match.
+    Dice dice;
 };
 
 /// Shake values by name.

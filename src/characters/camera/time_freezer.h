@@ -19,9 +19,11 @@ public:
     static void StopTween();
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { instance = this; }
+    void OnDestroy() override;
     Routine Freezing(float duration);
 
     TweenId curr = -1;
+    RoutineId freeze = 0;
     bool isActive = true;
 };

@@ -7,12 +7,11 @@
 #include "engine/scene/component.h"
 
 class Animator;
-class Camera;
 class FixedJoystick;
 class Image;
 class SkillIndicator;
 class Sprite;
-class TextLabel;
+class Label;
 
 /// A request to cast. Every handler is asked, and the last one's answer counts.
 template <class... Args>
@@ -45,9 +44,9 @@ public:
     /// The icons. An icon's parent is the whole button.
     std::vector<Ref<Image>> abilityButtons;
     std::vector<Ref<Image>> cdImg;
-    std::vector<Ref<TextLabel>> cdTxts;
+    std::vector<Ref<Label>> cdTxts;
     std::vector<Ref<Image>> chargesBG;
-    std::vector<Ref<TextLabel>> chargesTxts;
+    std::vector<Ref<Label>> chargesTxts;
     std::vector<Ref<Animator>> cooldownSparkles;
     FIELDS(cooldownColor, abilityHandles, abilityJoysticks, abilityButtons, cdImg, cdTxts,
            chargesBG, chargesTxts, cooldownSparkles)

@@ -11,6 +11,7 @@ class CharacterData;
 class GameEvent;
 class NetworkCharacterController;
 class ParticleSystem;
+class SfxSO;
 struct BattleRoyaleValue;
 
 /// Whether and how a character may move, and everything that is done to it against its will:
@@ -150,14 +151,20 @@ private:
     bool BeginStun();
     Routine EndStunAfter(float duration);
     void EndStagger();
+    void EndPull();
     void StopWalkingEffect();
+    void PlaySound(Ref<SfxSO> sound) const;
+    void PlaySounds(const std::vector<Ref<SfxSO>>& sounds) const;
 
     void ShowHit();
     void ShowWallSpark(Vec3 wallPoint);
-    void TurnToFace(Vec3 direction, float seconds, Ease ease = Ease::Linear);
+    void TurnToFace(Vec3 direction, float seconds, Ease ease);
+    void TurnToFacePush(Vec3 pushDirection);
+    bool IsOnLocalTeam() const;
     void ShowTrails(float seconds);
     void HideTrail();
     void HideTrailSoon();
+    void BeginPushPose();
     void EndPushPose();
     Routine KnockbackComplete(float delay);
 
@@ -165,22 +172,22 @@ private:
     void Vanish();
     void AnnounceKnockOut();
     void Collapse();
-    Routine Respawning(Vec3 spawnPoint, Ref<Entity> marker, Vec3 direction);
+    Routine Respawning(Ref<Entity> spawnPoint, Vec3 direction);
     void FlyOff(Vec3 target);
     float FlightSeconds() const;
     void Reappear(Vec3 spawnPoint);
+    void FollowWithCamera();
     Routine Invinsible();
 
     bool isMovementActivate = false;
     bool isMovementStagger = false;
-    /// From the start of a pull until movement has been given back.
-    bool isPulled = false;
+    /// Set from the start of a pull until movement has been given back.
+    TweenId pullTween = -1;
     std::shared_ptr<BattleRoyaleValue> battleRoyaleValue;
     Ref<ParticleSystem> trailFX;
     TweenId trailTween = -1;
     TweenId staggerMoveTween = -1;
     TweenId turnTween = -1;
-    TweenId kbTweenY = -1;
     RoutineId stunRoutine = 0;
     RoutineId respawningRoutine = 0;
     RoutineId invincibleRoutine = 0;

@@ -38,7 +38,7 @@ public:
 class PoisonEffect : public StatusEffect {
 public:
     PoisonEffect(float damage, float delay, float duration, Ref<ParticleSystem> hitVFX,
-                 Ref<PlayerHandler> source, KillCallback onPlayerKilled);
+                 Ref<PlayerHandler> source, KillCallback onKilled);
 
     void UpdateEffect(Ref<PlayerHandler> player) override;
     void Reset() override { effectEndTime = Time::Now() + duration; }

@@ -1,0 +1,183 @@
+#include "characters/player_handler.h"
+
+#include "abilities/ability_handler.h"
+#include "arena/bushes/brush_interactable.h"
+#include "arena/hud/nickname.h"
+#include "arena/hud/powerup_huds.h"
+#include "arena/orbs/orb_carrier.h"
+#include "arena/spawning/ground_indicator.h"
+#include "characters/feedback/effect_handler.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/orb_handler.h"
+#include "characters/powerup_handler.h"
+#include "characters/status/status_handler.h"
+#include "characters/stun_handler.h"
+#include "engine/animation/animator.h"
+#include "engine/content/register.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/particle_system.h"
+
+REGISTER(PlayerHandler)
+
+namespace {
+
+constexpr float kRegenInterval = 1;
+
+const char* PickupText(PowerPackType type) {
+    switch (type) {
+        case PowerPackType::Health:
+            return "+1<sprite name=Defense>Defense";
+        case PowerPackType::Attack:
+            return "+1<sprite name=Attack>Attack";
+        case PowerPackType::Speed:
+            return "+1<sprite name=Speed>Speed";
+        case PowerPackType::MAX:
+            return "ERROR";
+    }
+    return "";
+}
+
+}  // namespace
+
+template <class T>
+Ref<T> PlayerHandler::Sibling(Ref<T>& kept) const {
+    if (!kept) {
+        kept = Get<T>();
+    }
+    return kept;
+}
+
+Ref<BasicMovement> PlayerHandler::BasicMovement() const {
+    return Sibling(basicMovement);
+}
+Ref<AbilityHandler> PlayerHandler::AbilityHandler() const {
+    return Sibling(abilityHandler);
+}
+Ref<OrbHandler> PlayerHandler::OrbHandler() const {
+    return Sibling(orbHandler);
+}
+Ref<EffectHandler> PlayerHandler::EffectHandler() const {
+    return Sibling(effectHandler);
+}
+Ref<StunHandler> PlayerHandler::StunHandler() const {
+    return Sibling(stunHandler);
+}
+Ref<BrushInteractable> PlayerHandler::BrushInteractable() const {
+    return Sibling(brushInteractable);
+}
+Ref<OrbCarrier> PlayerHandler::OrbCarrier() const {
+    return Sibling(orbCarrier);
+}
+Ref<PowerupHandler> PlayerHandler::PowerupHandler() const {
+    return Sibling(powerupHandler);
+}
+Ref<NickNameUI::NicknameTarget> PlayerHandler::NicknameTarget() const {
+    return Sibling(nicknameTarget);
+}
+Ref<GroundIndicator> PlayerHandler::GroundIndicator() const {
+    return Sibling(groundIndicator);
+}
+Ref<StatusHandler> PlayerHandler::StatusHandler() const {
+    return Sibling(statusHandler);
+}
+Ref<CharacterController> PlayerHandler::CharacterController() const {
+    return Sibling(characterController);
+}
+Ref<Collider> PlayerHandler::Col() const {
+    return Sibling(col);
+}
+
+Ref<BaseStats> PlayerHandler::baseStats() const {
+    return characterData ? characterData->baseStats : nullptr;
+}
+
+void PlayerHandler::InitializePlayer() {
+    UpdatePlayerValue();
+}
+
+void PlayerHandler::UpdatePlayerValue() {
+    const Ref<BaseStats> stats = baseStats();
+    if (!stats) {
+        return;
+    }
+    NormalAttackDamage = GetAbilityDamage(ATKType::NORMAL);
+    SuperAttackDamage = GetAbilityDamage(ATKType::SUPER);
+    MoveSpeed = stats->GetSpeed(level + moveSpeedRatingIncrement, characterData->moveSpeedRating());
+    StunHandler()->SetPlayerData(GetHealthPoint(), stats->hpReplenishDuration, kRegenInterval,
+                                 stats->hpReplenishPerSecond);
+}
+
+void PlayerHandler::SetPlayerLevel(float newLevel) {
+    level = newLevel;
+    UpdatePlayerValue();
+}
+
+void PlayerHandler::UpdatePlayerStats(PowerPackType type, float value) {
+    if (type == PowerPackType::Speed) {
+        moveSpeedRatingIncrement += value;
+    } else if (type == PowerPackType::Attack) {
+        normalAttackRatingIncrement += value;
+        superAttackRatingIncrement += value;
+    } else if (type == PowerPackType::Health) {
+        healthRatingIncrement += value;
+    }
+    UpdatePlayerValue();
+}
+
+void PlayerHandler::UpdateAllPlayerStats(float value) {
+    healthRatingIncrement += value;
+    moveSpeedRatingIncrement += value;
+    normalAttackRatingIncrement += value;
+    superAttackRatingIncrement += value;
+}
+
+void PlayerHandler::IncreasePowerPack(float amount, PowerPackType type) {
+    if (StunHandler()->isLocalPlayer) {
+        PowerupReporter::PowerupReporterHUD::Show(
+            static_cast<PowerupReporter::Type>(GetReporterType(type)), amount);
+        PowerupHandler()->DisplayPopup(PickupText(type));
+    }
+    PowerupHandler()->IncreasePowerUp(type, amount);
+}
+
+float PlayerHandler::GetAbilityDamage(ATKType type) const {
+    if (type == ATKType::SUPER) {
+        return baseStats()->GetSuperAttack(level + superAttackRatingIncrement,
+                                           characterData->superAttackRating());
+    }
+    return baseStats()->GetAttackDamage(type, level + normalAttackRatingIncrement,
+                                        characterData->normalAttackRating());
+}
+
+float PlayerHandler::GetHealthPoint() const {
+    return baseStats()->GetHealth(level + healthRatingIncrement, characterData->healthRating());
+}
+
+float PlayerHandler::GetHealingAmount(ATKType type) const {
+    const Ref<HealingCharacterData> healer = characterData.As<HealingCharacterData>();
+    const float rating =
+        type == ATKType::SUPER ? healer->superHealingRating : healer->healingRating;
+    return baseStats().As<HealingStats>()->GetHealing(level, rating);
+}
+
+int PlayerHandler::GetReporterType(PowerPackType type) {
+    using PowerupReporter::Type;
+    switch (type) {
+        case PowerPackType::Health:
+            return static_cast<int>(Type::Health);
+        case PowerPackType::Attack:
+            return static_cast<int>(Type::Damage);
+        case PowerPackType::Speed:
+            return static_cast<int>(Type::Speed);
+        default:
+            return static_cast<int>(Type::None);
+    }
+}
+
+void PlayerHandler::SetMeshesActive(bool isActive) {
+    for (const Ref<Entity>& mesh : meshes) {
+        if (mesh) {
+            mesh->SetActive(isActive);
+        }
+    }
+}

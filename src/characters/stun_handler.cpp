@@ -1,0 +1,207 @@
+#include "characters/stun_handler.h"
+
+#include "abilities/ability_handler.h"
+#include "analytics/game/session_recorder.h"
+#include "arena/hud/kill_feed.h"
+#include "arena/hud/nickname.h"
+#include "arena/hud/stun_bar_hud.h"
+#include "arena/level/hazards.h"
+#include "arena/modes/rps_manager.h"
+#include "arena/orbs/orb_carrier.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
+#include "engine/content/register.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "foundation/helpers/player_handler_extension.h"
+#include "foundation/sound/sound_so.h"
+#include "realtime/match/multiplayer_controller.h"
+
+REGISTER(StunHandler)
+
+void StunHandler::OnStart() {
+    PlayerHandler()->AbilityHandler()->OnAbilityActivate.Add(this,
+                                                             &StunHandler::ResetDecayCountdown);
+    if (hud) {
+        hud->InitializeStunBar(isLocalPlayer ? StunBarHUD::TYPE_LOCAL_PLAYER
+                                             : PlayerHandler()->OrbCarrier()->TeamId());
+    }
+}
+
+void StunHandler::SetPlayerData(float newMaxHp, float triggerDelay, float interval,
+                                float percentage) {
+    currHp = isHpInit && maxHp > 0 ? newMaxHp * (currHp / maxHp) : newMaxHp;
+    maxHp = newMaxHp;
+    isHpInit = true;
+    regenTriggerDuration = triggerDelay;
+    regenInterval = interval;
+    regenPercentage = percentage;
+}
+
+void StunHandler::ReduceHp(float amount, bool isAttackerTheClient, Ref<::PlayerHandler> source) {
+    if (!IsImmuneTo(source)) {
+        TakeReduced(amount, isAttackerTheClient, source);
+    } else if (WarnOfWrongTarget(source)) {
+        RPSManager::_ShowInstruction();
+    }
+}
+
+void StunHandler::ReduceHPPercentageBase(float fraction, bool isAttackerTheClient,
+                                         Ref<::PlayerHandler> source) {
+    if (IsImmuneTo(source)) {
+        WarnOfWrongTarget(source);
+    } else {
+        TakeReduced(maxHp * fraction, isAttackerTheClient, source);
+    }
+}
+
+bool StunHandler::IsImmuneTo(Ref<::PlayerHandler> source) const {
+    return specificTeamDamage >= 0 && source &&
+           source->OrbCarrier()->TeamId() != specificTeamDamage + 1;
+}
+
+bool StunHandler::WarnOfWrongTarget(Ref<::PlayerHandler> source) {
+    if (specificTeamDamage == kHurtByHazardsOnly ||
+        !PlayerHandlerExtension::GetIsLocalPlayer(source)) {
+        return false;
+    }
+    if (hud) {
+        hud->CreateTextFeedback("Wrong Target!", false);
+    }
+    return true;
+}
+
+void StunHandler::TakeReduced(float damage, bool isAttackerTheClient, Ref<::PlayerHandler> source) {
+    // A hazard having no attacker is nothing to warn about.
+    const int attackerID = source ? source->roomCharacterID : -1;
+    ProcessDamange(damage * (1 - damageReductionPercentage), isAttackerTheClient, attackerID);
+}
+
+void StunHandler::ProcessDamange(float damage, bool isAttackerTheClient, int attackerID) {
+    Log::Info(Format("DAMAGE DEALT! {0}", damage));
+    if (isAttackerTheClient) {
+        SessionRecorder::AddDamage(CeilToInt(damage));
+    }
+    SessionRecorder::AddPlayerDamageDealt(damage, attackerID);
+    SessionRecorder::AddPlayerDamageTaken(damage, PlayerHandler()->roomCharacterID);
+    AdjustCurrHp(-damage);
+    ShowNumber(damage, false);
+    ReActivateDecay();
+}
+
+void StunHandler::AdjustCurrHp(float offset) {
+    currHp = RoundToInt(std::clamp(currHp + offset, 0.0F, maxHp));
+    if (currHp == 0) {
+        OnDeath.Raise();
+    }
+}
+
+void StunHandler::InstantDeath() {
+    currHp = 0;
+    ReActivateDecay();
+}
+
+void StunHandler::ShowNumber(float amount, bool isHealing) {
+    if (hud) {
+        hud->CreateTextFeedback(std::to_string(FloorToInt(amount)), isHealing);
+    }
+}
+
+void StunHandler::RegenHP(float amount, bool isByLocalPlayer) {
+    if (isByLocalPlayer) {
+        SessionRecorder::AddHeal(static_cast<int>(amount));
+    }
+    if (regenSFX) {
+        regenSFX->Play3DSound(Position());
+    }
+    currHp = std::clamp(currHp + amount, 0.0F, maxHp);
+    ShowNumber(amount, true);
+    SessionRecorder::AddHealthRegenerated(PlayerHandler()->roomCharacterID, amount);
+}
+
+void StunHandler::ReActivateDecay() {
+    if (MultiplayerController::IsPlayingMulti()) {
+        return;
+    }
+    StopRoutine(regenRoutine);
+    regenRoutine = StartRoutine(Regenerate());
+}
+
+Routine StunHandler::Regenerate() {
+    co_await Seconds(regenTriggerDuration);
+    while (currHp < maxHp) {
+        RegenHP(maxHp * regenPercentage, false);
+        co_await Seconds(regenInterval);
+    }
+}
+
+void StunHandler::Respawning(float duration) {
+    StunEndTime = Time::Now() + duration;
+    stunDuration = duration;
+    StartRoutine(Refill(duration * regenPercentage));
+}
+
+Routine StunHandler::Refill(float interval) {
+    while (currHp < maxHp && regenPercentage > 0) {
+        co_await Seconds(interval);
+        RegenHP(maxHp * regenPercentage, false);
+    }
+}
+
+void StunHandler::AddDOTObject(Ref<DOT_Interactable> area) {
+    if (std::ranges::find(DOT_ObjList, area) == DOT_ObjList.end()) {
+        DOT_ObjList.push_back(area);
+        DOTDamage = area->DamagePercentage;
+    }
+}
+
+void StunHandler::RemoveDOTObject(Ref<DOT_Interactable> area) {
+    std::erase(DOT_ObjList, area);
+    if (DOT_ObjList.empty()) {
+        DOTTimeElapsed = 0;
+    }
+}
+
+void StunHandler::OnFrame() {
+    if (DOT_ObjList.empty() || PlayerHandler()->BasicMovement()->IsInvincible) {
+        return;
+    }
+    if (DOTTimeElapsed <= DOTInterval) {
+        DOTTimeElapsed += Time::Delta();
+        return;
+    }
+    if (isDebug) {
+        Log::Error(Format("Damage Over Time Update : {0}", DOTDamage));
+    }
+    DOTTimeElapsed = 0;
+    if (PlayerHandler()->BasicMovement()->ReduceHealthPercentageBase(1, DOTDamage, false, nullptr,
+                                                                     false)) {
+        ReportGasKnockOut();
+    }
+}
+
+void StunHandler::ReportGasKnockOut() {
+    if (!PlayerHandler()->isMinorCharacter) {
+        using Side = KillerReporterHUD::Type;
+        const NickNameUI::NicknameTarget& label = *PlayerHandler()->NicknameTarget();
+        KillerReporterHUD::Show(isLocalPlayer ? Side::ENEMY : Side::TEAMMATE, "Poison Gas", "Spike",
+                                label.GetNickname(), label.characterKey);
+    }
+    if (isLocalPlayer) {
+        SessionRecorder::AddDeath();
+    }
+}
+
+void StunHandler::OnLateFrame() {
+    if (!hud) {
+        return;
+    }
+    hud->SetStunBar(maxHp > 0 ? currHp / maxHp : 0, currHp);
+    hud->SetTimer(stunDuration > 0 ? Clamp01((StunEndTime - Time::Now()) / stunDuration) : 0);
+}
+
+Vec3 StunHandler::viewPoint() const {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->WorldToViewport(Position()) : Vec3(-2, -2, 0);
+}

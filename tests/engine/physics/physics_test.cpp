@@ -1,0 +1,196 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Writes down the contacts of its object. Stays are only counted.
+class ContactLog : public Component {
+public:
+    std::vector<std::string> events;
+    int stays = 0;
+
+    void OnTriggerEnter(Ref<Collider> other) override {
+        events.push_back("enter " + other->Name());
+    }
+    void OnTriggerStay(Ref<Collider>) override { ++stays; }
+    void OnTriggerExit(Ref<Collider> other) override { events.push_back("exit " + other->Name()); }
+    void OnCollisionEnter(Ref<Collider> other) override {
+        events.push_back("hit " + other->Name());
+    }
+};
+
+std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
+    std::vector<std::string> names;
+    for (const Ref<Collider>& collider : colliders) {
+        names.push_back(collider->Name());
+    }
+    return names;
+}
+
+std::vector<std::string> Describe(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> texts;
+    for (const RaycastHit& hit : hits) {
+        texts.push_back(fmt::format("{} {:.2f}", hit.entity->name, hit.distance));
+    }
+    return texts;
+}
+
+class PhysicsTest : public EngineTest {
+protected:
+    /// Along +x from the walker: a trigger, a wall two tiles long in z, and a turned box.
+    PhysicsTest() {
+        LoadObjects(R"(
+Walker: {layer: PLM, CharacterController: {center: [0, 0.5, 0]}}
+Zone: {position: [2, 0, 0], SphereCollider: {radius: 1, isTrigger: true}}
+Wall: {position: [6, 0, 0], layer: Obstacle, BoxCollider: {size: 2}}
+Next Wall: {position: [6, 0, 2], layer: Obstacle, BoxCollider: {size: 2}}
+Diamond: {position: [12, 0, 0], rotation: [0, 45, 0], scale: 2, BoxCollider: {}}
+)");
+        walker = Named("Walker");
+    }
+
+    void Walk(Vec3 step, int times) {
+        for (int i = 0; i < times; ++i) {
+            walker->Get<CharacterController>()->Move(step);
+        }
+    }
+
+    Ref<Entity> walker;
+};
+
+TEST_F(PhysicsTest, RaysIgnoreWhatTheyStartInAndSweepsReportIt) {
+    EXPECT_THAT(Describe(Physics::RaycastAll(Vec3(0), {3, 0, 0})),
+                ElementsAre("Zone 1.00", "Wall 5.00", "Diamond 10.59"));
+    EXPECT_THAT(Describe(Physics::SphereCastAll(Vec3(0), 0.25F, kRight, 6)),
+                ElementsAre("Walker 0.00", "Zone 0.75", "Wall 4.75"));
+    EXPECT_THAT(Describe(Physics::BoxCastAll({0, 0, -0.2F}, Vec3(0.5F), kRight, 20)),
+                ElementsAre("Walker 0.00", "Zone 0.50", "Wall 4.50", "Diamond 10.09"));
+    EXPECT_FALSE(Physics::Raycast({-3, 5, 0}, -kUp)) << "the floor is not reported";
+    EXPECT_FALSE(Physics::Raycast({-3, 0, 0}, Vec3(0)));
+}
+
+TEST_F(PhysicsTest, AHitTellsWhereAndWhichWay) {
+    const auto hits =
+        Physics::SphereCastAll({0, 0, 0.5F}, 0.25F, kRight, 20, LayerMask::Of({"Obstacle"}));
+    ASSERT_EQ(hits.size(), 1U);
+    EXPECT_LT(Distance(hits[0].point, {5, 0, 0.5F}), 0.001F);
+    EXPECT_LT(Distance(hits[0].normal, -kRight), 0.001F);
+}
+
+TEST_F(PhysicsTest, ALimitKeepsSolidsFirstAndTheAskerLast) {
+    const auto keep = [&](int count) {
+        return Names(Physics::OverlapSphere(Vec3(0), 5.05F, LayerMask::All(), {count, walker}));
+    };
+    EXPECT_THAT(keep(1), ElementsAre("Wall"));
+    EXPECT_THAT(keep(9), ElementsAre("Wall", "Zone", "Walker"));
+}
+
+TEST_F(PhysicsTest, QueriesSeeChangesOfTheSameFrame) {
+    const auto farOut = [] { return Names(Physics::OverlapSphere({50, 0, 0}, 1)); };
+    const Ref<Entity> cart = Entity::Create("Cart");
+    walker->SetParent(cart);
+    EXPECT_THAT(farOut(), IsEmpty());
+    cart->SetPosition({50, 0, 0});
+    EXPECT_THAT(farOut(), ElementsAre("Walker"));
+    walker->Get<Collider>()->SetEnabled(false);
+    EXPECT_THAT(farOut(), IsEmpty());
+    Named("Zone")->Get<SphereCollider>()->SetRadius(48);
+    EXPECT_THAT(farOut(), ElementsAre("Zone"));
+}
+
+TEST_F(PhysicsTest, TriggersTellBothObjectsButNotTheirParents) {
+    const Ref<Entity> parent = Entity::Create("Parent");
+    walker->SetParent(parent);
+    const auto parentLog = parent->Add<ContactLog>();
+    const auto walkerLog = walker->Add<ContactLog>();
+    const auto zoneLog = Named("Zone")->Add<ContactLog>();
+
+    walker->SetPosition({2, 0, 0});
+    Run(1);
+    EXPECT_NEAR(zoneLog->stays, 50, 1) << "once a step, also at rest";
+    walker->SetPosition({-5, 0, 0});
+    Run(0.1);
+
+    EXPECT_THAT(walkerLog->events, ElementsAre("enter Zone", "exit Zone"));
+    EXPECT_THAT(zoneLog->events, ElementsAre("enter Walker", "exit Walker"));
+    EXPECT_THAT(parentLog->events, IsEmpty());
+}
+
+TEST_F(PhysicsTest, EnablingATriggerEntersAndDisablingOrDestroyingItDoesNotExit) {
+    const auto log = walker->Add<ContactLog>();
+    const Ref<Collider> zone = Named("Zone")->Get<Collider>();
+    walker->Get<Collider>()->SetTrigger(true);
+    walker->SetPosition({2, 0, 0});
+    Run(0.1);
+    zone->SetEnabled(false);
+    zone->SetEnabled(true);
+    Run(0.1);
+    zone->GetEntity()->Destroy();
+    Run(0.1);
+    EXPECT_THAT(log->events, ElementsAre("enter Zone", "enter Zone"));
+}
+
+TEST_F(PhysicsTest, NeighbouringTilesDoNotTriggerEachOther) {
+    const auto log = Named("Wall")->Add<ContactLog>();
+    Named("Wall")->Get<Collider>()->SetTrigger(true);
+    Run(0.1);
+    EXPECT_THAT(log->events, IsEmpty());
+}
+
+TEST_F(PhysicsTest, AWalkerSlidesAlongWallsWithoutSnaggingAtSeams) {
+    const auto log = walker->Add<ContactLog>();
+    walker->SetPosition({4.4F, 0.3F, -0.5F});
+    Walk({0.1F, -0.1F, 0.1F}, 30);
+    EXPECT_NEAR(walker->Position().x, 4.5F, 0.001F);
+    EXPECT_EQ(walker->Position().y, 0);
+    EXPECT_NEAR(walker->Position().z, 2.5F, 0.001F);
+    EXPECT_THAT(log->events, ElementsAre("hit Wall", "hit Next Wall"));
+}
+
+TEST_F(PhysicsTest, AWalkerNeverPassesOrStaysInsideASolid) {
+    Walk({9, 0, 0}, 1);
+    EXPECT_NEAR(walker->Position().x, 4.5F, 0.001F);
+
+    for (const Vec3& buried : {Vec3(4.8F, 0, 0), Vec3(6, 0, 0.9F), Vec3(6, 0, 1), Vec3(12, 0, 0)}) {
+        walker->SetPosition(buried);
+        Walk(Vec3(0), 1);
+        EXPECT_THAT(Names(Physics::OverlapSphere(walker->Position(), 0.49F)),
+                    ElementsAre("Walker"));
+    }
+}
+
+TEST_F(PhysicsTest, WalkersBlockEachOtherAndEaseApart) {
+    Instantiate(walker);
+    Walk(Vec3(0), 1);
+    EXPECT_LT(Length(walker->Position()), 0.2F);
+    Walk(Vec3(0), 20);
+    EXPECT_NEAR(Length(walker->Position()), 1, 0.01F);
+
+    walker->SetPosition({-2, 0, 0});
+    Walk({0.1F, 0, 0}, 30);
+    EXPECT_NEAR(walker->Position().x, -1, 0.01F);
+}
+
+TEST_F(PhysicsTest, RigidBodiesLandOnTheFloorAndStopAtSolids) {
+    LoadObjects(R"(
+Dropped: {position: [0, 3, 9], SphereCollider: {}, RigidBody: {useGravity: true}}
+Shot: {position: [0, 1, 0], SphereCollider: {}, RigidBody: {velocity: [10, 0, 0]}}
+Wall: {position: [6, 1, 0], BoxCollider: {size: 2}}
+)");
+    int landings = 0;
+    Named("Dropped")->Get<RigidBody>()->OnLanded.Add(Owner::App(), [&] { ++landings; });
+    const auto log = Named("Wall")->Add<ContactLog>();
+    Run(2);
+    EXPECT_EQ(landings, 1);
+    EXPECT_NEAR(Named("Dropped")->Position().y, 0.5F, 0.001F);
+    EXPECT_NEAR(Named("Shot")->Position().x, 4.5F, 0.001F);
+    EXPECT_THAT(log->events, ElementsAre("hit Shot"));
+}
+
+}  // namespace
