@@ -68,6 +68,7 @@ private:
     static void ModifyValue(int playerId, const std::function<void(PlayerSessionRecord&)>& modify);
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnQuit() override;
     Routine RecordFPS();
     Routine RecordPing();

@@ -71,6 +71,8 @@ private:
 
     Ref<AnalyticsModuleSettings> m_settings;
     bool m_isInitialized = false;
+    /// Set once the send gate is open; only then is there work to do each frame.
+    bool m_isRunning = false;
     bool m_isApplicationPaused = false;
     std::vector<EventCache> m_eventsBeforeSession;
     std::unique_ptr<TrackEventCacheDataQueue> m_eventsToTrack;

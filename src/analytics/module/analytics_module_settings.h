@@ -8,6 +8,7 @@
 
 namespace Corvex::Analytics {
 
+class AnalyticsModuleTracker;
 class AScriptableTracker;
 
 /// Which services are used and how. Desktop builds go by the Android switches and token.
@@ -68,6 +69,7 @@ public:
     /// Whether every enabled service has the key that a hosted one would demand.
     bool IsValid(std::vector<std::string>& errors) const;
 
+    Ref<AnalyticsModuleTracker> SessionTracker() const;
     void OnLoaded() override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -7,6 +8,7 @@
 
 class ModelAnimationController;
 class PlayerHandler;
+class PlayerMovement;
 enum class Ability;
 
 namespace Proto {
@@ -38,16 +40,19 @@ public:
                            Ref<NetworkCharacterController> victim);
 
 private:
-    void OnStart() override;
+    void OnStart() override { Bind(); }
     void OnFrame() override;
 
+    /// False without a participant. A state may well arrive before the first frame.
+    bool Bind();
     void ApplyEvent(int code);
     void StartEffect(Ability kind);
     void EndCast(Ability kind);
     void EndTeleport(Ability kind);
 
     Ref<PlayerHandler> playerHandler;
+    Ref<PlayerMovement> basicMovement;
     Ref<ModelAnimationController> animationController;
-    /// Seconds since the last state arrived.
-    float localDeltaTime = 0;
+    /// Seconds since the last state arrived. Until the first there is nowhere to glide to.
+    float localDeltaTime = std::numeric_limits<float>::infinity();
 };

@@ -16,6 +16,9 @@ class IoThread;
 
 namespace TFYServer {
 
+/// How a connection attempt ended, on its way from the I/O thread to the main loop.
+enum class NetworkResult { NONE, CONNECTED, FAILED };
+
 /// The threaded half of the realtime connection: an I/O thread cuts the stream into envelopes,
 /// and the main loop, which makes every call here, collects them. It knows nothing of the game.
 ///

@@ -8,9 +8,6 @@ namespace TFYServer {
 
 using Proto::WrapMessage;
 
-/// How a connection attempt ended, on its way from the I/O thread to the main loop.
-enum class NetworkResult { NONE, CONNECTED, FAILED, EXCEPTION, RECONNECT_ATTEMP };
-
 /// Observes connection attempts.
 class NetworkListener {
 public:

@@ -107,10 +107,14 @@ private:
     Routine ConnectToPublishedAddress();
     void BeginConnect(Ref<NetworkListener> listener);
     void HandleConnectOutcome();
+    void TellListener(bool isConnected);
+    void DropConnection();
     void OnLinkLost();
     bool Write(const WrapMessage& msg);
     void progressMessage(const WrapMessage& msg);
     void unlockRequest(int responseType);
+    bool OfferToListener(const WrapMessage& msg);
+    bool OfferToWorkers(const WrapMessage& msg);
 
     std::unique_ptr<EnvelopeLink> link;
     std::string serverUrl;

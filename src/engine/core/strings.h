@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// White space and case as ASCII has them, whatever the locale.
+namespace Strings {
+std::string_view Trim(std::string_view text);
+/// Empty, or nothing but white space.
+bool IsBlank(std::string_view text);
+std::string ToLower(std::string_view text);
+}  // namespace Strings
