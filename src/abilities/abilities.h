@@ -4,6 +4,8 @@
 #include "abilities/steps/caster.h"
 #include "engine/scene/component.h"
 
+class SkillIndicator;
+
 /// Base of every ability: a component on the character, made by its settings asset and cast by the
 /// `AbilityHandler`. It keeps readiness, cooldown and charges, and credits knock-outs.
 ///
@@ -105,10 +107,11 @@ protected:
 
 private:
     void OnStart() override;
-    void OnDisable() override;
 
     void StartRechargeRoutine();
     Routine Recharge(float duration);
+    /// Missing for a normal ability.
+    Ref<SkillIndicator> SuperRing() const;
     void ShowSuperReady();
 
     float cooldownTime = 0;

@@ -113,6 +113,7 @@ private:
     void ReadAbilityKeys();
 
     /// -1 for none.
+    int FirstSlot(const std::function<bool(const AbilitySO&)>& matches) const;
     int SlotOf(ATKType type) const;
     int SlotOf(const Ref<AbilitySO>& settings) const;
     Ref<Abilities> InSlot(int slot) const;
@@ -121,9 +122,11 @@ private:
     bool Cast(int slot, Vec3 aim, bool isTap);
     Routine CastLater(int slot, Vec3 aim, float delay);
     Vec3 AutoAim(int slot, bool isOnlyAI) const;
+    /// The offset to the target, or straight ahead for a missing one.
+    Vec3 AimAt(const Ref<Entity>& target) const;
     Ref<Entity> Nearest(int slot, LayerMask layers,
                         const std::function<bool(const Collider&)>& accepts) const;
 
     Ref<PlayerHandler> playerHandler;
-    bool isSkillDelaying = false;
+    RoutineId skillDelayRoutine = 0;
 };

@@ -8,7 +8,7 @@
 namespace LaunchSession {
 /// The time since the previous call, in this run or an earlier one; zero the first time.
 TimeSpan GetTimeSinceLastStarted();
-/// The stored moment, such as "2026-03-07 12:00:00" (UTC); the present one if there is none.
+/// The stored moment in ISO form; the present one if there is none.
 std::string GetLastLoginStr();
 /// Stores the present moment.
 void SetLastLoginStr();

@@ -40,6 +40,8 @@ public:
                      DashSFX, VOList, DashHitWallSFX, minDamageMultiplier, maxDamageMultiplier,
                      isStopByFirstContact)
 
+    const WallKnockbackData& Push() const { return knockbackSO->wallKnockback; }
+
     void InitializeAbility(AbilityHandler& handler) override;
     void OnLoaded() override;
 

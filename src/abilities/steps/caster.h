@@ -9,7 +9,6 @@
 class BasicMovement;
 class ParticleSystem;
 class SfxSO;
-class WallKnockbackSO;
 
 /// The character that casts an ability, with the steps that casts are made of: look for walls and
 /// enemies, turn and travel, show and sound. Missing sounds and effects are skipped.
@@ -24,6 +23,8 @@ public:
     Entity& Model() const;
     Vec3 Position() const;
     int TeamID() const;
+    /// Out of hit points, or on the way back into play.
+    bool IsKnockedOut() const;
 
     // Sides.
 
@@ -32,6 +33,8 @@ public:
     bool CanHit(const PlayerHandler& other) const;
     /// The enemies that can be hit within a radius of the caster.
     Characters TargetsWithin(float radius, LayerMask layers) const;
+    /// The first such enemy that a sweep met, if any.
+    Ref<PlayerHandler> FirstTarget(const Hits& hits) const;
     /// Whether the local player sees the caster as one of their own.
     bool IsFriendly() const;
     /// Picks between the ally's and the enemy's variant of an effect, template or colour.
@@ -40,9 +43,9 @@ public:
         return IsFriendly() ? friendly : hostile;
     }
     /// A push by the caster with a preset's values.
-    KnockbackData PushAlong(Vec3 direction, const WallKnockbackSO& preset) const;
+    KnockbackData PushAlong(Vec3 direction, const WallKnockbackData& preset) const;
     /// The same, straight away from the caster.
-    KnockbackData PushAway(const PlayerHandler& victim, const WallKnockbackSO& preset) const;
+    KnockbackData PushAway(const PlayerHandler& victim, const WallKnockbackData& preset) const;
 
     // Sweeps. None of them reports the caster itself.
 
@@ -52,8 +55,8 @@ public:
                                         LayerMask layers) const;
     /// How far that wall is, or `distance` without one.
     float FreeDistance(Vec3 direction, float radius, float distance, LayerMask layers) const;
-    /// What a ball round the caster touches as it leans the way the model faces.
-    Hits ContactsAhead(float radius, LayerMask layers) const;
+    /// What a ball round the caster touches as it sets off in a direction.
+    Hits ContactsAhead(Vec3 direction, float radius, LayerMask layers) const;
     /// Everything that a box of the caster's scale meets from `width` / 2 to its left to as far to
     /// its right.
     Hits SweepAcross(float width, LayerMask layers) const;

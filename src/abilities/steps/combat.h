@@ -2,17 +2,14 @@
 
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/core/math.h"
+#include "characters/character_part.h"
+#include "characters/movement/knockback_data.h"
 #include "engine/physics/physics.h"
 
-class PlayerHandler;
-struct KnockbackData;
+enum class ObjectTypeID;
 
 using Characters = std::vector<Ref<PlayerHandler>>;
 using Hits = std::vector<RaycastHit>;
-/// Told whom something knocked out.
-using KillCallback = Callback<Ref<PlayerHandler>>;
 
 /// The rules of hitting that abilities, projectiles and traps have in common.
 namespace Combat {
@@ -27,6 +24,9 @@ bool CanBeHit(const PlayerHandler& character);
 Characters CharactersIn(const Hits& hits);
 Characters CharactersWithin(Vec3 centre, float radius, LayerMask layers, HitLimit limit = {});
 
+/// Whether the object is a map object of this kind.
+bool IsMapObject(const Entity& object, ObjectTypeID kind);
+bool IsBreakable(const Entity& object);
 /// Gives every breakable a hit without damage, which costs a crate one point.
 void KnockBreakables(const Hits& hits);
 void KnockBreakablesWithin(Vec3 centre, float radius, LayerMask layers, HitLimit limit = {});
@@ -35,6 +35,17 @@ void KnockBreakablesWithin(Vec3 centre, float radius, LayerMask layers, HitLimit
 bool Damage(Ref<PlayerHandler> attacker, PlayerHandler& victim, float damage, float stunDuration);
 /// A push that can slam the victim into a wall, unless the victim is immune just now.
 void Push(PlayerHandler& victim, const KnockbackData& push, KillCallback onKilled);
+
+/// The push of a settings asset that spells it out in fields of its own.
+WallKnockbackData PushPresetOf(const auto& settings) {
+    return {.pushbackDistance = settings.pushbackDistance,
+            .pushbackDuration = settings.pushbackDuration,
+            .pushBackHeight = settings.pushBackHeight,
+            .stunDuration = settings.stunDuration,
+            .tweenType = settings.pushbackTweenType,
+            .upEase = settings.pushbackUpEase,
+            .downEase = settings.pushbackDownEase};
+}
 
 /// Halves go to the even neighbour.
 inline float Rounded(float damage) {

@@ -36,7 +36,8 @@ public:
 class GameplayFX : public Asset {
 public:
     std::vector<TimeSlowFX> timeSlowFXs;
+    HapticKind hapticType = HapticKind::None;
     Vibration::Type vibration = Vibration::Type::None;
     OptionalRef<ScreenShakeFX> screenShake;
-    FIELDS(timeSlowFXs, vibration, screenShake)
+    FIELDS(timeSlowFXs, hapticType, vibration, screenShake)
 };

@@ -1,14 +1,18 @@
 // The settings assets that are nothing but their fields.
 
+#include "abilities/ability_values.h"
+#include "characters/stats/base_stats.h"
 #include "engine/content/register.h"
 #include "foundation/data/ab_testing_data.h"
 #include "foundation/data/brush_data.h"
 #include "foundation/data/build_number_so.h"
 #include "foundation/data/cannon_data.h"
 #include "foundation/data/character_list.h"
+#include "foundation/data/character_statistic.h"
 #include "foundation/data/damage_feedback_data.h"
 #include "foundation/data/game_clock_settings.h"
 #include "foundation/data/game_data_value.h"
+#include "foundation/data/gameplay_fx.h"
 #include "foundation/data/power_pack_data.h"
 
 REGISTER(ABTestingData)
@@ -16,7 +20,10 @@ REGISTER(BrushData)
 REGISTER(BuildNumberSO)
 REGISTER(CannonData)
 REGISTER(CharacterList)
+REGISTER(CharacterStatisticArray)
 REGISTER(DamageFeedbackData)
 REGISTER(GameClockSettings)
 REGISTER(GameDataValue)
+REGISTER(GameplayFX)
 REGISTER(PowerPackData)
+REGISTER(ScreenShakeFX)

@@ -1,23 +1,13 @@
 #include "foundation/helpers/date_time_extension.h"
 
-namespace {
-
-std::chrono::sys_days DayOf(DateTime date) {
-    return std::chrono::floor<std::chrono::days>(date);
-}
-
-std::chrono::weekday WeekdayOf(DateTime date) {
-    return std::chrono::weekday(DayOf(date));
-}
-
-}  // namespace
+#include "engine/core/dates.h"
 
 bool DateTimeExtension::IsSaturday(DateTime date) {
-    return WeekdayOf(date) == std::chrono::Saturday;
+    return Dates::WeekdayOf(date) == std::chrono::Saturday;
 }
 
 bool DateTimeExtension::IsSunday(DateTime date) {
-    return WeekdayOf(date) == std::chrono::Sunday;
+    return Dates::WeekdayOf(date) == std::chrono::Sunday;
 }
 
 bool DateTimeExtension::IsWeekends(DateTime date) {
@@ -25,5 +15,5 @@ bool DateTimeExtension::IsWeekends(DateTime date) {
 }
 
 DateTime DateTimeExtension::GetNextWeekday(DateTime start, std::chrono::weekday day) {
-    return DayOf(start) + (day - WeekdayOf(start));
+    return Dates::DayOf(start) + (day - Dates::WeekdayOf(start));
 }

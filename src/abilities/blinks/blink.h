@@ -1,0 +1,94 @@
+#pragma once
+
+#include "abilities/abilities.h"
+
+class BlinkSO : public AbilitySO {
+public:
+    float impactRadius = 0;
+    /// Seconds from the cast to the arrival, and from there until the caster can move again.
+    float preBlinkDelayDuration = 0;
+    float recoveryDuration = 0;
+    LayerMask obstacleMask;
+    /// Whom the blink hurts.
+    LayerMask impactMask;
+    /// Always goes the full range, however far the stick is pushed.
+    bool isForceMaxDistance = false;
+    Color friendlyColor = kWhite;
+    Color hostileColor{1, 0, 0, 1};
+
+    OptionalRef<ParticleSystem> vfxTemplateStart;
+    OptionalRef<ParticleSystem> enemyVFXStart;
+    float startVfxDuration = 0;
+    /// One unit across; it is scaled to the impact.
+    OptionalRef<ParticleSystem> vfxTemplateEnd;
+    OptionalRef<ParticleSystem> enemyVFXEnd;
+    float endVfxDuration = 0;
+    OptionalRef<ParticleSystem> trailsVFX;
+    OptionalRef<ParticleSystem> enemyTrailsVFX;
+    /// Also how long the effect of a knock-out takes to fly to the caster.
+    float trailsVFXDuration = 0;
+    OptionalRef<ParticleSystem> hitVFX;
+    OptionalRef<ParticleSystem> killedVFX;
+    OptionalRef<ParticleSystem> enemyKilledVFX;
+    float killedVFXDuration = 0;
+    OptionalRef<SfxSO> voSFX;
+    OptionalRef<SfxSO> killSFX;
+
+    /// The arrival's push.
+    float stunDuration = 0;
+    float pushbackDistance = 0;
+    float pushbackDuration = 0;
+    Ease pushbackTweenType = Ease::Linear;
+    float pushBackHeight = 0;
+    Ease pushbackUpEase = Ease::Linear;
+    Ease pushbackDownEase = Ease::Linear;
+    FIELDS_WITH_BASE(AbilitySO, impactRadius, preBlinkDelayDuration, recoveryDuration, obstacleMask,
+                     impactMask, isForceMaxDistance, friendlyColor, hostileColor, vfxTemplateStart,
+                     enemyVFXStart, startVfxDuration, vfxTemplateEnd, enemyVFXEnd, endVfxDuration,
+                     trailsVFX, enemyTrailsVFX, trailsVFXDuration, hitVFX, killedVFX,
+                     enemyKilledVFX, killedVFXDuration, voSFX, killSFX, stunDuration,
+                     pushbackDistance, pushbackDuration, pushbackTweenType, pushBackHeight,
+                     pushbackUpEase, pushbackDownEase)
+
+    void InitializeAbility(AbilityHandler& handler) override;
+};
+
+/// A teleport, over walls too, that cuts every enemy along its line and pushes those around its
+/// arrival. A knock-out by the arrival gives the super back at once.
+class Blink : public Abilities {
+public:
+    bool Execute(Vec3 aim, bool isTap) override;
+    void PlayerKilled(Ref<PlayerHandler> victim) override;
+    void SetDataSO(Ref<AbilitySO> so) override { blinkSO = so.As<BlinkSO>(); }
+    void AbilityStartEffect(Vec3 movePos) override;
+    void AbilityEndEffect() override { SpawnEndVFX(); }
+
+    float GetAbilityDistance(float magnitude) const override {
+        return Clamp01(magnitude) * Range();
+    }
+    float GetAbilityRadius() const override { return blinkSO->impactRadius; }
+    float GetAbilityHeight() const override { return Range(); }
+
+protected:
+    /// The strike along the line, at the cast.
+    virtual void DashImpact(Vec3 heading);
+    /// The strike on arrival. It must give the caster its movement back and end its invincibility.
+    virtual void Impact(Vec3 heading);
+    virtual void SpawnEndVFX();
+    void ShowHit(const PlayerHandler& victim) const;
+
+    Ref<BlinkSO> blinkSO;
+
+private:
+    void Init() override { ListenForKnockOut(); }
+    void Interupted() override;
+
+    void ShowDeparture();
+    float DistanceAlong(Vec3 heading, float magnitude) const;
+    Routine Blinking(Vec3 heading, Vec3 offset);
+    void Recover(bool hasKnockedOut);
+
+    /// The last aim, on the ground.
+    Vec3 direction{0};
+    RoutineId blinkRoutine = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "abilities/dashes/dash.h"
+
+class RockBashSO : public DashSO {
+public:
+    float bashRadius = 0;
+    Ref<WallKnockbackSO> bashKBData;
+    OptionalRef<ParticleSystem> impactVFX;
+    OptionalRef<ParticleSystem> enemyImpactVFX;
+    float impactVFXDuration = 0;
+    FIELDS_WITH_BASE(DashSO, bashRadius, bashKBData, impactVFX, enemyImpactVFX, impactVFXDuration)
+
+    void InitializeAbility(AbilityHandler& handler) override;
+};
+
+/// A dash that throws back every enemy around its arrival. One that is stopped early does not.
+class RockBash : public Dash {
+public:
+    void SetDataSO(Ref<AbilitySO> so) override;
+    void AbilityEndEffect() override;
+    float GetAbilityRadius() const override { return rockBashSO->bashRadius; }
+
+private:
+    void DashTween(Vec3 movePos, float targetDistance) override;
+    void Arrive();
+    void Impact();
+
+    Ref<RockBashSO> rockBashSO;
+};

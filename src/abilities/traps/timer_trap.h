@@ -1,0 +1,32 @@
+#pragma once
+
+#include "abilities/steps/combat.h"
+#include "engine/core/color.h"
+
+class Animator;
+class BulletDashSO;
+class ParticleSystem;
+
+/// The bullet dash's bomb: it marks its reach, waits out its fuse, and throws enemies outwards.
+class TimerTrap : public Component {
+public:
+    OptionalRef<ParticleSystem> explodeVFX;
+    float vfxDuration = 1;
+    Ref<Animator> anim;
+    /// A marker one unit across, which is scaled to the blast.
+    Ref<ParticleSystem> indicator;
+    FIELDS(explodeVFX, vfxDuration, anim, indicator)
+
+    /// Lights the fuse. `damage` is the dash's own, before the bomb's multiplier.
+    void SetTrap(float damage, Color indicatorColor, Ref<BulletDashSO> bulletDashSO,
+                 Ref<PlayerHandler> trapOwner, KillCallback onPlayedKilled);
+
+private:
+    Routine Fuse();
+    void CheckHit() const;
+
+    float blastDamage = 0;
+    Ref<BulletDashSO> settings;
+    Ref<PlayerHandler> owner;
+    KillCallback onKilled;
+};

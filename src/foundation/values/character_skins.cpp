@@ -1,0 +1,17 @@
+#include "foundation/values/character_skins.h"
+
+#include "engine/content/register.h"
+#include "engine/ui/sprite.h"
+#include "foundation/helpers/string_extensions.h"
+
+REGISTER(CharacterSkinCollectionValues)
+
+const CharacterSkins& CharacterSkinCollectionValues::Get(std::string_view characterKey) const {
+    for (const CharacterSkins& character : value.characterSkins) {
+        if (StringExtensions::IsSameKeyWhiteSpace(character.characterKey, characterKey)) {
+            return character;
+        }
+    }
+    static const CharacterSkins none;
+    return none;
+}
