@@ -15,10 +15,13 @@ struct BackendCache;
 struct Character;
 struct DailyDeals;
 struct Emotes;
+struct Friend;
 struct GameGameModes;
 struct GameMilestones;
 struct GameQuests;
 struct GameSeason;
+struct MatchDetails;
+struct MatchInvitation;
 struct ShopCategoryOrder;
 struct ShopDailyItems;
 struct ShopFixedItems;
@@ -247,7 +250,41 @@ public:
     class MatchViewer;
     class MatchController;
 
+    /// Each is raised once the party's details have taken the news in.
+    static inline Event<> OnJoinEventReceived;
+    static inline Event<> OnMoveEventReceived;
+    static inline Event<> OnPlayerLeaveEventReceived;
+    static inline Event<> OnFinishEventReceived;
+    static inline Event<const Bundle&> OnClientLeaveMatch;
+    static inline Event<> OnReceivedInvitation;
+    static inline Event<> OnReceivedRejection;
+    static inline Event<> OnReceivedKicked;
+
+    /// Refilled in place by `ListFriends`.
+    static std::vector<Friend>& GetFriends();
+    /// Friends and requests in both directions, each player once, sorted by `Friendship`.
+    static std::vector<Friend> GetFriendsAll();
+    /// "Foo" for somebody who is not a friend.
+    static std::string GetFriendDisplayName(std::string_view gamerId);
     static void ListFriends(Callback<> onComplete, Callback<> onError);
+    static void ForgetFriend(const std::string& friend_gamer_id, Callback<> onComplete,
+                             Callback<> onError);
+
+    static ::MatchDetails& MatchDetails();
+    /// The invitations that wait for an answer, oldest first.
+    static std::vector<MatchInvitation>& MatchInvitations();
+    static void KickPlayer(const std::string& playerID, BackendAnswer onSuccuess = {},
+                           BackendFailure onFailure = {});
+    static void CancelInvitation(const std::string& playerID, BackendAnswer onSuccuess = {},
+                                 BackendFailure onFailure = {});
+
+    // Handlers of the event loop, each given the whole message.
+    static void RegisterFriendRequest(const Bundle& message);
+    static void FriendAccepted(const Bundle& message);
+    static void FriendDeclined(const Bundle& message);
+    static void Kicked(const Bundle& message);
+    static void MatchInvitationEvent(const Bundle& message);
+    static void ReceiveUserEvent(const Bundle& message);
 
 private:
     void OnStart() override;

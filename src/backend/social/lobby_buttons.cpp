@@ -1,0 +1,7 @@
+#include "backend/social/lobby_buttons.h"
+
+#include "engine/content/register.h"
+#include "foundation/sound/sound_so.h"
+
+REGISTER(InviteModalCloseButton)
+REGISTER(SocialButton)
