@@ -24,6 +24,7 @@ void AddCommonOptions(CLI::App& app, RigOptions& options) {
         "--now", [&](Text text) { options.now = ParseMoment(text); },
         "The time at launch, like 2026-03-07T12:00:00Z");
     app.add_option("--data-dir", options.dataFolder, "By default a fresh temporary folder");
+    app.add_option("--backend-db", options.backendFile, "By default in the data folder");
     app.add_option_function<std::string>(
         "--size", [&](Text text) { options.size = ParseScreenSize(text); }, "The screen, as WxH");
     app.add_option("--shots", options.shotsFolder, "Where pictures go");

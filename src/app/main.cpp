@@ -17,6 +17,7 @@ namespace {
 
 struct Arguments {
     std::string dataFolder;
+    std::string backendFile;
     std::string size = "1280x720";
     bool fullscreen = false;
     bool verbose = false;
@@ -37,6 +38,7 @@ int Play(const Arguments& arguments) {
     Game game({.dataFolder = arguments.dataFolder.empty()
                                  ? DefaultDataFolder()
                                  : std::filesystem::path(arguments.dataFolder),
+               .backendFile = arguments.backendFile,
                .seed = std::random_device()(),
                .useKeyring = true});
     sound.emplace();
@@ -51,6 +53,10 @@ int main(int count, char** values) {
     CLI::App command("Tumbo Fray: knock them into walls.");
     command.add_option("--data-dir", arguments.dataFolder, "Where progress and settings are kept")
         ->type_name("DIR");
+    command
+        .add_option("--backend-db", arguments.backendFile,
+                    "The accounts' database; players who share one can become friends")
+        ->type_name("FILE");
     command.add_option("--size", arguments.size, "The window's size")->type_name("WxH");
     command.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");
     command.add_flag("--verbose", arguments.verbose, "Show the whole log on the terminal");

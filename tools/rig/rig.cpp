@@ -54,6 +54,7 @@ Rig::Rig(RigOptions given) : options(std::move(given)) {
     }
     Screen::SetSize(options.size);
     game = std::make_unique<Game>(GameOptions{.dataFolder = options.dataFolder,
+                                              .backendFile = options.backendFile,
                                               .seed = options.seed,
                                               .clock = SimulatedClock::Start(options.now),
                                               .firstScene = options.firstScene});

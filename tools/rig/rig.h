@@ -27,6 +27,8 @@ struct RigOptions {
     DateTime now = SimulatedClock::kDefault;
     /// Empty gives a fresh temporary folder.
     std::filesystem::path dataFolder;
+    /// Empty keeps the backend's database in the data folder.
+    std::filesystem::path backendFile;
     glm::ivec2 size{1280, 720};
     /// Where pictures with a relative name go.
     std::filesystem::path shotsFolder;
@@ -81,6 +83,8 @@ public:
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     const RigOptions& Options() const { return options; }
     Engine& GetEngine() { return game->engine; }
+    /// For changing its tables, and for making its calls fail or wait.
+    LocalBackend& Backend() { return *game->backend; }
 
 private:
     void Advance(double seconds);

@@ -6,7 +6,7 @@
 #include "backend/social/party_events.h"
 #include "backend/social/social_state.h"
 #include "backend/viewers/date_and_time_viewer.h"
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "engine/core/log.h"
 #include "services/cloud/cloud_match.h"
 #include "services/cloud/gamer.h"
@@ -61,7 +61,7 @@ void CreateMatch(OnMatch onSuccess, Callback<> onFail) {
         onSuccess(match);
     };
     BackendSystem::gamer()->CreateMatch(
-        kPartySize, DateText::Http(BackendSystem::DateAndTimeViewer::GetUtcNow()),
+        kPartySize, Dates::ToHttp(BackendSystem::DateAndTimeViewer::GetUtcNow()),
         Bundle::Of({{"gameMode", GameModeKeys::ORB_RUSH}}), onCreated,
         Failing("Could not create match", onFail));
 }

@@ -1,6 +1,6 @@
 #include "services/cloud/gamer.h"
 
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/fault.h"
 #include "services/cloud/cloud_match.h"
@@ -17,7 +17,7 @@ Gamer::Gamer(std::shared_ptr<CloudTransport> transport, const Bundle& loginAnswe
       secret(loginAnswer["gamer_secret"].AsString()),
       session(loginAnswer["session"].AsString()),
       network(loginAnswer["network"].AsString()),
-      registerTime(DateText::Parse(loginAnswer["registerTime"].AsString()).value_or(DateTime())),
+      registerTime(Dates::Parse(loginAnswer["registerTime"].AsString()).value_or(DateTime())),
       serverTime(loginAnswer["servertime"].AsString()) {}
 
 void Gamer::Convert(const std::string& network, const Bundle& credentials, CloudAnswer onAnswer,

@@ -1,4 +1,4 @@
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "services/cloud/local/operations.h"
 #include "services/cloud/local/records.h"
@@ -37,7 +37,7 @@ Bundle ClaimWeekChest(Call& call) {
     auto chests = Load<WeekChests>(call.player);
     chests.collected.resize(WeekChests::kDays);
     RequireValid(IsIndexOf(chests.collected, day), "id");
-    const std::optional<DateTime> start = DateText::Parse(chests.startDay);
+    const std::optional<DateTime> start = Dates::Parse(chests.startDay);
     Require(start.has_value(), "The chest week has not begun");
     const auto daysPassed = std::chrono::floor<std::chrono::days>(call.Today() - *start).count();
     Require(daysPassed >= day, "Reward not earned yet");

@@ -1,4 +1,4 @@
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "services/cloud/local/operations.h"
 #include "services/cloud/local/records.h"
 
@@ -67,11 +67,11 @@ RatingChange UpdateCharacter(Call& call, const MatchReport& report) {
 /// The rule by which the mode buttons promise the bonus: another map than the last win's, or a
 /// whole day between that win and the start of today.
 bool IsFirstWinAvailable(const Call& call, const Bundle& lastWin, int mapId) {
-    const std::optional<DateTime> won = DateText::Parse(lastWin["dateStr"].AsString());
+    const std::optional<DateTime> won = Dates::Parse(lastWin["dateStr"].AsString());
     if (!won || lastWin["mapID"] != mapId) {
         return true;
     }
-    return std::chrono::duration_cast<std::chrono::days>(call.Today() - *won).count() != 0;
+    return Dates::WholeDaysBetween(*won, call.Today()) != 0;
 }
 
 /// Returns whether the match earns the first-win bonus.
@@ -81,7 +81,7 @@ bool UpdateRecords(Call& call, const MatchReport& report) {
     if (report.isWin && !report.isMission) {
         Bundle& lastWin = records.Edit("lastWins").Edit(report.gameMode);
         isFirstWin = IsFirstWinAvailable(call, lastWin, report.mapId);
-        lastWin = Bundle::Of({{"dateStr", DateText::Http(call.now)}, {"mapID", report.mapId}});
+        lastWin = Bundle::Of({{"dateStr", Dates::ToHttp(call.now)}, {"mapID", report.mapId}});
     }
     records.Set("multiplayerPlayed",
                 AddClamped(records["multiplayerPlayed"].AsInt(), report.isMultiplayer));

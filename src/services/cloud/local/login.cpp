@@ -1,4 +1,4 @@
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "services/cloud/local/operations.h"
 #include "services/cloud/local/records.h"
@@ -35,7 +35,7 @@ void SeedRecords(Call& call) {
     Seed(call.player, GameModes{start.gameMode, {start.gameMode}});
     Seed(call.player, Milestones{});
     Seed(call.player, WeekChests{});
-    Seed(call.player, Offers{{{kOffer, DateText::Iso(call.now)}}});
+    Seed(call.player, Offers{{{kOffer, Dates::ToIso(call.now)}}});
     Seed(call.player, Skins{});
     Seed(call.player, Emotes{.loadout = emoteLoadout});
     Seed(call.player, kRecordsKey, Bundle::Of({{"nameChange", 0}}));
@@ -51,7 +51,7 @@ bool IsOfferRunning(Call& call) {
     }
     const std::chrono::days length(call.data.rules.rewards.offerDays);
     return std::ranges::any_of(Load<Offers>(call.player).entries, [&](const Offers::Entry& entry) {
-        const std::optional<DateTime> seen = DateText::Parse(entry.seenDate);
+        const std::optional<DateTime> seen = Dates::Parse(entry.seenDate);
         return entry.key == kOffer && seen && call.now < *seen + length;
     });
 }
@@ -60,7 +60,7 @@ bool IsOfferRunning(Call& call) {
 void StartWeekChests(Call& call) {
     auto chests = Load<WeekChests>(call.player);
     if (chests.startDay.empty() && !IsOfferRunning(call)) {
-        chests.startDay = DateText::Day(call.now);
+        chests.startDay = Dates::ToIsoDay(call.now);
         Store(call.player, chests);
     }
 }
@@ -91,8 +91,8 @@ Bundle Enter(Call& call, const std::string& network, const std::string& secret) 
     return Bundle::Of({{"gamer_id", call.player.Id()},
                        {"gamer_secret", secret},
                        {"network", network},
-                       {"registerTime", DateText::Iso(DateTime(TimeSpan(row.Integer(0))))},
-                       {"servertime", DateText::Iso(call.now)}});
+                       {"registerTime", Dates::ToIso(DateTime(TimeSpan(row.Integer(0))))},
+                       {"servertime", Dates::ToIso(call.now)}});
 }
 
 /// The id of the account that the secret or token opens; empty when there is none.

@@ -1,4 +1,4 @@
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "services/cloud/local/operations.h"
 #include "services/cloud/local/records.h"
@@ -25,7 +25,7 @@ sys_days LatestOf(const std::vector<weekday>& weekdays, sys_days day) {
 /// A clock that is set back deals nothing.
 bool BeginPeriod(Call& call, std::string_view name, const Quests::Group& group, sys_days start) {
     const std::string note = Format("{0} quests dealt for", name);
-    const std::string period = DateText::Day(start);
+    const std::string period = Dates::ToIsoDay(start);
     if (period <= call.player.Note(note) && !group.progresses.empty()) {
         return false;
     }

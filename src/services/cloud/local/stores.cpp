@@ -1,4 +1,4 @@
-#include "engine/core/date_text.h"
+#include "engine/core/dates.h"
 #include "services/cloud/local/operations.h"
 #include "services/cloud/local/records.h"
 #include "services/storage/database.h"
@@ -75,14 +75,14 @@ Bundle ReadHistory(Call& call) {
         history.Add(Bundle::Of({
             {"TxData", Bundle::Of({{"Coin", rows.Integer(0)}, {"Gem", rows.Integer(1)}})},
             {"description", rows.Text(2)},
-            {"date", DateText::Iso(DateTime(TimeSpan(rows.Integer(3))))},
+            {"date", Dates::ToIso(DateTime(TimeSpan(rows.Integer(3))))},
         }));
     }
     return Bundle::Of({{"history", history}});
 }
 
 Bundle GetTime(Call& call) {
-    return Bundle::Of({{"date", DateText::Iso(call.now)}});
+    return Bundle::Of({{"date", Dates::ToIso(call.now)}});
 }
 
 Bundle SetStartVersion(Call& call) {
