@@ -1,0 +1,48 @@
+#include "ai/perception.h"
+
+#include "backend/backend_system.h"
+#include "backend/records/user_game_modes.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/orb_handler.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
+#include "foundation/game_mode_keys.h"
+#include "realtime/match/multiplayer_controller.h"
+
+namespace Perception {
+
+bool AreAllies(const PlayerHandler& one, const PlayerHandler& other) {
+    return other.OrbHandler()->IsSameTeam(one.OrbHandler()->TeamID());
+}
+
+bool Beats(const PlayerHandler& attacker, const PlayerHandler& victim) {
+    return victim.StunHandler()->specificTeamDamage + 1 == attacker.OrbHandler()->TeamID();
+}
+
+bool IsValidEnemy(const PlayerHandler& bot, const PlayerHandler& other, EnemyFilter filter) {
+    if (&other == &bot || (filter.onlyBots && other.IsClient()) || AreAllies(bot, other)) {
+        return false;
+    }
+    if (other.BasicMovement()->IsStunned || other.BasicMovement()->IsInvincible) {
+        return false;
+    }
+    return !filter.onlyBeatable || !IsMode(GameModeKeys::RPS_MODE) || Beats(bot, other);
+}
+
+std::vector<Ref<PlayerHandler>> ScanEnemies(const PlayerHandler& bot, float radius,
+                                            LayerMask layers, EnemyFilter filter) {
+    std::vector<Ref<PlayerHandler>> found = Scan<PlayerHandler>(bot, radius, layers);
+    std::erase_if(found, [&](const auto& other) { return !IsValidEnemy(bot, *other, filter); });
+    return found;
+}
+
+bool IsMode(std::string_view key) {
+    return BackendSystem::UserGameModes().selected == key;
+}
+
+bool IsOnlineMatchWaiting() {
+    return MultiplayerController::IsPlayingMulti() &&
+           MultiplayerController::Instance()->gameStatus != MultiGameStatus::PLAYING;
+}
+
+}  // namespace Perception
