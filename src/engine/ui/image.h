@@ -45,7 +45,9 @@ public:
     float light = 0;
     float lip = 0;
     float shadow = 0;
-    FIELDS_WITH_BASE(Image, gradient, light, lip, shadow)
+    /// Draws the trim alone: a ring, or a frame over a picture.
+    bool hollow = false;
+    FIELDS_WITH_BASE(Image, gradient, light, lip, shadow, hollow)
 
     void BuildMesh(UiMesh& mesh, const Area& area) override;
 };

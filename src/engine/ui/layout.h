@@ -30,7 +30,11 @@ protected:
 private:
     friend class Rect;
 
-    void OnEnable() override { Rebuild(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    static void RebuildChanged();
+    /// Whether the entity's place is its parent's layout's to decide.
+    static bool Arranges(const Entity& child);
     Items CurrentItems() const;
     void Arrange(const Area& area);
 

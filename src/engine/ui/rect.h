@@ -54,7 +54,7 @@ public:
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
 
     /// Tells that what `fit` or a layout measured here has changed.
-    void Invalidate();
+    void Invalidate() { Invalidate(*entity); }
     bool FitsContent() const { return size.fits.x || size.fits.y; }
     /// Settles every pending layout. It happens by itself before a frame is drawn or touched, and
     /// when a rectangle is asked for its size or position.
@@ -69,12 +69,18 @@ private:
 
     /// The size in a room of the given size, margins not included.
     Vec2 SizeIn(Vec2 room) const;
+    /// The rectangles as they stand, with layouts that are pending left so.
+    static Area StandingArea(const Entity& entity);
     Area Room() const;
-    bool IsInLayout() const;
-    void Place();
-    void PlaceAs(const Area& area);
     Vec2 AnchorPosition() const;
+
+    static void Invalidate(Entity& entity);
+    static void NoticeTreeChanges();
+    static void PlaceTree(const Entity& entity);
     static void PlaceChildren(const Entity& parent, const Area& area);
+    void PlaceIn(const Area& room);
+    void PlaceInCell(const Area& cell);
+    void PlaceAs(const Area& area);
 
     Spot anchor;
     Vec2 at{0};

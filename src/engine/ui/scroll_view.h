@@ -25,6 +25,7 @@ public:
     /// Notches of the wheel, which also move a view that only scrolls sideways.
     void Scroll(Vec2 notches);
 
+    bool WantsPointer() const override { return FreeAxes() != Vec2(0); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -43,5 +44,4 @@ private:
     /// Where the finger would have the content, were there no edges.
     Vec2 pulledTo{0};
     Vec2 lastPosition{0};
-    bool hasScrolled = false;
 };

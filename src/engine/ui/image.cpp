@@ -1,0 +1,94 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+#include "engine/content/register.h"
+#include "engine/ui/paint/shapes.h"
+#include "engine/ui/theme.h"
+
+REGISTER(Image)
+REGISTER(Box)
+
+namespace {
+
+Area Fitted(const Area& area, float aspect, Image::Fit fit) {
+    if (fit == Image::Fit::Stretch) {
+        return area;
+    }
+    const float byWidth = area.Width() / aspect;
+    const float height = fit == Image::Fit::Contain ? std::min(area.Height(), byWidth)
+                                                    : std::max(area.Height(), byWidth);
+    return Area::Around(area.Center(), {height * aspect, height});
+}
+
+/// The cuts are not smoothed, as a picture with round corners lies under a frame.
+void RoundCorners(UiMesh& mesh, const Area& area, float radius) {
+    constexpr int kCuts = 32;
+    radius = std::min({radius, area.Width() / 2, area.Height() / 2});
+    const Area centers = area.Grown(-radius);
+    for (int i = 0; i < kCuts; i++) {
+        const float angle = 2 * kPi * i / kCuts;
+        const Vec2 outward(std::cos(angle), std::sin(angle));
+        mesh.KeepSide(centers.At(glm::step(0.0F, outward)) + outward * radius, -outward);
+    }
+}
+
+}  // namespace
+
+Area Image::FilledPart(const Area& area) const {
+    if (fill == Fill::Radial) {
+        return area;
+    }
+    const int axis = fill == Fill::Horizontal ? 0 : 1;
+    const float hidden = area.Size()[axis] * (1 - Clamp01(fillAmount));
+    Area part = area;
+    if (fillReversed) {
+        part.min[axis] += hidden;
+    } else {
+        part.max[axis] -= hidden;
+    }
+    return part;
+}
+
+void Image::CutRadialFill(UiMesh& mesh, const Area& area) const {
+    if (fill == Fill::Radial && fillAmount < 1) {
+        mesh.KeepSector(area.Center(), Clamp01(fillAmount), !fillReversed);
+    }
+}
+
+void Image::BuildMesh(UiMesh& mesh, const Area& area) {
+    if (!ShownSprite() || area.IsEmpty() || fillAmount <= 0) {
+        return;
+    }
+    const float pixels = std::max(area.Width(), area.Height()) * mesh.pixelScale;
+    const Sprite::View view = ShownSprite()->Rasterize(pixels, border * mesh.pixelScale,
+                                                       borderColor.value_or(Theme::Ink()));
+    if (view.texture == nullptr) {
+        return;
+    }
+    const Area picture = Fitted(area, view.aspect, fit);
+    const Area quad{picture.At(-view.overhang), picture.At(1.0F + view.overhang)};
+    mesh.texture = view.texture;
+    mesh.AddQuad(quad, view.uv, color);
+
+    if (fit == Fit::Cover || radius > 0) {
+        RoundCorners(mesh, picture.Intersection(area), radius);
+    }
+    if (fillAmount < 1) {
+        mesh.KeepInside(FilledPart(quad));
+        CutRadialFill(mesh, area);
+    }
+}
+
+void Box::BuildMesh(UiMesh& mesh, const Area& area) {
+    if (ShownSprite() || fillAmount <= 0) {
+        Image::BuildMesh(mesh, area);
+        return;
+    }
+    const BoxStyle style{radius, border, borderColor.value_or(Theme::Ink()), light, lip,
+                         shadow, hollow};
+    const Color bottom = gradient > 0 ? Lerp(color, Theme::Deepen(color), gradient) : color;
+    // A linear fill shortens the box instead of cutting it, so that a bar keeps its round end.
+    Shapes::AddBox(mesh, FilledPart(area), style, color, bottom);
+    CutRadialFill(mesh, area);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/render/gl.h"
+#include "engine/ui/area.h"
+#include "engine/ui/paint/bitmap.h"
+
+/// One texture for all letters, icons and box corners, so that a screen takes few draw calls.
+/// Pictures are rasterised on first use at the size they are shown in.
+class Atlas {
+public:
+    /// A clear pixel surrounds every picture, so that it stays smooth between screen pixels.
+    static constexpr float kMargin = 1;
+
+    enum class Kind { Letter, Picture, BoxBody, BoxTrim };
+
+    /// Tells pictures apart: their kind, and whatever numbers went into making them.
+    struct Key {
+        Kind kind;
+        std::array<int64_t, 10> numbers{};
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Region {
+        /// Runs from the picture's bottom left to its top right, margin included.
+        Area uv;
+        /// In pixels, margin included; 0 for a picture that is empty or found no room.
+        Vec2 size{0};
+        /// Left to the maker of the picture.
+        Vec2 offset{0};
+    };
+
+    /// The atlas of the open display.
+    static Atlas& Shared();
+
+    /// Null when the picture has yet to be added.
+    const Region* Find(const Key& key) const;
+    const Region& Add(const Key& key, const Bitmap& bitmap, Vec2 offset = Vec2(0));
+
+    /// Whether a picture found no room. The frame should then be built again after `Reset`.
+    bool HasOverflowed() const { return hasOverflowed; }
+    /// Forgets every picture.
+    void Reset();
+    /// Forgets every picture and doubles the sides, if the device allows.
+    void Grow();
+
+    const gl::Texture& Texture() const { return texture; }
+
+private:
+    /// A row of pictures of about one height.
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Atlas();
+    std::optional<glm::ivec2> Allocate(glm::ivec2 size);
+
+    int side;
+    gl::Texture texture;
+    std::map<Key, Region> regions;
+    std::vector<Shelf> shelves;
+    bool hasOverflowed = false;
+};

@@ -1,0 +1,184 @@
+#include "engine/ui/paint/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/paint/atlas.h"
+#include "engine/ui/theme.h"
+
+namespace {
+
+constexpr float kLightStrength = 0.5F;
+constexpr float kLipStrength = 0.26F;
+constexpr float kShadowStrength = 0.5F;
+
+/// A box in pixels, shortened to its corners. Drawing stretches its middle row and column, which
+/// costs a plain texture look-up per pixel where a distance-field shader would cost five times
+/// that.
+class BoxStamp {
+public:
+    BoxStamp(Vec2 fullSize, const BoxStyle& style, float scale)
+        : border(InQuarters(style.border * scale)),
+          light(InQuarters(style.light * scale)),
+          lip(InQuarters(style.lip * scale)),
+          shadow(std::round(style.shadow * scale)),
+          borderColor(style.borderColor) {
+        const Vec2 pixels = glm::max(glm::floor(fullSize * scale), 1.0F);
+        radius = std::min(std::round(style.radius * scale), std::min(pixels.x, pixels.y) / 2);
+        const float corner = std::ceil(std::max(radius, border)) + 1;
+        const Vec2 needed(corner, corner + std::ceil(std::max({light, lip, shadow})));
+        size = glm::min(pixels, needed * 2.0F);
+    }
+
+    bool HasTrim() const { return border > 0 || light > 0 || lip > 0 || shadow > 0; }
+
+    const Atlas::Region& Body() const {
+        // The body ends under the border, so that none of its colour shows around the ink.
+        return Bake(Atlas::Kind::BoxBody, 0, [&](Bitmap& bitmap, int x, int y, Vec2 point) {
+            bitmap.Blend(x, y, kWhite, Coverage(point, border / 2));
+        });
+    }
+
+    const Atlas::Region& Trim() const {
+        const Color ink = Theme::Ink();
+        return Bake(Atlas::Kind::BoxTrim, shadow, [&](Bitmap& bitmap, int x, int y, Vec2 point) {
+            const float face = Coverage(point, border);
+            const float lit = face - Coverage(point + Vec2(0, light), border);
+            const float dark = face - Coverage(point - Vec2(0, lip), border);
+            const float shade = Coverage(point + Vec2(0, shadow), 0) - Coverage(point, border / 2);
+            bitmap.Blend(x, y, ink, shadow > 0 ? shade * kShadowStrength : 0);
+            bitmap.Blend(x, y, kWhite, lit * kLightStrength);
+            bitmap.Blend(x, y, ink, dark * kLipStrength);
+            bitmap.Blend(x, y, borderColor, Coverage(point, 0) - face);
+        });
+    }
+
+    Vec2 size{0};
+
+private:
+    static float InQuarters(float pixels) { return std::round(pixels * 4) / 4; }
+
+    /// How much of the pixel at `point`, from the centre, lies `inset` or more inside the box.
+    float Coverage(Vec2 point, float inset) const {
+        const Vec2 q = glm::abs(point) - size / 2.0F + radius;
+        const float distance = glm::length(glm::max(q, 0.0F)) + std::min(std::max(q.x, q.y), 0.0F);
+        return std::clamp(0.5F - (distance - radius + inset), 0.0F, 1.0F);
+    }
+
+    template <class PaintPixel>
+    const Atlas::Region& Bake(Atlas::Kind kind, float overhang, PaintPixel paint) const {
+        const Atlas::Key key{kind,
+                             {int(size.x), int(size.y), int(radius * 2), int(border * 4),
+                              int(light * 4), int(lip * 4), int(shadow),
+                              kind == Atlas::Kind::BoxTrim ? Shapes::KeyOf(borderColor) : 0}};
+        if (const Atlas::Region* known = Atlas::Shared().Find(key)) {
+            return *known;
+        }
+        Bitmap bitmap(int(size.x), int(size.y + overhang));
+        for (int y = 0; y < bitmap.height; y++) {
+            for (int x = 0; x < bitmap.width; x++) {
+                paint(bitmap, x, y, Vec2(x + 0.5F - size.x / 2, size.y / 2 - y - 0.5F));
+            }
+        }
+        return Atlas::Shared().Add(key, bitmap, {0, overhang});
+    }
+
+    float radius = 0;
+    float border;
+    float light;
+    float lip;
+    float shadow;
+    Color borderColor;
+};
+
+struct Slices {
+    Color top;
+    Color bottom;
+    bool withCenter = true;
+};
+
+void AddSliced(UiMesh& mesh, const Area& area, Vec2 stampSize, const Atlas::Region& region,
+               const Slices& slices) {
+    if (region.size.x == 0) {
+        return;
+    }
+    const Vec2 below = Atlas::kMargin + region.offset;
+    const Vec2 half = glm::min(stampSize / 2.0F / mesh.pixelScale, area.Size() / 2.0F);
+    const Vec2 stops[] = {area.min - below / mesh.pixelScale, area.min + half, area.max - half,
+                          area.max + Atlas::kMargin / mesh.pixelScale};
+    const Vec2 middle = region.uv.At((below + stampSize / 2.0F) / region.size);
+    const Vec2 uvs[] = {region.uv.min, middle, middle, region.uv.max};
+
+    const auto first = uint32_t(mesh.vertices.size());
+    for (int row = 0; row < 4; row++) {
+        const float height = std::clamp((stops[row].y - area.min.y) / area.Height(), 0.0F, 1.0F);
+        const Color color = Lerp(slices.bottom, slices.top, height);
+        for (int column = 0; column < 4; column++) {
+            mesh.vertices.push_back(
+                {{stops[column].x, stops[row].y}, {uvs[column].x, uvs[row].y}, color});
+        }
+    }
+    constexpr uint32_t centerCell = 5;
+    for (const uint32_t cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+        if (cell != centerCell || slices.withCenter) {
+            mesh.JoinQuad(first + cell, first + cell + 1, first + cell + 5, first + cell + 4);
+        }
+    }
+}
+
+}  // namespace
+
+namespace Shapes {
+
+void AddBox(UiMesh& mesh, const Area& area, const BoxStyle& style, Color top, Color bottom) {
+    if (area.IsEmpty()) {
+        return;
+    }
+    const BoxStamp stamp(area.Size(), style, mesh.pixelScale);
+    if (style.radius == 0 && !stamp.HasTrim()) {
+        mesh.AddQuad(area, {}, top);
+        mesh.vertices[0].color = mesh.vertices[1].color = bottom;
+        return;
+    }
+    mesh.texture = &Atlas::Shared().Texture();
+    if (!style.hollow) {
+        AddSliced(mesh, area, stamp.size, stamp.Body(), {top, bottom});
+    }
+    if (stamp.HasTrim()) {
+        const Color plain = kWhite.WithAlpha(top.a);
+        AddSliced(mesh, area, stamp.size, stamp.Trim(), {plain, plain, /*withCenter=*/false});
+    }
+}
+
+void AddSunburst(UiMesh& mesh, const Area& area, const Sunburst& sunburst) {
+    constexpr int wedgeCount = 36;
+    constexpr float middleRing = 0.42F;
+    // A wedge's far side is straight, so it must start a little beyond the farthest corner.
+    constexpr float overreach = 1.01F;
+    const Vec2 focus = area.At(sunburst.focus);
+    const float reach = glm::length(glm::max(focus - area.min, area.max - focus)) * overreach;
+
+    for (int wedge = 0; wedge < wedgeCount; wedge++) {
+        const float lightness = wedge % 2 * sunburst.contrast;
+        const auto lit = [&](Color color, float share) {
+            return Lerp(color, Color{1, 1, 1, color.a}, lightness * share);
+        };
+        const auto first = uint32_t(mesh.vertices.size());
+        mesh.vertices.push_back({focus, {}, sunburst.center});
+        for (const int side : {wedge, (wedge + 1) % wedgeCount}) {
+            const float angle = glm::radians(sunburst.degrees + side * 360.0F / wedgeCount);
+            const Vec2 ray = Vec2(std::cos(angle), std::sin(angle)) * reach;
+            mesh.vertices.push_back({focus + ray * middleRing, {}, lit(sunburst.middle, 1)});
+            mesh.vertices.push_back({focus + ray, {}, lit(sunburst.edge, 0.4F)});
+        }
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 3});
+        mesh.JoinQuad(first + 1, first + 2, first + 4, first + 3);
+    }
+    mesh.KeepInside(area);
+}
+
+int64_t KeyOf(Color color) {
+    return glm::packUnorm4x8({color.r, color.g, color.b, color.a});
+}
+
+}  // namespace Shapes
