@@ -9,6 +9,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 Engine::Engine(const EngineOptions& options) {
     ContentFiles::Open(options.contentFolder);
@@ -22,6 +23,7 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
     World::Quit();
     World::Clear();
+    Ui::Reset();
     Tween::CancelAll();
     Tween::UpdateAll();
     Scheduler::Clear();
@@ -41,7 +43,7 @@ void Engine::Step(double realSeconds) {
         Scheduler::RunPhysicsStep();
     }
 
-    // (ui: pointer events)
+    Ui::Update();
     World::RunFrame();
     Scheduler::RunFrame();
     Tween::UpdateAll();
@@ -52,7 +54,7 @@ void Engine::Step(double realSeconds) {
 
     World::DestroyDue();
     World::RunSceneRequests();
-    // (ui: layout)
+    Ui::LateUpdate();
 
     // (audio)
 }

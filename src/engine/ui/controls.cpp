@@ -61,6 +61,7 @@ void Selectable::OnDisable() {
 
 void Button::Click() {
     if (IsRunning() && IsInteractable()) {
+        Guard([&] { feedback.Invoke(); });
         Guard([&] { onClick.Invoke(); });
         OnClick.Raise();
     }
@@ -89,6 +90,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) {
+        Guard([&] { feedback.Invoke(); });
         SetIsOn(!isOn);
     }
 }

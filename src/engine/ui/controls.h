@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/content/calls.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
@@ -14,7 +16,9 @@ public:
     /// How much smaller it looks while pressed.
     float squash = 0.07F;
     bool greysOut = true;
-    FIELDS(interactable, squash, greysOut)
+    /// Called on every click ahead of all else: the place for its sound.
+    Calls feedback;
+    FIELDS(interactable, squash, greysOut, feedback)
 
     /// Its own flag and that of every canvas group above it.
     bool IsInteractable() const;

@@ -48,6 +48,11 @@ void EventSystem::SetEnabled(bool enable) {
     disabledInScene = Scenes::ActiveName();
 }
 
+void EventSystem::Reset() {
+    gestures.clear();
+    enabled = true;
+}
+
 void EventSystem::Update() {
     for (const Touch& touch : Input::Touches()) {
         const auto gesture = std::ranges::find(gestures, touch.finger,

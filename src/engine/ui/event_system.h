@@ -22,6 +22,7 @@ public:
 
     /// For the engine: handles this frame's touches and wheel.
     void Update();
+    void Reset();
 
 private:
     struct Gesture {

@@ -53,6 +53,7 @@ void InputField::Focus() {
 
 void InputField::OnPointerClick(const PointerEvent&) {
     if (IsInteractable()) {
+        Guard([&] { feedback.Invoke(); });
         Focus();
     }
 }

@@ -103,17 +103,17 @@ std::unique_ptr<Sprite> MakeSprite(const Node& node) {
 
 Ref<Sprite> Sprite::FromText(const Node& text) {
     static std::map<std::string, Ref<Sprite>> known;
-    const Node& named = NamedSprites()[text.Text()];
-    const Node& source = named ? named : text;
-    if (const auto found = known.find(source.Text()); found != known.end() && found->second) {
+    if (const auto found = known.find(text.Text()); found != known.end() && found->second) {
         return found->second;
     }
+    const Node& named = NamedSprites()[text.Text()];
+    const Node& source = named ? named : text;
     std::unique_ptr<Sprite> sprite = MakeSprite(source);
     if (!sprite) {
         source.Fail("'" + source.Text() + "' is no single emoji, sprite name or SVG file");
     }
-    sprite->assetName = source.Text();
-    const Ref<Sprite> made = known[source.Text()] = sprite.get();
+    sprite->assetName = text.Text();
+    const Ref<Sprite> made = known[text.Text()] = sprite.get();
     Content::Keep(std::move(sprite));
     return made;
 }

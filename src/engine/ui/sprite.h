@@ -20,7 +20,8 @@ class Texture;
 ///     model models/props/cart          the whole of a template
 ///     thumbnail maps/sugar_meadow      a map from above
 ///
-/// One text always gives the same sprite. Its pixels are made when it is first drawn.
+/// One text always gives the same sprite, and is its `assetName`. Its pixels are made when it is
+/// first drawn.
 class Sprite : public Asset {
 public:
     /// Throws a `ContentError` for a text that names no picture.

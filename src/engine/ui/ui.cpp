@@ -79,6 +79,10 @@ void LateUpdate() {
     Rect::SettleAll();
 }
 
+void Reset() {
+    EventSystem::Current()->Reset();
+}
+
 bool CoversScreen() {
     bool isCovered = false;
     CanvasWalk::Run(Purpose::Drawing,

@@ -14,8 +14,10 @@ class Selectable;
 namespace Ui {
 /// For the frame: sends pointer events, ahead of the frame hooks.
 void Update();
-/// For the frame: settles the layouts, after the late-frame hooks.
+/// For the frame: settles the layouts, once nothing else will change.
 void LateUpdate();
+/// For the engine: forgets the fingers, and switches input back on.
+void Reset();
 /// Draws every canvas over the screen.
 void Draw();
 /// Whether an opaque backdrop hides the 3D world, which then need not be drawn.

@@ -8,6 +8,15 @@
 class Button;
 class Label;
 
+/// A box stays up until the end of the frame, in which a second finger must not answer it again.
+class OncePerFrame {
+public:
+    bool TryEnter() { return std::exchange(lastFrame, Time::FrameCount()) != Time::FrameCount(); }
+
+private:
+    int lastFrame = -1;
+};
+
 /// A message with one button, over whatever is on the screen.
 class AlertMessageBox : public Component {
 public:
@@ -26,6 +35,7 @@ public:
 private:
     void OnStart() override;
 
+    OncePerFrame answering;
     static inline Callback<> _onClose;
     static inline std::string _message;
     static inline std::string _okayString;
@@ -63,6 +73,7 @@ private:
     void OnDisable() override { RemoveAllButtonListeners(); }
     void Answer(Callback<> ConfirmationMessageBoxRequest::*action);
 
+    OncePerFrame answering;
     static inline std::optional<ConfirmationMessageBoxRequest> s_req;
 };
 

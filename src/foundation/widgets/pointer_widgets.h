@@ -5,9 +5,6 @@
 
 #include "engine/ui/controls.h"
 
-class Label;
-class SfxSO;
-
 /// A button that also reports drags. A drag never ends in a click.
 class DraggableButton : public Button, public IDragHandler {
 public:
