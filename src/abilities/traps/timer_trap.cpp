@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "foundation/effects/effect_manager.h"
+#include "foundation/sound/sound_so.h"
 #include "realtime/match/multiplayer_controller.h"
 
 REGISTER(TimerTrap)
@@ -23,6 +24,9 @@ void TimerTrap::SetTrap(float damage, Color indicatorColor, Ref<BulletDashSO> bu
 Routine TimerTrap::Fuse() {
     co_await Seconds(settings->delayDuration);
     EffectManager::SpawnVFXWithLifeSpan(explodeVFX, Position(), Rotation(), nullptr, vfxDuration);
+    if (explodeSFX) {
+        explodeSFX->Play3DSound(Position());
+    }
     anim->SetTrigger("explode");
     if (owner && !MultiplayerController::IsPlayingMulti()) {
         CheckHit();

@@ -6,16 +6,18 @@
 class Animator;
 class BulletDashSO;
 class ParticleSystem;
+class SfxSO;
 
 /// The bullet dash's bomb: it marks its reach, waits out its fuse, and throws enemies outwards.
 class TimerTrap : public Component {
 public:
     OptionalRef<ParticleSystem> explodeVFX;
     float vfxDuration = 1;
+    OptionalRef<SfxSO> explodeSFX;
     Ref<Animator> anim;
     /// A marker one unit across, which is scaled to the blast.
     Ref<ParticleSystem> indicator;
-    FIELDS(explodeVFX, vfxDuration, anim, indicator)
+    FIELDS(explodeVFX, vfxDuration, explodeSFX, anim, indicator)
 
     /// Lights the fuse. `damage` is the dash's own, before the bomb's multiplier.
     void SetTrap(float damage, Color indicatorColor, Ref<BulletDashSO> bulletDashSO,
