@@ -235,6 +235,8 @@ public:
     static void GrantUntilStored(const std::string& currency, int amount,
                                  const std::string& description, Callback<> onStored);
 
+    /// Reads today's deals, or rolls and stores them if the stored ones are not today's.
+    static void UpdateDailyDeals(BackendFailure onError = {});
     /// Null until today's deals have been read or rolled.
     static const DailyDeals* GetDailyDeals();
     static bool GetHasPurchased(std::string_view itemKey);
@@ -287,6 +289,15 @@ public:
     static void ReceiveUserEvent(const Bundle& message);
 
 private:
+    /// Makes `next` the logged-in gamer, and remembers the account for the next launch.
+    static void LoginSucces(const std::shared_ptr<Gamer>& next);
+    static void LoginWithStored(const Bundle& credentials, const LoginRequest& request);
+    static void LoginWithAuthToken(const LoginRequest& request);
+    static void LoginWithApple(const LoginRequest& request);
+
+    static inline std::shared_ptr<Cloud> currentCloud;
+    static inline std::shared_ptr<Gamer> currentGamer;
+
     void OnStart() override;
     Routine PingLoop();
 };

@@ -3,6 +3,7 @@
 #include "backend/records/game_mode.h"
 #include "engine/core/bundle.h"
 #include "engine/core/fields.h"
+#include "foundation/values/scriptable_value.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ struct ProcessedUserGameModeProgression {
 
     bool isMission() const { return !display.empty(); }
 };
+
+class ProcessedUserGameModeProgressionValue
+    : public ScriptableValue<ProcessedUserGameModeProgression> {};
 
 /// For each mode with missions, the mission index whose reward was granted last.
 struct UserGameModeProgressionReward {

@@ -2,6 +2,7 @@
 
 #include "backend/records/quest_types.h"
 #include "engine/core/fields.h"
+#include "foundation/values/scriptable_value.h"
 
 #include <set>
 #include <string>
@@ -55,3 +56,5 @@ struct ProcessedQuestProgress {
     QuestProgress progress;
     FIELDS(isMission, progressType, progress)
 };
+
+class ProcessedQuestProgressSet : public ScriptableValue<std::vector<ProcessedQuestProgress>> {};

@@ -57,3 +57,10 @@ struct GameMilestones {
     std::vector<Reward> rewards;
     FIELDS(rewards)
 };
+
+namespace RewardExtensions {
+
+/// The points at which the player really reaches the reward.
+int GetPointsNeededScaled(const Reward& reward);
+
+}  // namespace RewardExtensions

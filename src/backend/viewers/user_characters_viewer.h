@@ -33,8 +33,8 @@ public:
     /// The experience at which the current level was reached.
     static int GetSelectedCharacterTokensSpent();
     /// Counts those with more than enough experience whose upgrade the player can pay for.
-    static int GetCharactersCanUpgradeCount(const IncrementTable& expTable,
-                                            const IncrementTable& costTable, int softCurrency);
+    static int GetCharactersCanUpgradeCount(Ref<IncrementTable> expTable,
+                                            Ref<IncrementTable> costTable, int softCurrency);
     static int GetTotalCharacterUpgrades();
 
     /// Orb Rush and Battle Royale only. A player with 0 counts as new.

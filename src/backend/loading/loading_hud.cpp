@@ -1,0 +1,20 @@
+#include "backend/loading/loading_hud.h"
+
+#include "engine/content/register.h"
+#include "realtime/match/multiplayer_controller.h"
+
+REGISTER(LoadingHUD)
+
+void LoadingHUD::Hide() {
+    if (instance) {
+        instance->loadingPanel->SetActive(false);
+    }
+}
+
+void LoadingHUD::OnCreate() {
+    instance = this;
+}
+
+void LoadingHUD::OnStart() {
+    loadingPanel->SetActive(MultiplayerController::IsPlayingMulti());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+/// Where the device keeps the last login. The two secrets go to the credential store and the rest
+/// to the stored settings.
+namespace CredentialKeys {
+
+inline constexpr const char* GamerIdKey = "GamerId";
+inline constexpr const char* GamerSecretKey = "GamerSecret";
+inline constexpr const char* NetworkKey = "GamerNetwork";
+inline constexpr const char* NetworkIDKey = "NetworkID";
+inline constexpr const char* NetworkSecretKey = "NetworkSecret";
+inline constexpr const char* FacebookUserIdKey = "FBUserID";
+
+}  // namespace CredentialKeys

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "backend/backend_system.h"
+#include "backend/tables/shop_tables.h"
+
+/// One purchase, from its checks through the charge to the grant. It keeps itself alive until the
+/// backend has answered, so leaving the shop cannot lose what was paid for.
+///
+/// Grants change the stored records and never the cache: that is left to the reward page.
+class BackendSystem::ShopHooks : public std::enable_shared_from_this<ShopHooks> {
+public:
+    /// The fixed item or today's deal with exactly this key, or null.
+    static const ShopItem* FindItem(std::string_view itemKey);
+
+    ShopHooks(ShopItem item, BackendAnswer onSuccess, BackendFailure onError);
+    void PurchaseFromShop();
+
+private:
+    enum class Goods { Nothing, Currency, Chest, Power, Skin, Emote };
+
+    /// Sets `goods` and `subject` from the item's value type.
+    void Classify();
+    /// Why the item must not be bought, found out before anything is charged.
+    std::optional<CloudError> Refusal() const;
+    std::optional<CloudError> DealRefusal() const;
+    bool IsFree() const;
+    std::string Description() const;
+
+    void PurchaseCurrency();
+    void Grant(const Bundle& transactionResult);
+    void GiveGacha();
+    void AddGachaParameter(const char* name, const Bundle& value);
+    void StoreGacha(const Bundle& reward);
+    void GivePower(const Bundle& answer);
+    /// Adds the skin or emote to a fresh read of its record, or to the cached one if that fails.
+    void GiveCosmetic(const char* key, const Bundle& cached);
+    void Store(const char* key, const Bundle& value);
+
+    void Succeed(const Bundle& written);
+    void Fail(const CloudError& error);
+    /// The callback that goes on with `step`.
+    template <class Argument>
+    Callback<const Argument&> Then(void (ShopHooks::*step)(const Argument&));
+
+    ShopItem item;
+    bool isDeal = false;
+    Goods goods = Goods::Nothing;
+    /// The chest's tier, or the key of the character, skin or emote.
+    std::string subject;
+    BackendAnswer onSuccess;
+    BackendFailure onError;
+    bool hasFailed = false;
+    /// The ledger's answer, where the caller is told it.
+    Bundle receipt;
+    Bundle gachaParameters;
+    int gachaReadsOpen = 0;
+};

@@ -1,0 +1,135 @@
+#include "backend/startup/login_screen.h"
+
+#include "analytics/game/my_game_analytics_tracker.h"
+#include "analytics/game/session_recorder.h"
+#include "analytics/module/analytics_module.h"
+#include "backend/controllers/events_controller.h"
+#include "backend/startup/mobile_notification.h"
+#include "backend/viewers/user_characters_viewer.h"
+#include "engine/content/register.h"
+#include "engine/core/log.h"
+#include "engine/core/main_loop.h"
+#include "engine/ui/controls.h"
+#include "foundation/data/game_mode_data.h"
+#include "foundation/game_globals.h"
+#include "foundation/game_mode_keys.h"
+#include "foundation/scene_names.h"
+#include "foundation/widgets/message_boxes.h"
+#include "menus/landing/landing_page.h"
+#include "meta/modules/split_test.h"
+#include "services/device/device.h"
+
+using Corvex::Analytics::AnalyticsModule;
+
+REGISTER(LoginScreen)
+REGISTER(GameValueVersion)
+REGISTER(AppStoreUrl)
+
+namespace {
+
+/// The bar covers this share of the remaining way each frame, and jumps the last bit.
+constexpr float kBarEasing = 0.1F;
+constexpr float kBarSnap = 0.01F;
+
+constexpr float kAnalyticsPollSeconds = 0.025F;
+/// Analytics that fail to start must not keep the player out of the game.
+constexpr float kAnalyticsPatienceSeconds = 15;
+
+}  // namespace
+
+void LoginScreen::OnStart() {
+    AnalyticsModule::Initialize();
+    loadingProgress->SetValue(0);
+    cacheActions.emplace(Callback<>{this, &LoginScreen::ValidateBuildVersion},
+                         Callback<>{this, &LoginScreen::OnError},
+                         Callback<float>{this, &LoginScreen::FillProgress});
+    isGuest = BackendSystem::GamerId().empty() && BackendSystem::GamerSecret().empty();
+    Landing::LandingPage::IsTryShowGoldCandyMadnessPopup = true;
+
+    BackendSystem::GetCloud({.onComplete = {this, [this](const auto&) { DoLogin(); }},
+                             .onFail = {this, &LoginScreen::ShowErrorMsg}});
+}
+
+void LoginScreen::DoLogin() {
+    const Callback<> fillCache{&*cacheActions, &CacheActions::NextCacheActions};
+    if (isGuest) {
+        BackendSystem::LoginAnonymous(fillCache, {this, &LoginScreen::OnError});
+    } else {
+        BackendSystem::LoginNetwork(
+            {.onComplete = fillCache, .onFail = {this, &LoginScreen::ShowErrorMsg}});
+    }
+}
+
+void LoginScreen::OnError() {
+    ShowErrorMsg("Failed to Login, try again later");
+    Log::Error("Error");
+}
+
+void LoginScreen::ShowErrorMsg(const std::string& message) {
+    AlertMessageBox::ShowScene(message, {Owner::App(), MainLoop::Quit}, "Quit");
+}
+
+void LoginScreen::UpdateProgressBar() {
+    const float gap = ratioGoal - ratioCurr;
+    ratioCurr = gap < kBarSnap ? ratioGoal : ratioCurr + gap * kBarEasing;
+    loadingProgress->SetValue(ratioCurr);
+}
+
+void LoginScreen::ValidateBuildVersion() {
+    BackendSystem::EventsController::SetEventHandler();
+    if (IsMismatchGameValueVersion()) {
+        AlertMessageBox::ShowScene("Game Value Version Mismatch!\nPlease update the game!",
+                                   {this, &LoginScreen::RedirectToAppStore}, "OK");
+        return;
+    }
+    StartRoutine(InitializeGame());
+}
+
+bool LoginScreen::IsMismatchGameValueVersion() const {
+    return gameValueVersion->value != BackendSystem::GetVersion();
+}
+
+void LoginScreen::RedirectToAppStore() {
+    Device::Current().OpenUrl(appStoreUrl->value);
+    MainLoop::Quit();
+}
+
+Routine LoginScreen::InitializeGame() {
+    const bool isFirstTime = BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() == 0;
+    TutorialSession::IsTutorial = isFirstTime;
+    co_await MobileNotification::Initialize();
+    co_await WaitForAnalyticsToInitialize();
+
+    ratioGoal = 1;
+    while (ratioCurr < 1) {
+        co_await NextFrame();
+    }
+    if (isFirstTime) {
+        StartFirstMatch();
+    } else {
+        Scenes::Load(SceneNames::LANDING_PAGE);
+    }
+}
+
+Routine LoginScreen::WaitForAnalyticsToInitialize() {
+    const float deadline = Time::UnscaledNow() + kAnalyticsPatienceSeconds;
+    co_await NextFrame();
+    while (!AnalyticsModule::isInitialized() && Time::UnscaledNow() < deadline) {
+        co_await RealSeconds(kAnalyticsPollSeconds);
+    }
+}
+
+void LoginScreen::StartFirstMatch() {
+    const std::string modeKey = SplitTest::GetValue(SplitTest::FIRST_GAME_MODE, "");
+    const GameModeData& mode = GameModeDataArrayExtension::Get(gameModeDataArray, modeKey);
+    if (mode.maps.empty()) {
+        Log::Warning("The first game mode, '" + modeKey + "', has no map to start on");
+        TutorialSession::IsTutorial = false;
+        Scenes::Load(SceneNames::LANDING_PAGE);
+        return;
+    }
+    SessionRecorder::Init();
+    BackendSystem::tracker().TrackTumboEvent(GameLevelStartedEvent{
+        .mode = GameModeKeys::ORB_RUSH, .character = BackendSystem::UserCharacters().selected});
+    Scenes::Load(mode.maps.front().sceneName);
+}

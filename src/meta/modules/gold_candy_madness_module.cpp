@@ -1,0 +1,46 @@
+#include "meta/modules/gold_candy_madness_module.h"
+
+#include "analytics/game/my_game_analytics_tracker.h"
+#include "backend/records/user_balance.h"
+#include "backend/viewers/date_and_time_viewer.h"
+#include "engine/content/register.h"
+#include "engine/core/dates.h"
+
+REGISTER(GoldCandyMadnessSettings)
+
+namespace GoldCandyMadness {
+
+using ServerClock = BackendSystem::DateAndTimeViewer;
+
+DateTime UserGoldCandyMadnessValue::LastPlayed() const {
+    return Dates::Parse(lastPlayed).value_or(DateTime());
+}
+
+int GoldCandyMadnessModule::CoolDownInHours() {
+    return LoadModuleSettings<GoldCandyMadnessSettings>(
+               "Gold Candy Madness/Gold Candy Madness Settings")
+        .coolDownInHours;
+}
+
+TimeSpan GoldCandyMadnessModule::CountDown() const {
+    return userValue.LastPlayed() + std::chrono::hours(CoolDownInHours()) -
+           ServerClock::GetUtcNow();
+}
+
+bool GoldCandyMadnessModule::IsNotDayZero() const {
+    return Dates::WholeDaysBetween(RegisterDate, Dates::DayOf(ServerClock::GetUtcNow())) > 0;
+}
+
+void GoldCandyMadnessModule::Play(BackendAnswer onResolved, BackendFailure onRejected) {
+    userValue.lastPlayed = Dates::ToHttp(ServerClock::GetUtcNow());
+    BackendSystem::WriteUserValues({UserGoldCandyMadnessValue::KEY, ToBundle(userValue),
+                                    std::move(onResolved), std::move(onRejected)});
+}
+
+void GoldCandyMadnessModule::GiveReward(int coins, Callback<> onComplete) {
+    BackendSystem::GrantUntilStored(Currency::SOFT_CURRENCY, coins, "Gold Candy Madness",
+                                    std::move(onComplete));
+    BackendSystem::tracker().TrackTumboEvent(GoldCandyMadnessCollectedEvent{.coins = coins});
+}
+
+}  // namespace GoldCandyMadness
