@@ -53,6 +53,12 @@ void BackendSystem::OnStart() {
     MidnightTimer::AddAction({this, FetchQuest});
 }
 
+void BackendSystem::OnFrame() {
+    if (IsLoggedIn()) {
+        gamer()->DispatchEvents();
+    }
+}
+
 Routine BackendSystem::PingLoop() {
     while (true) {
         co_await Seconds(kPingInterval);

@@ -147,6 +147,8 @@ public:
     static void CacheGameValue(Callback<> onComplete, Callback<> onError);
     static void CacheUserValues(Callback<> onComplete, Callback<> onError);
     static void GetTime(Callback<> onComplete, Callback<> onError);
+    /// The part of `CacheUserValues` that changes the cache's records and nothing else.
+    static void LoadPlayerRecords(const Bundle& store);
 
     // --- The profile ---
 
@@ -299,5 +301,6 @@ private:
     static inline std::shared_ptr<Gamer> currentGamer;
 
     void OnStart() override;
+    void OnFrame() override;
     Routine PingLoop();
 };

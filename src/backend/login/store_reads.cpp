@@ -55,13 +55,11 @@ void LoadUserMilestones(const Bundle& store) {
     ReadBundle(store[UserMilestones::KEY], milestones);
 }
 
-void LoadRecords(const Bundle& store) {
-    UserRecords& records = BackendSystem::UserRecords();
-    records = UserRecords::Load(store);
+void SupplyStartVersion(const Bundle& store) {
     if (!store[UserRecords::KEY].Has("start_version")) {
-        records.startVersion = Device::AppVersion();
+        BackendSystem::UserRecords().startVersion = Device::AppVersion();
         BackendSystem::InvokeUserBatchWithParams(
-            "Records_SetStartVersion", Bundle::Of({{"start_version", records.startVersion}}));
+            "Records_SetStartVersion", Bundle::Of({{"start_version", Device::AppVersion()}}));
     }
 }
 
@@ -75,12 +73,11 @@ void LoadModules(const Bundle& store) {
 }
 
 /// A new player starts in the split test's mode, and keeps any other mode already unlocked.
-void LoadGameModes(const Bundle& store) {
-    UserGameModes& modes = BackendSystem::UserGameModes();
-    modes.Load(store);
+void ChooseFirstGameMode() {
     if (BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() != 0) {
         return;
     }
+    UserGameModes& modes = BackendSystem::UserGameModes();
     modes.selected = SplitTest::GetValue(SplitTest::FIRST_GAME_MODE, "");
     if (!modes.Has(modes.selected)) {
         modes.modes.insert(modes.modes.begin(), modes.selected);
@@ -89,26 +86,14 @@ void LoadGameModes(const Bundle& store) {
 }
 
 void ReadPlayerStore(const Bundle& store) {
-    BackendCache& cache = BackendSystem::Cache();
-    // Afresh, or an unreadable record would leave the last account's characters in place.
-    cache.userCharacters = {};
-    cache.userCharacters.Load(store);
-    cache.userSeason = UserSeason::Load(store);
-    LoadUserMilestones(store);
-    LoadRecords(store);
-    BackendSystem::UserQuestController::Load(store);
-    cache.userWeekChests.Load(store);
-    BackendSystem::UserOffersController::Load(store);
-    BackendSystem::UserGameModeProgressionController::Load(store);
+    BackendSystem::LoadPlayerRecords(store);
+    SupplyStartVersion(store);
     BackendSystem::FriendController::LoadFriendRequests(store);
     BackendSystem::FriendController::LoadFriendsPending(store);
-    cache.userGameModeProgressionReward = UserGameModeProgressionReward::Load(store);
-    cache.userSkins = UserSkins::Load(store);
-    cache.userEmotes = UserEmotes::Create(store);
     LoadModules(store);
     // The split tests need the characters, and the modes need the split tests.
     SplitTest::SetUserValue(store);
-    LoadGameModes(store);
+    ChooseFirstGameMode();
 }
 
 /// Hands a store to its reader. A reader that throws fails the step, so the login cannot hang.
@@ -133,6 +118,24 @@ CloudFailure LogThen(std::string prefix, Callback<> onError) {
 }
 
 }  // namespace
+
+void BackendSystem::LoadPlayerRecords(const Bundle& store) {
+    BackendCache& cache = Cache();
+    // Afresh, or an unreadable record would leave the last account's characters in place.
+    cache.userCharacters = {};
+    cache.userCharacters.Load(store);
+    cache.userSeason = ::UserSeason::Load(store);
+    LoadUserMilestones(store);
+    cache.userRecords = ::UserRecords::Load(store);
+    UserQuestController::Load(store);
+    cache.userWeekChests.Load(store);
+    UserOffersController::Load(store);
+    UserGameModeProgressionController::Load(store);
+    cache.userGameModeProgressionReward = ::UserGameModeProgressionReward::Load(store);
+    cache.userSkins = ::UserSkins::Load(store);
+    cache.userEmotes = UserEmotes::Create(store);
+    cache.userGameModes.Load(store);
+}
 
 void BackendSystem::CacheGameValue(Callback<> onComplete, Callback<> onError) {
     const CloudFailure reject = LogThen("Could not get game data due to error: ", onError);
