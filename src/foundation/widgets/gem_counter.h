@@ -17,7 +17,7 @@ public:
 
     void GoToShop();
     void Cheat();
-    void OnPointerClick(const PointerEvent&) override { GoToShop(); }
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/tween.h"
 #include "foundation/widgets/null_safe.h"
 
+REGISTER(Hideable, &Hideable::Hide)
 REGISTER(PopIn)
 
 void TweenUiBody::Play(Callback<> onComplete) const {

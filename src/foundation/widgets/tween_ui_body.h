@@ -20,6 +20,12 @@ struct TweenUiBody {
     void SetInteractable(bool isInteractable) const;
 };
 
+/// Lets content close a popup that lives inside a screen: `onClick: {on: Popup, call: Hide}`.
+class Hideable : public Component {
+public:
+    void Hide() { entity->SetActive(false); }
+};
+
 /// Plays the entrance whenever its object is shown, for popups whose own code does not.
 class PopIn : public Component {
 public:
