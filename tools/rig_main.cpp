@@ -36,6 +36,7 @@ void AddCommonOptions(CLI::App& app, RigOptions& options) {
 
 int main(int count, char** values) {
     RigOptions options;
+    MatchOptions matchOptions;
     std::string subject;
     std::string only;
     CLI::App app("Tumbo Fray on a simulated clock: for tests, screenshots and benchmarks.");
@@ -50,6 +51,12 @@ int main(int count, char** values) {
     CLI::App& run = *app.add_subcommand("run", "Run a script from launch; see docs/rig.md");
     run.add_option("file", subject, "The script, or - for standard input")->required();
     run.add_option("--first-scene", options.firstScene, "Start on this scene instead");
+    CLI::App& match =
+        *app.add_subcommand("match", "Let an autopilot play a map; print the figures");
+    match.add_option("--scene", matchOptions.scene, "One of 'list maps'")->required();
+    match.add_option("--character", matchOptions.account.character, "The player's character");
+    match.add_option("--games", matchOptions.account.games, "Games played: the bots' difficulty");
+    match.add_flag("--draw", matchOptions.draw, "Render and time every frame");
     CLI::App& gallery = *app.add_subcommand("gallery", "Save a picture of every screen and map");
     gallery.add_option("dir", subject)->required();
     gallery.add_option("--only", only, "Only the tours and maps whose name contains this");
@@ -61,6 +68,9 @@ int main(int count, char** values) {
         }
         if (list) {
             return ListContent(subject);
+        }
+        if (match) {
+            return RunMatch(options, matchOptions);
         }
         return run ? RunScriptFile(options, subject) : MakeGallery(options, subject, only);
     } catch (const CLI::Success& request) {

@@ -130,7 +130,6 @@ void CheckCache(Rig& rig, const std::string& /*rest*/) {
 }
 
 const ScriptStep kAccountSteps[] = {
-    {"login", [](Rig& rig, const std::string&) { LogIn(rig); }},
     {"check cache", CheckCache},
 };
 

@@ -89,12 +89,24 @@ int RunScriptFile(const RigOptions& options, const std::string& file) {
     return Run(options, file == "-" ? ReadAll(std::cin) : ReadFile(file));
 }
 
+int RunMatch(RigOptions options, MatchOptions match) {
+    options.firstScene.clear();
+    match.takeShots = !options.shotsFolder.empty();
+    Rig rig(options);
+    const Bundle report = PlayMatch(rig, match);
+    std::cout << report.ToJson() << std::endl;
+    return report["finished"].AsBool() && Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int MakeGallery(RigOptions options, const std::filesystem::path& folder, const std::string& only) {
     options.shotsFolder = folder;
     std::map<std::string, std::string> scripts;
     for (const auto& tour :
          std::filesystem::directory_iterator(FindContentFolder().parent_path() / "tours")) {
         scripts[tour.path().stem()] = ReadFile(tour.path());
+    }
+    for (const std::string& map : NamesOf("maps")) {
+        scripts[map] = Format("match {0}\nautopilot 14\nshot {0}.png", map);
     }
     bool allWorked = true;
     for (const auto& [name, script] : scripts) {

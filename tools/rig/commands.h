@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "rig/match.h"
 #include "rig/rig.h"
 
 // The commands of tumbo-rig. Each gives the process's exit code, or throws.
@@ -12,5 +13,7 @@ int CheckContent();
 int ListContent(const std::string& what);
 /// "-" reads standard input.
 int RunScriptFile(const RigOptions& options, const std::string& file);
-/// Runs every tour whose name contains `only`, each in a process of its own.
+/// Prints the match's figures as one line of JSON.
+int RunMatch(RigOptions options, MatchOptions match);
+/// Runs every tour and map whose name contains `only`, each in a process of its own.
 int MakeGallery(RigOptions options, const std::filesystem::path& folder, const std::string& only);

@@ -1,0 +1,155 @@
+#include "rig/autopilot.h"
+
+#include "abilities/ability_handler.h"
+#include "ai/perception.h"
+#include "arena/level/power_packs.h"
+#include "arena/orbs/orb.h"
+#include "characters/input/input_controller.h"
+#include "characters/input/joystick.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui.h"
+
+using namespace Perception;
+
+namespace {
+
+/// About a person's reaction time, so that the autopilot's side is not favoured.
+constexpr int kFramesPerThought = 15;
+constexpr int kFramesPerCast = 45;
+constexpr int kAimingFrames = 4;
+constexpr float kSightRadius = 10;
+constexpr float kNearEnough = 0.6F;
+/// Any further, and the stick's base would trail the finger.
+constexpr float kDeflection = 0.95F;
+
+template <class Pickup>
+Ref<Component> NearestCollectable(const PlayerHandler& player) {
+    std::vector<Ref<Pickup>> near = Scan<Pickup>(player, kSightRadius);
+    std::erase_if(near, [](const Ref<Pickup>& it) { return !it->isCollectable; });
+    return First(near);
+}
+
+Ref<Joystick> FindMoveStick() {
+    std::vector<Ref<Joystick>> sticks = FindAll<Joystick>();
+    std::erase_if(sticks, [](const Ref<Joystick>& it) { return bool(it.As<FixedJoystick>()); });
+    return First(sticks);
+}
+
+}  // namespace
+
+void Autopilot::Finger::Hold(const Joystick& stick, Vec3 way) {
+    if (!centre) {
+        if (const std::optional<Area> area = Ui::ScreenArea(stick.background->GetEntity())) {
+            centre = position = area->Center();
+            radius = area->Width() / 2;
+            Input::FeedTouch({id, Touch::Phase::Began, position});
+        }
+        return;
+    }
+    const Vec2 lean(Dot(way, InputController::InputToCameraForward(1, 0)),
+                    Dot(way, InputController::InputToCameraForward(0, 1)));
+    const Vec2 target = *centre + Normalized(lean) * radius * kDeflection;
+    if (std::exchange(position, target) != target) {
+        Input::FeedTouch({id, Touch::Phase::Moved, position});
+    }
+}
+
+void Autopilot::Finger::Lift() {
+    if (std::exchange(centre, std::nullopt)) {
+        Input::FeedTouch({id, Touch::Phase::Ended, position});
+    }
+}
+
+void Autopilot::Update(const std::vector<Ref<PlayerHandler>>& characters) {
+    if (frame++ % kFramesPerThought == 0) {
+        Think(characters);
+    }
+    if (!player || !moveStick || !moveStick->IsRunning()) {
+        LetGo();
+        return;
+    }
+    Walk();
+    Cast();
+}
+
+void Autopilot::LetGo() {
+    leftThumb.Lift();
+    rightThumb.Lift();
+}
+
+void Autopilot::Think(const std::vector<Ref<PlayerHandler>>& characters) {
+    for (const Ref<PlayerHandler>& character : characters) {
+        if (character && character->StunHandler()->isLocalPlayer) {
+            player = character;
+        }
+    }
+    if (!player) {
+        return;
+    }
+    if (!moveStick) {
+        moveStick = FindMoveStick();
+    }
+    std::vector<Ref<PlayerHandler>> enemies = characters;
+    std::erase_if(enemies, [&](const Ref<PlayerHandler>& other) {
+        return !other || !other->IsRunning() || other->BasicMovement()->IsRespawning ||
+               !IsValidEnemy(*player, *other, {.onlyBeatable = true});
+    });
+    enemy = NearestTo(player->Position(), enemies);
+
+    const Vec3 goal = ChooseGoal();
+    const NavPath path =
+        NavMesh::FindPath(player->Position(), NavMesh::SamplePosition(goal, 1).value_or(goal));
+    way = Vec3(0);
+    for (const Vec3& corner : path.corners) {
+        if (way == Vec3(0) && Distance(corner, WithY(player->Position())) > kNearEnough) {
+            way = WithY(corner - player->Position());
+        }
+    }
+}
+
+Vec3 Autopilot::ChooseGoal() const {
+    for (const Ref<Component>& wanted :
+         {NearestCollectable<Orb>(*player), NearestCollectable<LevelObjPack>(*player),
+          Ref<Component>(enemy)}) {
+        if (wanted && Distance(wanted->Position(), player->Position()) <= kSightRadius) {
+            return WithY(wanted->Position());
+        }
+    }
+    return Vec3(0);
+}
+
+void Autopilot::Walk() {
+    if (way == Vec3(0)) {
+        leftThumb.Lift();
+    } else {
+        leftThumb.Hold(*moveStick, way);
+    }
+}
+
+void Autopilot::Cast() {
+    // Abilities without a range of their own are cast at arm's length.
+    constexpr float kShortestRange = 4;
+    if (!enemy || !InputController::Instance || framesAiming == kAimingFrames) {
+        rightThumb.Lift();
+        framesAiming = 0;
+        return;
+    }
+    const std::vector<Ref<FixedJoystick>>& sticks = InputController::Instance->abilityJoysticks;
+    const AbilityHandler& abilities = *player->AbilityHandler();
+    const Vec3 toEnemy = WithY(enemy->Position() - player->Position());
+    if (!rightThumb.IsDown()) {
+        castingSlot = abilities.IsAbilityReadyInSlot(1) ? 1 : 0;
+        if (frame % kFramesPerCast != 0 || !abilities.IsAbilityReadyInSlot(castingSlot) ||
+            Length(toEnemy) > std::max(abilities.GetAbilityDistance(castingSlot), kShortestRange)) {
+            return;
+        }
+    }
+    rightThumb.Hold(*sticks.at(castingSlot), toEnemy);
+    ++framesAiming;
+}

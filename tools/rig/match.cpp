@@ -1,0 +1,159 @@
+#include "rig/match.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "analytics/game/session_recorder.h"
+#include "arena/match/game_state_manager.h"
+#include "engine/content/content.h"
+#include "engine/core/format.h"
+#include "engine/render/renderer.h"
+#include "foundation/data/game_mode_data.h"
+#include "foundation/game_globals.h"
+#include "rig/account.h"
+#include "rig/autopilot.h"
+#include "rig/match_observer.h"
+#include "rig/rig.h"
+#include "rig/script.h"
+
+namespace {
+
+constexpr double kLongestMatchSeconds = 600;
+constexpr int kFramesPerShot = 600;
+
+bool IsOver(const std::string& scene) {
+    return Scenes::ActiveName() != scene || GameStateManager::IsGameOver();
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double Quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return Rounded(values.at(static_cast<std::size_t>(share * double(values.size() - 1))));
+}
+
+/// The match being played, with the autopilot at the sticks.
+struct Session {
+    explicit Session(Rig& rig) : rig(rig), scene(Scenes::ActiveName()) {}
+
+    /// Plays one frame; false once the match is over or `seconds` have passed.
+    bool Step(double seconds) {
+        if (IsOver(scene) || ++frames * Rig::kFrameSeconds > seconds) {
+            return false;
+        }
+        autopilot.Update(observer.Characters());
+        rig.Step();
+        observer.Update();
+        return true;
+    }
+
+    Rig& rig;
+    std::string scene;
+    MatchObserver observer;
+    Autopilot autopilot;
+    int frames = 0;
+};
+
+struct DrawnFrames {
+    std::vector<double> milliseconds;
+    std::vector<double> drawCalls;
+    std::vector<double> triangles;
+
+    /// Times the whole frame: from the end of the one before until this one is rendered.
+    void Draw(Rig& rig) {
+        rig.Draw();
+        const auto now = std::chrono::steady_clock::now();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(now - lastEnd).count());
+        drawCalls.push_back(Renderer::LastFrame().drawCalls);
+        triangles.push_back(Renderer::LastFrame().triangles);
+        lastEnd = now;
+    }
+
+    void AddTo(Bundle& report) const {
+        report.Set("frameMs", Bundle::Of({{"median", Quantile(milliseconds, 0.5)},
+                                          {"p99", Quantile(milliseconds, 0.99)}}));
+        report.Set("drawCalls", static_cast<int>(Quantile(drawCalls, 0.5)));
+        report.Set("triangles", static_cast<int>(Quantile(triangles, 0.5)));
+    }
+
+    std::chrono::steady_clock::time_point lastEnd = std::chrono::steady_clock::now();
+};
+
+void LogInFor(Rig& rig, const std::string& scene, Account account) {
+    int mapId = 0;
+    for (const GameModeData& mode :
+         Content::Load<GameModeDataArray>("settings/game_modes")->values) {
+        const auto map = std::ranges::find(mode.maps, scene, &Map::sceneName);
+        if (map != mode.maps.end()) {
+            account.mode = mode.key;
+            mapId = static_cast<int>(map - mode.maps.begin());
+        }
+    }
+    PrepareAccount(rig, account);
+    LogIn(rig);
+    GameGlobals::mapID = mapId;
+    Instantiate(Content::Template("templates/session_recorder"));
+    SessionRecorder::Init();
+}
+
+const ScriptStep kMatchSteps[] = {
+    {"match", [](Rig& rig, const std::string& scene) { OpenMatch(rig, scene); }},
+    {"autopilot",
+     [](Rig& rig, const std::string& seconds) { PlayFor(rig, ScriptNumber(seconds)); }},
+};
+
+}  // namespace
+
+void OpenMatch(Rig& rig, const std::string& scene, Account account) {
+    LogInFor(rig, scene, std::move(account));
+    rig.OpenScene(scene);
+}
+
+void PlayFor(Rig& rig, double seconds) {
+    Session session(rig);
+    while (session.Step(seconds)) {
+    }
+    session.autopilot.LetGo();
+}
+
+Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
+    LogInFor(rig, options.scene, options.account);
+    const double cpuAtLoad = CpuSeconds();
+    const double timeAtLoad = Time::PreciseNow();
+    rig.OpenScene(options.scene);
+
+    Session session(rig);
+    DrawnFrames drawn;
+    try {
+        while (session.Step(kLongestMatchSeconds)) {
+            if (options.draw) {
+                drawn.Draw(rig);
+            }
+            if (options.takeShots && session.frames % kFramesPerShot == kFramesPerShot / 4) {
+                rig.Shot(Format("{0} {1:00}.png", options.scene, session.frames / kFramesPerShot));
+            }
+        }
+    } catch (const RigError&) {
+        // The fault is logged already, and the figures up to it help to find it.
+    }
+
+    Bundle report = Bundle::Of({{"scene", options.scene},
+                                {"seed", static_cast<std::int64_t>(rig.Options().seed)},
+                                {"finished", IsOver(options.scene)},
+                                {"placement", GameGlobals::placement},
+                                {"gameSeconds", Rounded(Time::PreciseNow() - timeAtLoad)},
+                                {"cpuSeconds", Rounded(CpuSeconds() - cpuAtLoad)},
+                                {"faults", Faults::Count()},
+                                {"digest", session.observer.Digest()},
+                                {"characters", session.observer.Report()}});
+    if (!drawn.milliseconds.empty()) {
+        drawn.AddTo(report);
+    }
+    return report;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/bundle.h"
+#include "rig/prepared_account.h"
+
+class Rig;
+
+struct MatchOptions {
+    std::string scene;
+    /// Its mode is replaced by that of the map.
+    Account account;
+    /// Renders every frame in full, and reports how long that took.
+    bool draw = false;
+    /// Saves a picture every few seconds.
+    bool takeShots = false;
+};
+
+/// Logs in, selects the map's mode and loads the map, as matchmaking would.
+void OpenMatch(Rig& rig, const std::string& scene, Account account = {});
+/// Lets the autopilot play the open match for this long, or until it is over.
+void PlayFor(Rig& rig, double seconds);
+/// Opens a match and lets the autopilot play it to its end. docs/rig.md explains the figures.
+Bundle PlayMatch(Rig& rig, const MatchOptions& options);

@@ -1,0 +1,140 @@
+#include "rig/match_observer.h"
+
+#include <bit>
+
+#include <fmt/core.h>
+
+#include "abilities/abilities.h"
+#include "abilities/ability_handler.h"
+#include "ai/perception.h"
+#include "arena/match/game_state_manager.h"
+#include "characters/movement/player_movement.h"
+#include "characters/orb_handler.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
+#include "engine/render/particle_system.h"
+
+namespace {
+
+/// Whoever walks and stays within this distance of one spot is not getting anywhere.
+constexpr float kTreadingRadius = 0.75F;
+
+bool IsOut(const PlayerHandler& character) {
+    const BasicMovement& body = *character.BasicMovement();
+    return body.IsRespawning || body.isKnockedOut;
+}
+
+}  // namespace
+
+void MatchObserver::Spell::Extend(bool goesOn) {
+    seconds = goesOn ? seconds + Time::Delta() : 0;
+    longest = std::max(longest, seconds);
+}
+
+void MatchObserver::Update() {
+    NoticeNewObjects();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (!characters[i]) {
+            continue;
+        }
+        const PlayerHandler& character = *characters[i];
+        Record& record = records[i];
+        record.team = character.OrbHandler()->TeamID();
+        record.isBot = character.isAI;
+        const bool wasOut = std::exchange(record.wasOut, IsOut(character));
+        record.knockouts += record.wasOut && !wasOut ? 1 : 0;
+        CountCasts(character, record);
+        TimeBeingStuck(character, record);
+        const Vec3 position = character.Position();
+        for (const float value :
+             {position.x, position.y, position.z, character.StunHandler()->currHp}) {
+            Hash(value);
+        }
+    }
+}
+
+void MatchObserver::NoticeNewObjects() {
+    // Ids grow, and new objects join the end of their scene.
+    const ObjectId seen = newestSeen;
+    for (const Scene* scene : Scenes::All()) {
+        for (const Entity* object : scene->roots) {
+            if (object->Id() <= seen) {
+                continue;
+            }
+            newestSeen = std::max(newestSeen, object->Id());
+            const Ref<PlayerHandler> character = object->Get<PlayerHandler>();
+            if (character && !character->isMinorCharacter) {
+                characters.push_back(character);
+                records.push_back({.key = character->AbilityHandler()->CharacterName});
+            }
+            NoticeWallSpark(*object);
+        }
+    }
+}
+
+void MatchObserver::NoticeWallSpark(const Entity& object) {
+    std::vector<Ref<PlayerHandler>> sparking = characters;
+    std::erase_if(sparking, [&](const Ref<PlayerHandler>& character) {
+        return !character || !character->BasicMovement()->wallSpark ||
+               character->BasicMovement()->wallSpark->Name() != object.name;
+    });
+    if (const Ref<PlayerHandler> victim = Perception::NearestTo(object.Position(), sparking)) {
+        ++records[std::ranges::find(characters, victim) - characters.begin()].wallHits;
+    }
+}
+
+void MatchObserver::CountCasts(const PlayerHandler& character, Record& record) {
+    const AbilityHandler& handler = *character.AbilityHandler();
+    const bool castBegan = std::exchange(record.lastCastTime, handler.AbilityExecuteTime) !=
+                           handler.AbilityExecuteTime;
+    record.abilities.resize(handler.abilities.size());
+    for (std::size_t slot = 0; slot < handler.abilities.size(); ++slot) {
+        const Abilities& ability = *handler.abilities[slot];
+        const AbilitySeen now{ability.IsCasting, ability.CurrCharges, ability.CoolDownTime()};
+        const AbilitySeen before = std::exchange(record.abilities[slot], now);
+        // A cast that is over within its frame shows only in what it cost.
+        const bool wasPaidFor = ability.MaxCharges > 0 ? now.charges < before.charges
+                                                       : now.cooldownTime > before.cooldownTime;
+        if (castBegan && (now.isCasting || (wasPaidFor && !before.isCasting))) {
+            ++(ability.AttackType() == ATKType::SUPER ? record.superCasts : record.normalCasts);
+        }
+    }
+}
+
+void MatchObserver::TimeBeingStuck(const PlayerHandler& character, Record& record) {
+    const PlayerMovement& body = *character.Get<PlayerMovement>();
+    const bool isInPlay =
+        GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING &&
+        body.IsRunning() && !record.wasOut;
+    const bool hasMoved = Distance(character.Position(), record.treadingAt) > kTreadingRadius;
+    if (hasMoved) {
+        record.treadingAt = character.Position();
+    }
+    record.treading.Extend(isInPlay && !hasMoved && WithY(body.CurrVelocity()) != Vec3(0));
+    record.held.Extend(isInPlay &&
+                       (!body.IsMovementActivate() || character.AbilityHandler()->IsCasting));
+}
+
+void MatchObserver::Hash(float value) {
+    digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+}
+
+std::string MatchObserver::Digest() const {
+    return fmt::format("{:016x}", digest);
+}
+
+Bundle MatchObserver::Report() const {
+    Bundle list = Bundle::EmptyList();
+    for (const Record& record : records) {
+        const double stuck = std::max(record.treading.longest, record.held.longest);
+        list.Add(Bundle::Of({{"key", record.key},
+                             {"team", record.team},
+                             {"bot", record.isBot},
+                             {"normalCasts", record.normalCasts},
+                             {"superCasts", record.superCasts},
+                             {"knockouts", record.knockouts},
+                             {"wallHits", record.wallHits},
+                             {"longestStuckSeconds", std::round(stuck * 10) / 10}}));
+    }
+    return list;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/bundle.h"
+#include "engine/scene/entity.h"
+
+class PlayerHandler;
+
+/// Works a match's figures out by watching it from outside, frame by frame.
+class MatchObserver {
+public:
+    /// Call once after each frame.
+    void Update();
+
+    const std::vector<Ref<PlayerHandler>>& Characters() const { return characters; }
+    /// Hashes every character's position and hit points in every frame so far.
+    std::string Digest() const;
+    /// An entry for each character. Knock-outs and wall hits are those it suffered.
+    Bundle Report() const;
+
+private:
+    struct AbilitySeen {
+        bool isCasting = false;
+        int charges = 0;
+        float cooldownTime = 0;
+    };
+    /// A stretch of time in which something was wrong.
+    struct Spell {
+        float seconds = 0;
+        float longest = 0;
+        void Extend(bool goesOn);
+    };
+    struct Record {
+        std::string key;
+        int team = 0;
+        bool isBot = false;
+        int normalCasts = 0;
+        int superCasts = 0;
+        int knockouts = 0;
+        int wallHits = 0;
+        Spell treading;
+        Spell held;
+        Vec3 treadingAt{0};
+        bool wasOut = false;
+        float lastCastTime = 0;
+        std::vector<AbilitySeen> abilities;
+    };
+
+    void NoticeNewObjects();
+    void NoticeWallSpark(const Entity& object);
+    static void CountCasts(const PlayerHandler& character, Record& record);
+    static void TimeBeingStuck(const PlayerHandler& character, Record& record);
+    void Hash(float value);
+
+    std::vector<Ref<PlayerHandler>> characters;
+    std::vector<Record> records;
+    ObjectId newestSeen = 0;
+    /// FNV-1a.
+    std::uint64_t digest = 0xcbf29ce484222325;
+};
