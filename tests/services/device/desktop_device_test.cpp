@@ -1,0 +1,22 @@
+#include "services/device/desktop_device.h"
+
+#include <fstream>
+
+#include "rig/temporary_folder.h"
+
+namespace {
+
+TEST(DesktopDevice, HasOneIdentifierForEachDataFolderAndReplacesADamagedOne) {
+    const TemporaryFolder folder;
+    const TemporaryFolder other;
+    const std::string first = DesktopDevice(folder.Path()).UniqueIdentifier();
+    EXPECT_EQ(DesktopDevice(folder.Path()).UniqueIdentifier(), first);
+    EXPECT_NE(DesktopDevice(other.Path()).UniqueIdentifier(), first);
+
+    std::ofstream(folder.Path() / "device_id") << "torn";
+    const std::string second = DesktopDevice(folder.Path()).UniqueIdentifier();
+    EXPECT_THAT(second, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(DesktopDevice(folder.Path()).UniqueIdentifier(), second);
+}
+
+}  // namespace
