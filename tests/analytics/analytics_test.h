@@ -68,7 +68,7 @@ protected:
         const std::filesystem::path content = Content::Root();
         engine.reset();
         engine = std::make_unique<Engine>(EngineOptions{content, 1, SimulatedClock::Start(next)});
-        std::filesystem::remove(folder.Path() / FileTelemetry::FILE_NAME);
+        std::filesystem::remove(folder.path / FileTelemetry::FILE_NAME);
     }
     /// The same, but nothing that happens on quitting is stored.
     void Kill(TimeSpan downtime = {}) {
@@ -91,7 +91,7 @@ protected:
     }
 
     std::vector<Bundle> Sent(const std::string& service = "amplitude") const {
-        return SentEvents(folder.Path(), service);
+        return SentEvents(folder.path, service);
     }
     std::vector<std::string> Names(const std::string& service = "amplitude") const {
         return EventNames(Sent(service));
@@ -100,7 +100,7 @@ protected:
     ~AnalyticsTest() override { engine.reset(); }
 
     TemporaryFolder folder;
-    Telemetry services = FileTelemetry::Open(folder.Path());
-    std::shared_ptr<Phone> phone = std::make_shared<Phone>(folder.Path());
+    Telemetry services = FileTelemetry::Open(folder.path);
+    std::shared_ptr<Phone> phone = std::make_shared<Phone>(folder.path);
     std::shared_ptr<SlowAdjust> adjust = std::make_shared<SlowAdjust>();
 };

@@ -36,12 +36,12 @@ int AnnouncedPort(const std::filesystem::path& log) {
 
 HttpsServer::HttpsServer() {
     setenv("no_proxy", "*", 1);
-    const std::string path = folder.Path();
+    const std::string path = folder.path;
     const char* arguments[] = {"sh", "-c", SERVER_SCRIPT, path.c_str(), nullptr};
     if (posix_spawnp(&process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ)) {
         throw std::runtime_error("the TLS server did not start");
     }
-    AwaitInRealTime([&] { return (port = AnnouncedPort(folder.Path() / "log")) != 0; });
+    AwaitInRealTime([&] { return (port = AnnouncedPort(folder.path / "log")) != 0; });
 }
 
 HttpsServer::~HttpsServer() {
@@ -51,12 +51,12 @@ HttpsServer::~HttpsServer() {
 }
 
 void HttpsServer::Trust() const {
-    setenv("SSL_CERT_FILE", (folder.Path() / "certificate.pem").c_str(), 1);
+    setenv("SSL_CERT_FILE", (folder.path / "certificate.pem").c_str(), 1);
 }
 
 std::string HttpsServer::Serve(const std::string& statusAndHeaders, const std::string& body) {
     const std::string name = std::to_string(++responses);
-    std::ofstream(folder.Path() / name) << fmt::format(
-        "HTTP/1.0 {}\r\nContent-Length: {}\r\n\r\n{}", statusAndHeaders, body.size(), body);
+    std::ofstream(folder.path / name) << fmt::format("HTTP/1.0 {}\r\nContent-Length: {}\r\n\r\n{}",
+                                                     statusAndHeaders, body.size(), body);
     return fmt::format("https://127.0.0.1:{}/{}", port, name);
 }

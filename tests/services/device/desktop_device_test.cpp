@@ -9,14 +9,14 @@ namespace {
 TEST(DesktopDevice, HasOneIdentifierForEachDataFolderAndReplacesADamagedOne) {
     const TemporaryFolder folder;
     const TemporaryFolder other;
-    const std::string first = DesktopDevice(folder.Path()).UniqueIdentifier();
-    EXPECT_EQ(DesktopDevice(folder.Path()).UniqueIdentifier(), first);
-    EXPECT_NE(DesktopDevice(other.Path()).UniqueIdentifier(), first);
+    const std::string first = DesktopDevice(folder.path).UniqueIdentifier();
+    EXPECT_EQ(DesktopDevice(folder.path).UniqueIdentifier(), first);
+    EXPECT_NE(DesktopDevice(other.path).UniqueIdentifier(), first);
 
-    std::ofstream(folder.Path() / "device_id") << "torn";
-    const std::string second = DesktopDevice(folder.Path()).UniqueIdentifier();
+    std::ofstream(folder.path / "device_id") << "torn";
+    const std::string second = DesktopDevice(folder.path).UniqueIdentifier();
     EXPECT_THAT(second, testing::MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(DesktopDevice(folder.Path()).UniqueIdentifier(), second);
+    EXPECT_EQ(DesktopDevice(folder.path).UniqueIdentifier(), second);
 }
 
 }  // namespace
