@@ -49,7 +49,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnPhysicsStep() override;
     Routine JoinTeam();
+    void Leave(Ref<LevelObjBrush> patch);
     Routine Reveal();
     bool IsLocalPlayer() const;
     bool IsHidingEnemy() const { return CurrentTeam != ClientTeam && IsCollidingWithBrush(); }

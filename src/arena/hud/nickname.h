@@ -25,6 +25,8 @@ public:
         Ref<NicknameHUD> blue;
         Ref<NicknameHUD> yellow;
         FIELDS(red, blue, yellow)
+
+        Ref<NicknameHUD> Of(Category side) const;
     };
 
     Templates templates;

@@ -19,8 +19,8 @@ public:
     void Show(bool isShow) { entity->SetActive(isShow); }
 
 private:
-    void OnCreate() override;
     void OnDestroy() override;
+    void PlacePopup();
 
     int current = 0;
 };

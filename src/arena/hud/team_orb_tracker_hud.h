@@ -27,6 +27,7 @@ public:
         void SetValue(int orbs, float ratio);
 
         int prev = -1;
+        float shownRatio = 0;
     };
 
     Team myTeam;

@@ -5,7 +5,8 @@
 class Animator;
 class SfxSO;
 
-/// Gives a map object health. It breaks at most once, and is gone a second later.
+/// Gives a map object health. Its animator, if any, gets the triggers "Hit" and "Break".
+/// It breaks at most once, and is gone a second later.
 class DestructableObject : public Component {
 public:
     OptionalRef<SfxSO> breakSFX;

@@ -80,6 +80,9 @@ public:
     void AnimateCollected(Ref<PlayerHandler> playerHandler);
 
     void OnTriggerEnter(Ref<Collider> other) override;
+
+private:
+    void OnCreate() override;
 };
 
 /// Switches on a random choice of a map's crates.

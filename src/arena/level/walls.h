@@ -6,7 +6,6 @@
 
 class Drawable;
 class ParticleSystem;
-class PlayerHandler;
 
 /// A wall that blushes and shakes when it is hit.
 class ReactingWall : public LevelObjBase {
@@ -48,9 +47,6 @@ private:
 /// A trigger that bounces characters who are not in control, for points.
 class LevelObjPinballWall : public ReactingWall {
 public:
-    /// Raised with the bounced character and the wall's points.
-    static inline Event<Ref<PlayerHandler>, float> OnScore;
-
     WallKnockbackData kbData;
     float scoreValue = 50;
     OptionalRef<ParticleSystem> bounceTrail;

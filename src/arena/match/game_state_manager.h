@@ -63,6 +63,7 @@ protected:
 private:
     void OnStart() override { Init(); }
     Routine Introduction();
+    void Exit();
     void EndMatch();
     void ProcessMissionAndQuest();
     void EmptyProcessedMissionAndQuest();

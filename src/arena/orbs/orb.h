@@ -19,6 +19,9 @@ public:
 
     bool isPicked = false;
 
+    /// The character of this collider, if it may pick things up by touch just now.
+    static Ref<PlayerHandler> CollectorOf(Ref<Collider> toucher);
+
     void Collectable(bool canBeCollected);
     void EnableCollectable() { Collectable(true); }
     void ActivateSpawnVfx();
@@ -30,6 +33,7 @@ public:
     void OnTriggerStay(Ref<Collider> other) override;
 
 protected:
+    void OnCreate() override { Collectable(isCollectable); }
     /// After each pickup by touch.
     virtual void OrbCollected(Ref<PlayerHandler> /*collector*/) {}
 

@@ -55,6 +55,7 @@ public:
 private:
     void OnStart() override { StartRoutine(Dispensing()); }
     Routine Dispensing();
+    void ShowEffect(bool isShown);
 };
 
 /// Keeps its children, which are further sources of orbs, switched off until sudden death.

@@ -49,6 +49,7 @@ private:
     void BecomeReady();
     void Fill();
     void PayOut();
+    void ForgetVanished();
     bool IsContested() const;
 
     bool DoFill = false;

@@ -7,7 +7,7 @@
 /// Where the characters start: room slot i at this object's child i.
 class SpawnPoints : public SceneSingleton<SpawnPoints> {
 public:
-    /// Places of a map's grid, by team, which become this object's children in that order.
+    /// For a map that marks its places in its grid: each team's, which follow the children.
     std::vector<std::vector<Ref<Entity>>> teams;
     FIELDS(teams)
 
@@ -15,7 +15,8 @@ public:
     static Ref<Entity> GetSpawnTranform(int roomCharacterID);
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { instance = this; }
+    std::vector<Ref<Entity>> InSlotOrder() const;
 };
 
 /// Where knocked-out characters come back. The two points used last are never chosen, so each list

@@ -1,0 +1,57 @@
+#include "arena/hud/kill_feed.h"
+
+#include "engine/animation/animator.h"
+#include "engine/content/register.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "foundation/helpers/string_extensions.h"
+
+REGISTER(KillerReporterHudData)
+REGISTER(KillReporterCell)
+REGISTER(KillerReporterHUD)
+
+Ref<Sprite> KillerReporterHudDataExtensions::GetSprite(Ref<KillerReporterHudData> data,
+                                                       std::string_view key) {
+    if (!data) {
+        return nullptr;
+    }
+    for (const StringSpritePair& pair : data->stringSpritePairs) {
+        if (StringExtensions::IsSameKey(pair.key, key)) {
+            return pair.value;
+        }
+    }
+    return nullptr;
+}
+
+void KillReporterCell::Character::Set(Ref<Sprite> sprite, const std::string& name) const {
+    portrait->sprite = sprite;
+    nickname->SetText(name);
+}
+
+void KillReporterCell::Show() {
+    entity->SetActive(true);
+    anim->SetTrigger("Trigger");
+}
+
+void KillerReporterHUD::OnStart() {
+    for (const Ref<KillReporterCell>& cell : {blue, red}) {
+        if (cell) {
+            cell->Hide();
+        }
+    }
+}
+
+void KillerReporterHUD::Show(Type type, const std::string& killerNickName,
+                             const std::string& killerCharacter, const std::string& victimNickName,
+                             const std::string& victimCharacter) {
+    using KillerReporterHudDataExtensions::GetSprite;
+    const KillerReporterHUD& feed = *Instance();
+    const Ref<KillReporterCell> cell = type == Type::TEAMMATE ? feed.blue : feed.red;
+    if (!cell) {
+        return;
+    }
+    cell->Show();
+    cell->killer.Set(GetSprite(feed.data, killerCharacter), killerNickName);
+    cell->victim.Set(GetSprite(feed.data, victimCharacter), victimNickName);
+}

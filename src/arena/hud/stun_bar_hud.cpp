@@ -1,0 +1,128 @@
+#include "arena/hud/stun_bar_hud.h"
+
+#include "arena/match/game_room_settings.h"
+#include "engine/animation/animator.h"
+#include "engine/content/register.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "foundation/data/damage_feedback_data.h"
+
+REGISTER(StunBarHUD)
+REGISTER(SkillBarHud)
+
+namespace {
+constexpr float FILL_DURATION = 0.1F;
+}
+
+float BackBar::GetValue() const {
+    return slider ? slider->Value() : 0;
+}
+
+void BackBar::SetValue(float value) const {
+    if (slider) {
+        slider->SetValue(value);
+    }
+}
+
+void BackBar::SetIsTeammate(bool isTeammate) const {
+    if (graphic) {
+        graphic->color = isTeammate ? teammateColor : opponentColor;
+    }
+}
+
+void StunBarHUD::InitializeStunBar(int teamID) {
+    if (std::exchange(isInitialize, true)) {
+        return;
+    }
+    const bool isTeammate = teamID == GameRoomSettings::clientTeamID();
+    backBar.SetIsTeammate(isTeammate);
+    if (isHealthBarInitialize) {
+        return;
+    }
+    if (teamID == TYPE_LOCAL_PLAYER) {
+        ChangeHealthBar(HEALTH_TYPE::GREEN);
+    } else {
+        ChangeHealthBar(isTeammate ? HEALTH_TYPE::BLUE : HEALTH_TYPE::RED);
+    }
+}
+
+void StunBarHUD::ChangeHealthBar(HEALTH_TYPE type) {
+    const std::pair<HEALTH_TYPE, Ref<Image>> fills[] = {{HEALTH_TYPE::GREEN, greenHealthBar},
+                                                        {HEALTH_TYPE::BLUE, blueHealthBar},
+                                                        {HEALTH_TYPE::RED, redHealthBar},
+                                                        {HEALTH_TYPE::YELLOW, orangeHealthBar}};
+    isHealthBarInitialize = true;
+    currHealthBar = nullptr;
+    for (const auto& [color, fill] : fills) {
+        if (!fill) {
+            continue;
+        }
+        Tween::Cancel(fill->GetEntity());
+        fill->GetEntity()->SetActive(color == type);
+        fill->GetEntity()->SetLocalScale({previousFillAmount, 1, 1});
+        currHealthBar = color == type ? fill : currHealthBar;
+    }
+}
+
+void StunBarHUD::SetStunBar(float filledAmount, float currHP) {
+    if (currHP == previousHP && filledAmount == previousFillAmount) {
+        return;
+    }
+    previousHP = currHP;
+    previousFillAmount = filledAmount;
+    if (currHealthBar) {
+        Tween::Cancel(currHealthBar->GetEntity());
+        Tween::Scale(currHealthBar->GetEntity(), {filledAmount, 1, 1}, FILL_DURATION);
+    }
+    Tween::Cancel(backBarTween);
+    backBarTween = Tween::Value(backBar.GetValue(), filledAmount, backBar.duration,
+                                {this, [this](float value) { backBar.SetValue(value); }})
+                       .Delayed(backBar.delay)
+                       .Eased(backBar.ease);
+    if (hpTxt) {
+        hpTxt->SetText(Format("{0:0}", currHP));
+    }
+}
+
+void StunBarHUD::SetTimer(float remainingTime) {
+    if (timeBar) {
+        timeBar->GetEntity()->SetActive(remainingTime > 0);
+        timeBar->fillAmount = remainingTime;
+    }
+}
+
+void StunBarHUD::SetRPSIcon(int index) {
+    if (rpsIcon) {
+        rpsIcon->sprite = rpsIconSprites.at(index);
+        rpsIcon->GetEntity()->SetActive(true);
+    }
+}
+
+void StunBarHUD::CreateTextFeedback(const std::string& text, bool isAdd) {
+    const Ref<Entity> feedback = Instantiate(textFeedbackObj, entity->Parent());
+    feedback->GetInChildren<Label>()->SetText(text);
+    // The settings name their two triggers the other way round.
+    feedback->GetInChildren<Animator>()->SetTrigger(isAdd ? dmgFBData->DamageTakenTrigger
+                                                          : dmgFBData->DamageHealTrigger);
+    feedback->Destroy(dmgFBData->TimeToDestroy);
+}
+
+void SkillBarHud::SpawnSkillBar(int amount, bool isActivate) {
+    for (const Ref<Image>& segment : skillBars) {
+        segment->GetEntity()->Destroy();
+    }
+    skillBars.clear();
+    for (int i = 0; i < amount; ++i) {
+        skillBars.push_back(Instantiate(skillBarTemplate, skillBarParent));
+        skillBars.back()->GetEntity()->SetActive(true);
+    }
+    SetActive(isActivate);
+}
+
+void SkillBarHud::SetSkillBarAmount(int chargeAmount, float fillAmount) {
+    for (int i = 0; i < std::ssize(skillBars); ++i) {
+        skillBars[i]->fillAmount = i == chargeAmount ? fillAmount : float(i < chargeAmount);
+    }
+}

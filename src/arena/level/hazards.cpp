@@ -1,0 +1,42 @@
+#include "arena/level/hazards.h"
+
+#include "arena/level/destructable_object.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
+#include "engine/content/register.h"
+#include "engine/physics/collider.h"
+#include "realtime/match/multiplayer_controller.h"
+
+REGISTER(HitBox)
+REGISTER(DOT_Interactable)
+
+void HitBox::OnTriggerEnter(Ref<Collider> other) {
+    const Ref<PlayerHandler> victim = other->Get<PlayerHandler>();
+    if (!victim) {
+        return;
+    }
+    if (isPercentageBase) {
+        victim->BasicMovement()->ReduceHealthPercentageBase(0, damageAmount, false, nullptr, false);
+    } else {
+        victim->BasicMovement()->ReduceHealth(0, damageAmount, false, nullptr);
+    }
+}
+
+void DOT_Interactable::OnTriggerEnter(Ref<Collider> other) {
+    if (MultiplayerController::IsPlayingMulti()) {
+        return;
+    }
+    if (other->HasTag("Player")) {
+        other->Get<StunHandler>()->AddDOTObject(this);
+    }
+    if (const auto breakable = other->Get<DestructableObject>()) {
+        breakable->InstantDestroy();
+    }
+}
+
+void DOT_Interactable::OnTriggerExit(Ref<Collider> other) {
+    if (!MultiplayerController::IsPlayingMulti() && other->HasTag("Player")) {
+        other->Get<StunHandler>()->RemoveDOTObject(this);
+    }
+}

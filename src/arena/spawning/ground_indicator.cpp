@@ -1,0 +1,35 @@
+#include "arena/spawning/ground_indicator.h"
+
+#include "arena/match/game_room_settings.h"
+#include "engine/content/register.h"
+#include "engine/render/drawable.h"
+
+REGISTER(GroundIndicator)
+
+void GroundIndicator::SetRoomPlayerID(int roomPlayerID, int localPlayer_roomPlayerID) {
+    if (roomPlayerID == localPlayer_roomPlayerID) {
+        SetSelf();
+        return;
+    }
+    const bool isAlly = GameRoomSettings::GetTeamID(roomPlayerID) ==
+                        GameRoomSettings::GetTeamID(localPlayer_roomPlayerID);
+    SetMaterial(isAlly ? State::ALLY : State::ENEMY);
+}
+
+void GroundIndicator::SetMaterial(State state) {
+    // A ring that changes colour in a bush must not give its character away.
+    const float opacity = meshRender->GetFloat(MaterialProperty::kOpacity);
+    meshRender->SetMaterial(materials.at(static_cast<size_t>(state)));
+    meshRender->SetFloat(MaterialProperty::kOpacity, opacity);
+}
+
+void GroundIndicator::ActivateIndicator(bool activate) {
+    meshRender->GetEntity()->SetActive(activate);
+}
+
+void GroundIndicator::OnFrame() {
+    const Quat rotation = target ? target->Rotation() : Quat(1, 0, 0, 0);
+    if (anchor->Rotation() != rotation) {
+        anchor->SetRotation(rotation);
+    }
+}
