@@ -175,6 +175,14 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
+Instances::Instances() : buffer(Make<glGenBuffers, glDeleteBuffers>()) {}
+
+void Instances::UploadBytes(std::span<const std::byte> records, size_t size) {
+    recordSize = size;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(records), records.data(), GL_STREAM_DRAW);
+}
+
 Geometry::Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes)
     : layout(Make<glGenVertexArrays, glDeleteVertexArrays>()),
       vertexBuffer(Make<glGenBuffers, glDeleteBuffers>()),
@@ -182,13 +190,12 @@ Geometry::Geometry(size_t vertexSize, std::initializer_list<Attribute> attribute
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    GLuint location = 0;
     for (const Attribute& attribute : attributes) {
+        const GLuint location = attributeCount++;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.components, attribute.type,
                               attribute.type != GL_FLOAT, static_cast<GLsizei>(vertexSize),
                               reinterpret_cast<const void*>(attribute.offset));
-        ++location;
     }
 }
 
@@ -211,6 +218,28 @@ void Geometry::Draw(int firstIndex, int count) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++FrameCounters().drawCalls;
     FrameCounters().triangles += count / 3;
+}
+
+void Geometry::Draw(int firstIndex, int count, const Instances& instances, int firstCopy,
+                    int copies) const {
+    if (count == 0) {
+        return;
+    }
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, instances.buffer);
+    for (GLuint field = 0; field < instances.recordSize / sizeof(glm::vec4); ++field) {
+        const size_t offset = firstCopy * instances.recordSize + field * sizeof(glm::vec4);
+        glEnableVertexAttribArray(attributeCount + field);
+        glVertexAttribDivisor(attributeCount + field, 1);
+        glVertexAttribPointer(attributeCount + field, 4, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(instances.recordSize),
+                              reinterpret_cast<const void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
+                            copies);
+    ++FrameCounters().drawCalls;
+    FrameCounters().triangles += copies * count / 3;
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples)

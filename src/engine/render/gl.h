@@ -102,6 +102,25 @@ struct Attribute {
     GLenum type = GL_FLOAT;
 };
 
+/// Records of a few `vec4` each, one for every copy of something that is drawn many times.
+class Instances {
+public:
+    Instances();
+
+    template <class Record>
+    void Upload(const std::vector<Record>& records) {
+        static_assert(sizeof(Record) % sizeof(glm::vec4) == 0);
+        UploadBytes(std::as_bytes(std::span(records)), sizeof(Record));
+    }
+
+private:
+    friend class Geometry;
+    void UploadBytes(std::span<const std::byte> records, size_t size);
+
+    Handle buffer;
+    size_t recordSize = 0;
+};
+
 /// Indexed triangles: a vertex buffer, an index buffer and their layout.
 class Geometry {
 public:
@@ -116,6 +135,9 @@ public:
 
     void Draw() const { Draw(0, indexCount); }
     void Draw(int firstIndex, int count) const;
+    /// Draws once for each of `copies` records, whose fields take the locations after the vertex's.
+    void Draw(int firstIndex, int count, const Instances& instances, int firstCopy,
+              int copies) const;
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
@@ -124,6 +146,7 @@ private:
     Handle layout;
     Handle vertexBuffer;
     Handle indexBuffer;
+    GLuint attributeCount = 0;
     int indexCount = 0;
 };
 

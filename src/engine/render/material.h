@@ -45,6 +45,8 @@ struct Surface {
 
     FIELDS(baseColor, multiply, opacity, specular, rimSize, blackness, texture, textureScale,
            textureOffset, outlineOnly, outlineColor, outlineScale)
+
+    static bool Has(std::string_view property);
 };
 
 /// A surface that many objects share. Changing it changes all of them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnCreate() override { CreateParts(); }
+    std::optional<Mat4> PoseOf(int index) const;
 
     /// In the order of the model's parts; empty until they are made.
     std::vector<Ref<Entity>> partObjects;

@@ -21,6 +21,8 @@ public:
         Vec3 scale{1};
         bool hidden = false;
         std::vector<Shape> shapes;
+
+        Mat4 RestPose() const;
     };
     struct Shadow {
         Vec2 size{0};
@@ -30,6 +32,8 @@ public:
 
     void Read(const Node& node);
 
+    /// Within the model; empty for a part that is hidden at rest.
+    std::optional<Mat4> RestPoseOf(int part) const;
     /// A name of the palette, or any colour that content can write.
     Color ColorOf(const Node& name) const;
 
@@ -41,10 +45,14 @@ public:
     bool grounded = false;
 
 private:
-    void ReadPart(const Node& node, int index);
+    void ReadParts(const Node& nodes, int parent, bool mirrored);
+    void ReadPart(const Node& node, int index, bool mirrored);
+    /// A name that is new makes a part below `parent`.
     int PartNamed(const std::string& name, int parent);
     void Inherit(const Model& base);
-    void CheckColors(const std::vector<Shape>& shapes) const;
+    void Remove(const Node& name);
+    void AddDetails(const std::string& host, const Node& details);
+    void Adopt(const std::vector<Shape>& shapes, int part);
 
     std::map<std::string, Color, std::less<>> palette;
 };

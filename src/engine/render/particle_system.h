@@ -60,7 +60,8 @@ private:
     double Now() const;
     void Restart();
     void Emit(int emitter, double from, double to, float travelled);
-    void Spawn(int emitter, double bornAt, Vec3 origin);
+    void Spawn(int emitter, double bornAt, Vec3 origin, float turn);
+    Vec3 PlaceAt(const Particle& particle, float age) const;
     void DrawParticle(DrawList& list, const Particle& particle) const;
 
     std::vector<Particle> particles;
@@ -72,5 +73,5 @@ private:
     /// Play time up to which particles have been made, and where the effect then was.
     double emittedUntil = 0;
     Vec3 lastPosition{0};
-    float odometer = 0;
+    double odometer = 0;
 };

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/render/picture.h"
-#include "engine/render/view.h"
 #include "engine/scene/component.h"
 
 /// Marks a tree of objects that cameras leave out, because something else shows it.
-class OwnStage {
-public:
-    virtual ~OwnStage() = default;
-};
+class OwnStage : public Component {};
 
 /// Draws the game. Everything here needs an open `Display`.
 namespace Renderer {
@@ -21,8 +16,4 @@ struct Stats {
 void DrawFrame();
 /// The figures of the last `DrawFrame`.
 Stats LastFrame();
-
-/// A still of a template or live object with all below it, on a clear background, with
-/// premultiplied colours. `view` is relative to the object.
-Picture Photograph(const Entity& subject, const View& view);
 }  // namespace Renderer

@@ -13,9 +13,9 @@ public:
     /// This object itself unless given. Models may be added to it and animated freely.
     OptionalRef<Entity> stage;
     /// The point of the stage in the middle of the picture.
-    Vec3 lookAt{0, 0.9F, 0};
+    Vec3 lookAt{0, 1.1F, 0};
     /// Metres from the bottom of the picture to its top.
-    float height = 2.8F;
+    float height = 3.2F;
     /// Degrees by which the view looks down, and by which it has gone round the stage.
     float pitch = 10;
     float yaw = 0;
@@ -27,6 +27,7 @@ private:
     struct Surface;
 
     void OnCreate() override;
+    Entity& Stage() const { return stage ? *stage : *entity; }
 
     std::unique_ptr<Surface> surface;
 };

@@ -39,7 +39,6 @@ private:
         Ref<Entity> target;
         Ref<ParticleSystem> vfx;
         float endTime;
-        float travelDuration;
         float destroyTime;
     };
 

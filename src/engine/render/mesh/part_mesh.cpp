@@ -1,0 +1,131 @@
+#include "engine/render/mesh/part_mesh.h"
+
+#include <glm/gtc/packing.hpp>
+
+#include "engine/render/mesh/part_layout.h"
+#include "engine/render/model.h"
+
+namespace {
+
+/// How many pixels a facet may stray from the true surface. Halving it doubles the triangles.
+constexpr float kPixelTolerance = 0.45F;
+constexpr float kSmallestArea = 1e-12F;
+constexpr std::uint32_t kUnused = ~0U;
+
+/// Outlines grow more slowly than the model: about 2 pixels in a match, and 5 in a menu.
+float InkPixels(float pixelsPerUnit) {
+    return 0.2F * std::pow(pixelsPerUnit, 0.63F);
+}
+
+glm::u8vec4 Pack(Color color, PartMesh::Shading shading) {
+    return {glm::packUnorm<std::uint8_t>(Vec3(color.r, color.g, color.b)), shading};
+}
+
+PartMesh::Shading ShadingOf(Shape::Finish finish) {
+    if (finish == Shape::Finish::Flat) {
+        return PartMesh::kUnlit;
+    }
+    return finish == Shape::Finish::Gloss ? PartMesh::kGloss : PartMesh::kMatte;
+}
+
+class Baker {
+public:
+    Baker(std::vector<PlacedShape> shapes, float tolerance, bool grounded)
+        : shapes(std::move(shapes)), tolerance(tolerance), grounded(grounded) {}
+
+    PartMesh Bake(float inkWidth) {
+        for (const PlacedShape& shape : shapes) {
+            Append(shape, 0, Pack(shape.color, ShadingOf(shape.finish)));
+        }
+        mesh.firstInkIndex = static_cast<int>(mesh.indices.size());
+        for (const PlacedShape& shape : shapes) {
+            if (shape.ink && inkWidth > 0) {
+                Append(shape, inkWidth, Pack(kInk, PartMesh::kInked));
+            }
+        }
+        MeasureBounds();
+        return std::move(mesh);
+    }
+
+private:
+    /// One bit for the floor and for each of the first spheres: whether it covers the point.
+    std::uint64_t CoversOf(Vec3 point) const {
+        std::uint64_t covers = grounded && point.y < tolerance / 4 ? 1 : 0;
+        std::uint64_t bit = 2;
+        for (const PlacedShape& shape : shapes) {
+            if (shape.sphere) {
+                covers |= IsDeepInside(point, shape) ? bit : 0;
+                bit <<= 1U;
+            }
+        }
+        return covers;
+    }
+
+    bool IsDeepInside(Vec3 point, const PlacedShape& shape) const {
+        const Vec3 half = glm::max(shape.sphere->size / 2.0F - 2 * tolerance, tolerance);
+        const Vec3 unit = Vec3(shape.toSphere * Vec4(point, 1)) / half;
+        const float girth = 1 - shape.sphere->taper * unit.y;
+        return SqrLength(WithY(unit)) < (1 - unit.y * unit.y) * girth * girth;
+    }
+
+    /// Adds the triangles that can be seen, and only the vertices that they use.
+    void Append(const PlacedShape& shape, float inkWidth, glm::u8vec4 color) {
+        std::vector<PartMesh::Vertex> vertices;
+        std::vector<std::uint64_t> covers;
+        for (const auto& [position, normal] : shape.patch.points) {
+            vertices.push_back({position + normal * inkWidth, Normalized(normal), color});
+            covers.push_back(CoversOf(vertices.back().position));
+        }
+
+        std::vector<std::uint32_t> places(vertices.size(), kUnused);
+        const std::vector<std::uint32_t>& indices = shape.patch.indices;
+        for (size_t first = 0; first < indices.size(); first += 3) {
+            auto [a, b, c] = std::array{indices[first], indices[first + 1], indices[first + 2]};
+            const Vec3 area = Cross(vertices[b].position - vertices[a].position,
+                                    vertices[c].position - vertices[a].position);
+            if (SqrLength(area) < kSmallestArea || (covers[a] & covers[b] & covers[c]) != 0) {
+                continue;
+            }
+            const Vec3 outward = vertices[a].normal + vertices[b].normal + vertices[c].normal;
+            if ((Dot(area, outward) > 0) == (inkWidth > 0)) {
+                std::swap(b, c);
+            }
+            for (const std::uint32_t corner : {a, b, c}) {
+                if (places[corner] == kUnused) {
+                    places[corner] = static_cast<std::uint32_t>(mesh.vertices.size());
+                    mesh.vertices.push_back(vertices[corner]);
+                }
+                mesh.indices.push_back(places[corner]);
+            }
+        }
+    }
+
+    void MeasureBounds() {
+        if (mesh.vertices.empty()) {
+            return;
+        }
+        Vec3 lowest(INFINITY);
+        Vec3 highest(-INFINITY);
+        for (const PartMesh::Vertex& vertex : mesh.vertices) {
+            lowest = glm::min(lowest, vertex.position);
+            highest = glm::max(highest, vertex.position);
+        }
+        mesh.centre = (lowest + highest) / 2.0F;
+        for (const PartMesh::Vertex& vertex : mesh.vertices) {
+            mesh.radius = std::max(mesh.radius, Distance(vertex.position, mesh.centre));
+        }
+    }
+
+    std::vector<PlacedShape> shapes;
+    float tolerance;
+    bool grounded;
+    PartMesh mesh;
+};
+
+}  // namespace
+
+PartMesh PartMesh::Bake(const Model& model, int part, float pixelsPerUnit) {
+    const float tolerance = kPixelTolerance / pixelsPerUnit;
+    Baker baker(LayOutPart(model, part, tolerance), tolerance, model.grounded && part == 0);
+    return baker.Bake(model.ink * InkPixels(pixelsPerUnit) / pixelsPerUnit);
+}

@@ -1,0 +1,241 @@
+#include "engine/render/world_painter.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/mesh/part_mesh.h"
+#include "engine/render/model.h"
+#include "engine/render/shaders.h"
+#include "engine/ui/sprite.h"
+
+namespace {
+
+/// A model is cut up anew each time its size on screen has grown by this factor.
+constexpr float kDetailStep = 1.5F;
+constexpr float kFewestPixelsPerUnit = 4;
+constexpr float kMostPixelsPerUnit = 600;
+constexpr float kTexturePixels = 256;
+constexpr float kSpriteOutlinePixels = 2;
+constexpr float kOpaque = 0.995F;
+
+std::string Textured(std::string_view source) {
+    return std::string("#define TEXTURED\n").append(source);
+}
+
+Vec3 Channels(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+float LargestScale(const Mat4& pose) {
+    return std::sqrt(std::max({SqrLength(pose[0]), SqrLength(pose[1]), SqrLength(pose[2])}));
+}
+
+Sprite::View TextureOf(const Surface& surface) {
+    return surface.texture ? surface.texture->Rasterize(kTexturePixels, 0, kClear) : Sprite::View();
+}
+
+void Clear(Color background) {
+    const Vec3 premultiplied = Channels(background) * background.a;
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+}  // namespace
+
+WorldPainter& WorldPainter::Shared() {
+    static std::unique_ptr<WorldPainter> painter;
+    static int context = 0;
+    if (context != gl::ContextId()) {
+        painter.reset(new WorldPainter());
+        context = gl::ContextId();
+    }
+    return *painter;
+}
+
+WorldPainter::WorldPainter()
+    : toon(Shaders::kToonVertex, Shaders::kToonFragment),
+      texturedToon(Textured(Shaders::kToonVertex), Textured(Shaders::kToonFragment)),
+      flat(Shaders::kFlatVertex, Shaders::kFlatFragment),
+      sprite(Shaders::kFlatVertex, Shaders::kSpriteFragment),
+      flatGeometry(sizeof(FlatBatch::Vertex),
+                   {{3, offsetof(FlatBatch::Vertex, position)},
+                    {4, offsetof(FlatBatch::Vertex, color), GL_UNSIGNED_BYTE},
+                    {2, offsetof(FlatBatch::Vertex, uv)}}) {}
+
+void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, Color background) {
+    // A sprite may itself be a photograph, which has to be taken before this picture is begun.
+    std::vector<Sprite::View> pictures;
+    for (const DrawList::SpriteItem& item : list.sprites) {
+        const float pixels = 2 * Length(item.up) * list.PixelsPerUnitAt(item.centre);
+        pictures.push_back(item.sprite->Rasterize(pixels, kSpriteOutlinePixels, kInk));
+    }
+    for (const DrawList::MeshItem& item : list.meshes) {
+        TextureOf(*item.surface);
+    }
+    BuildBatches(list);
+
+    target.Bind();
+    Clear(background);
+    for (const gl::Shader* shader : {&toon, &texturedToon, &flat, &sprite}) {
+        shader->Use();
+        shader->Set("worldToClip", list.view.WorldToClip());
+        shader->Set("worldToView", glm::mat3_cast(glm::conjugate(list.view.rotation)));
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glDisable(GL_BLEND);
+    DrawPass(Pass::Solid);
+    DrawFlat(list.floor, flat);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawShadows(list.shadows);
+    DrawFlat(list.ground, flat);
+    DrawSeeThrough(Pass::Ghosts);
+    DrawSeeThrough(Pass::SeeThroughScenery);
+    DrawFlat(list.air, flat);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        DrawSprite(list.sprites[i], pictures[i]);
+    }
+
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item) {
+    const float wanted = std::clamp(item.pixelsPerUnit, kFewestPixelsPerUnit, kMostPixelsPerUnit);
+    const int level = RoundToInt(std::log(wanted) / std::log(kDetailStep));
+    const std::tuple key{item.model->Id(), item.part, level};
+    if (const auto known = meshes.find(key); known != meshes.end()) {
+        return known->second;
+    }
+
+    using Vertex = PartMesh::Vertex;
+    const PartMesh baked = PartMesh::Bake(*item.model, item.part, std::pow(kDetailStep, level));
+    gl::Geometry geometry(sizeof(Vertex), {{3, offsetof(Vertex, position)},
+                                           {3, offsetof(Vertex, normal)},
+                                           {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}});
+    geometry.Upload(baked.vertices, baked.indices);
+    Mesh mesh{std::move(geometry), baked.firstInkIndex, static_cast<int>(baked.indices.size()),
+              baked.centre, baked.radius};
+    return meshes.emplace(key, std::move(mesh)).first->second;
+}
+
+void WorldPainter::BuildBatches(const DrawList& list) {
+    batches.clear();
+    for (const DrawList::MeshItem& item : list.meshes) {
+        const Mesh& mesh = MeshFor(item);
+        const Vec3 centre = item.pose * Vec4(mesh.centre, 1);
+        const float radius = mesh.radius * LargestScale(item.pose);
+        if (radius > 0 && list.Sees(centre, radius)) {
+            AddToBatch(item, mesh, radius);
+        }
+    }
+    // Small things first: they stand in front of large ones, whose pixels they then spare.
+    std::ranges::stable_sort(batches, {}, &Batch::radius);
+
+    std::vector<Instance> all;
+    for (Batch& batch : batches) {
+        batch.firstCopy = static_cast<int>(all.size());
+        all.insert(all.end(), batch.copies.begin(), batch.copies.end());
+    }
+    instances.Upload(all);
+}
+
+void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius) {
+    const Surface& surface = *item.surface;
+    const Pass faded = item.model->grounded ? Pass::SeeThroughScenery : Pass::Ghosts;
+    const Pass pass = item.color.a >= kOpaque ? Pass::Solid : faded;
+    const Surface* special = surface.texture || surface.outlineOnly ? &surface : nullptr;
+    auto batch = std::ranges::find_if(batches, [&](const Batch& it) {
+        return it.mesh == &mesh && it.pass == pass && it.special == special;
+    });
+    if (batch == batches.end()) {
+        batch = batches.insert(batch, {pass, &mesh, special, radius, TextureOf(surface)});
+    }
+
+    Mat4 pose = item.pose;
+    Vec3 tint = Channels(item.color) * (1 - Clamp01(surface.blackness));
+    if (surface.outlineOnly) {
+        pose = glm::scale(glm::translate(pose, mesh.centre), Vec3(surface.outlineScale));
+        pose = glm::translate(pose, -mesh.centre);
+        tint = Channels(surface.outlineColor);
+    }
+    const Mat4 rows = glm::transpose(pose);
+    batch->copies.push_back(
+        {{rows[0], rows[1], rows[2]},
+         {tint, pass == Pass::Solid ? 1 : item.color.a},
+         {Clamp01(surface.specular), surface.rimSize, surface.outlineOnly ? 1 : 0, 0}});
+}
+
+void WorldPainter::DrawPass(Pass pass) {
+    glEnable(GL_CULL_FACE);
+    for (const Batch& batch : batches) {
+        if (batch.pass == pass) {
+            DrawBatch(batch);
+        }
+    }
+}
+
+/// Depth goes first, so that only the nearest surface shows and not a model's insides.
+void WorldPainter::DrawSeeThrough(Pass pass) {
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawPass(pass);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    DrawPass(pass);
+}
+
+void WorldPainter::DrawBatch(const Batch& batch) {
+    if (const Sprite::View& picture = batch.picture; picture.texture) {
+        texturedToon.Use();
+        texturedToon.Set("tiling", Vec4(batch.special->textureScale, batch.special->textureOffset));
+        texturedToon.Set("region", Vec4(picture.uv.min, picture.uv.max));
+        picture.texture->Bind();
+    } else {
+        toon.Use();
+    }
+    const Mesh& mesh = *batch.mesh;
+    const int first = batch.special && batch.special->outlineOnly ? mesh.firstInkIndex : 0;
+    mesh.geometry.Draw(first, mesh.indexCount - first, instances, batch.firstCopy,
+                       static_cast<int>(batch.copies.size()));
+}
+
+void WorldPainter::DrawFlat(const FlatBatch& batch, const gl::Shader& shader) {
+    if (batch.indices.empty()) {
+        return;
+    }
+    glDisable(GL_CULL_FACE);
+    shader.Use();
+    flatGeometry.Upload(batch.vertices, batch.indices, GL_STREAM_DRAW);
+    flatGeometry.Draw();
+}
+
+void WorldPainter::DrawShadows(const FlatBatch& shadows) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, ~0U);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    DrawFlat(shadows, flat);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void WorldPainter::DrawSprite(const DrawList::SpriteItem& item, const Sprite::View& picture) {
+    if (!picture.texture) {
+        return;
+    }
+    const Vec2 reach = Vec2(std::min(picture.aspect, 1.0F), std::min(1 / picture.aspect, 1.0F)) *
+                       (1.0F + 2.0F * picture.overhang);
+    const Vec3 right = item.right * reach.x;
+    const Vec3 up = item.up * reach.y;
+    FlatBatch quad;
+    quad.AddQuad({item.centre - right - up, item.centre + right - up, item.centre + right + up,
+                  item.centre - right + up},
+                 item.color, item.color, picture.uv.min, picture.uv.max);
+    picture.texture->Bind();
+    DrawFlat(quad, sprite);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+#include "engine/ui/sprite.h"
+
+/// Turns draw lists into pixels, and keeps the meshes that it has made for them.
+class WorldPainter {
+public:
+    /// Enough samples for smooth edges.
+    static constexpr int kSamples = 4;
+
+    /// The painter of the open display.
+    static WorldPainter& Shared();
+
+    /// Clears the target to `background` and draws the list into it.
+    void Paint(const DrawList& list, const gl::RenderTarget& target, Color background);
+
+private:
+    struct Mesh {
+        gl::Geometry geometry;
+        int firstInkIndex;
+        int indexCount;
+        Vec3 centre;
+        float radius;
+    };
+    /// Scenery fades over the characters that hide in it, so it comes last.
+    enum class Pass { Solid, Ghosts, SeeThroughScenery };
+    struct Instance {
+        std::array<Vec4, 3> poseRows;
+        Vec4 tint;
+        Vec4 effects;
+    };
+    /// Copies of one mesh that a single call draws.
+    struct Batch {
+        Pass pass;
+        const Mesh* mesh;
+        /// Set when the surface needs more than an instance holds.
+        const Surface* special;
+        float radius;
+        Sprite::View picture;
+        std::vector<Instance> copies;
+        int firstCopy = 0;
+    };
+
+    WorldPainter();
+    const Mesh& MeshFor(const DrawList::MeshItem& item);
+    void BuildBatches(const DrawList& list);
+    void AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius);
+    void DrawPass(Pass pass);
+    void DrawSeeThrough(Pass pass);
+    void DrawBatch(const Batch& batch);
+    void DrawFlat(const FlatBatch& batch, const gl::Shader& shader);
+    void DrawShadows(const FlatBatch& shadows);
+    void DrawSprite(const DrawList::SpriteItem& item, const Sprite::View& picture);
+
+    gl::Shader toon;
+    gl::Shader texturedToon;
+    gl::Shader flat;
+    gl::Shader sprite;
+    gl::Geometry flatGeometry;
+    gl::Instances instances;
+    /// By model, part and level of detail.
+    std::map<std::tuple<ObjectId, int, int>, Mesh> meshes;
+    std::vector<Batch> batches;
+};
