@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
@@ -60,7 +61,7 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::Draw() {
-    // (renderer)
+    Renderer::DrawFrame();
 }
 
 void Engine::SetSuspended(bool suspended) {
