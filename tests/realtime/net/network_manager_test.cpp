@@ -233,6 +233,8 @@ struct AddressFile {
     const char* body;
     const char* defaultAddress;
     bool connects;
+
+    friend void PrintTo(const AddressFile& file, std::ostream* out) { *out << file.name; }
 };
 
 class AddressFileTest : public OnlineTest, public testing::WithParamInterface<AddressFile> {};
@@ -256,7 +258,6 @@ INSTANTIATE_TEST_SUITE_P(
     , AddressFileTest,
     testing::Values(AddressFile{"Published", "200 OK", "127.0.0.1\n", "127.0.0.2", true},
                     AddressFile{"Empty", "200 OK", "", "127.0.0.1", true},
-                    AddressFile{"Refused", "403 Forbidden", "127.0.0.1", "127.0.0.1", false}),
-    [](const auto& info) { return info.param.name; });
+                    AddressFile{"Refused", "403 Forbidden", "127.0.0.1", "127.0.0.1", false}));
 
 }  // namespace
