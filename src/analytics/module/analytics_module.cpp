@@ -150,7 +150,8 @@ Routine AnalyticsModule::RunOnceGateOpens() {
 
 void AnalyticsModule::OnEvenTracked(const std::string& eventName, const Properties& eventData,
                                     ETrackingEndpoint endPoint) {
-    if (!m_analyticsTracker->hasOpenSession()) {
+    // Others hear of the quit after this module, and no later session would release their events.
+    if (!m_analyticsTracker->hasOpenSession() && !m_isQuitting) {
         m_eventsBeforeSession.push_back({eventName, eventData, endPoint});
         return;
     }
@@ -235,6 +236,7 @@ void AnalyticsModule::OnPause(bool paused) {
 
 void AnalyticsModule::OnQuit() {
     if (m_isInitialized) {
+        m_isQuitting = true;
         m_analyticsTracker->OnApplicationQuit();
         m_amplitude->UploadEvents();
     }

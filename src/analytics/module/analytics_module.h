@@ -74,6 +74,7 @@ private:
     /// Set once the send gate is open; only then is there work to do each frame.
     bool m_isRunning = false;
     bool m_isApplicationPaused = false;
+    bool m_isQuitting = false;
     std::vector<EventCache> m_eventsBeforeSession;
     std::unique_ptr<TrackEventCacheDataQueue> m_eventsToTrack;
     std::unique_ptr<InstallParameters> m_installParameters;
