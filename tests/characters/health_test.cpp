@@ -69,7 +69,7 @@ TEST_F(HealthTest, RegenerationWaitsForAPauseInFightingAndStopsAtTheMaximum) {
 TEST_F(HealthTest, PoisonTicksIsProlongedButNotStackedAndCountsForItsSource) {
     Poison(rival, hero, 10);
     Poison(hero, rival, 100);
-    Run(1.2);
+    Run(1.1);
     Poison(rival, hero, 500);
     Run(2.5);
     EXPECT_EQ(Hp(rival), 950);

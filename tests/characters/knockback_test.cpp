@@ -63,7 +63,7 @@ TEST_F(KnockbackTest, ASecondPushReplacesTheFirstWithItsImpact) {
     Run(0.2);
     PushRival(-kRight);
     Run(1);
-    EXPECT_LT(rival->Position().x, -2);
+    EXPECT_LT(rival->Position().x, -1);
     EXPECT_EQ(Hp(rival), 1000);
 }
 

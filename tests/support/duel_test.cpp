@@ -34,7 +34,7 @@ AbilityHandler: {isAI: true}
 children:
   Model:
     Animator: {states: {idle: {}}}
-    GroundShape: {}
+    MeshRenderer: {model: models/props/crate}
 )";
 
 constexpr std::string_view kArena = R"(
