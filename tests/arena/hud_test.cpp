@@ -1,0 +1,92 @@
+#include "arena/hud/kill_feed.h"
+#include "arena/hud/overlays.h"
+#include "arena/hud/powerup_huds.h"
+#include "arena/hud/stun_bar_hud.h"
+#include "backend/backend_system.h"
+#include "backend/records/user_emotes.h"
+#include "engine/content/content.h"
+#include "engine/ui/image.h"
+#include "meta/emotes/emote_display.h"
+#include "support/arena_test.h"
+
+namespace {
+
+using HudTest = ArenaTest;
+
+TEST_F(HudTest, BarsTakeTheColourOfTheirSideUnlessOneWasChosenFirst) {
+    OpenArena();
+    const auto barOf = [](Ref<PlayerHandler> it) {
+        return it->GetEntity()->GetInChildren<StunBarHUD>();
+    };
+    EXPECT_TRUE(barOf(player)->greenHealthBar->IsRunning());
+    EXPECT_TRUE(barOf(allies[0])->blueHealthBar->IsRunning());
+    EXPECT_TRUE(barOf(enemies[0])->redHealthBar->IsRunning());
+
+    const auto bar =
+        Instantiate(Content::Template("match/overhead/bar"), FindEntity("HUD"))->Get<StunBarHUD>();
+    bar->ChangeHealthBar(StunBarHUD::HEALTH_TYPE::YELLOW);
+    bar->InitializeStunBar(StunBarHUD::TYPE_OPPONENT);
+    bar->SetStunBar(0.25F, 300);
+    rig->Wait(1);
+    EXPECT_FALSE(bar->redHealthBar->IsRunning());
+    EXPECT_EQ(bar->orangeHealthBar->GetEntity()->LocalScale().x, 0.25F);
+    EXPECT_EQ(bar->backBar.GetValue(), 0.25F);
+}
+
+TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {
+    OpenArena();
+    rig->UntilText("from the middle");
+    GiveOrbs(player, 2);
+    rig->UntilText("to steal theirs");
+    EXPECT_FALSE(rig->Shows("from the middle"));
+
+    GiveOrbs(enemies[0], 10);
+    rig->Wait(0.5);
+    GiveOrbs(player, 5);
+    rig->Wait(0.5);
+    EXPECT_FALSE(rig->Shows("Hide in bushes"));
+    GiveOrbs(enemies[0], 0);
+    rig->UntilText("Hide in bushes");
+    GiveOrbs(player, 0);
+    EXPECT_FALSE(rig->Shows("Hide in bushes"));
+}
+
+TEST_F(HudTest, ReportsShowAndThenClearThemselvesAway) {
+    OpenArena();
+    KillerReporterHUD::Show(KillerReporterHUD::Type::ENEMY, "Poison Gas", "Nobody", "Quince",
+                            "tumbo");
+    PowerupReporter::PowerupReporterHUD::Show(PowerupReporter::Type::Speed, 10);
+    KnockOutHUD::Show();
+    KnockOutHUD::Show();
+    rig->Wait(1);
+    for (const char* text : {"Quince", "+ Speed", "KNOCKED OUT"}) {
+        EXPECT_TRUE(rig->Shows(text)) << text;
+    }
+    EXPECT_FALSE(KillerReporterHUD::instance->red->killer.portrait->sprite);
+    EXPECT_TRUE(KillerReporterHUD::instance->red->victim.portrait->sprite);
+
+    KnockOutHUD::Hide();
+    rig->Wait(3);
+    for (const char* text : {"Quince", "+ Speed", "KNOCKED OUT"}) {
+        EXPECT_FALSE(rig->Shows(text)) << text;
+    }
+}
+
+TEST_F(HudTest, TheEmoteWheelShowsABubbleUnlessItIsReleasedOnMute) {
+    OpenArena();
+    const Ref<EmoteElement> bubble = EmoteDisplay::instance->elements[player->roomCharacterID];
+    const float scale = 1280.0F / 1920;
+    const Vec2 toFirstEmote = Vec2(-126, 0) * scale;
+    const Vec2 toMute = Vec2(-228, 0) * scale;
+    rig->Drag("Emote Wheel", toFirstEmote);
+    EXPECT_TRUE(bubble->IsAlive());
+    rig->Wait(6);
+    EXPECT_FALSE(bubble->IsAlive());
+
+    rig->Drag("Emote Wheel", toMute);
+    EXPECT_TRUE(BackendSystem::userEmotes().isMuted);
+    rig->Drag("Emote Wheel", toFirstEmote);
+    EXPECT_FALSE(bubble->IsAlive());
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "ai/ai_manager.h"
+#include "analytics/game/player_session_record.h"
+#include "arena/hud/nickname.h"
+#include "arena/match/game_state_manager.h"
+#include "arena/spawning/game_characters_spawner.h"
+#include "arena/spawning/spawn_points.h"
+#include "characters/movement/basic_movement.h"
+#include "engine/content/content.h"
+#include "rig/account.h"
+#include "support/arena_test.h"
+
+namespace {
+
+using SpawningTest = ArenaTest;
+
+TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
+    OpenArena();
+    ASSERT_EQ(allies.size(), 2);
+    ASSERT_EQ(enemies.size(), 3);
+    EXPECT_EQ(player->currLevel(), 20) << "a first match";
+    EXPECT_FALSE(FindFirst<GameCharactersSpawner>());
+
+    const auto records = Content::Load<PlayerSessionRecordValues>("values/player_session_records");
+    EXPECT_EQ(records->value[player->roomCharacterID]->value.power, 1);
+    for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
+        const int slot = character->roomCharacterID;
+        const NickNameUI::NicknameTarget& label = *character->NicknameTarget();
+        const Vec3 point = SpawnPoints::GetSpawnTranform(slot)->Position();
+        EXPECT_LT(Distance(character->Position(), point), 0.01F);
+        EXPECT_EQ(label.GetCategory() == NickNameUI::Category::BLUE, slot < 3);
+        EXPECT_EQ(label.characterKey == "Tumbo", character == player);
+        EXPECT_EQ(records->value[slot]->value.displayName, label.GetNickname());
+        EXPECT_GE(records->value[slot]->value.mmr, 1);
+    }
+}
+
+TEST_F(SpawningTest, TheGeneralSpawnerRefillsItsPoolAndHoldsEverybodyUntilPlayStarts) {
+    LogIn(Launch({.firstScene = ""}));
+    Content::AddFile("free_for_all", R"(
+scene: Free For All
+extends: match/base
+grid: 1.1.1.2.2.2
+set:
+  Bots:
+    AIManager:
+      aiTemplates:
+        - {key: Tumbo, entities: [characters/bot/tumbo], skinNames: [Tumbo]}
+        - {key: Spider, entities: [characters/bot/spider], skinNames: [Spider]}
+objects:
+  Room: {template: match/spawner}
+)");
+    rig->OpenScene("Free For All");
+    rig->Wait(3.5);
+    const std::vector<Ref<PlayerHandler>> everybody = GameCharactersSpawner::instance->playerObjs;
+    const auto canMove = [](Ref<PlayerHandler> it) {
+        return it->BasicMovement()->IsMovementActivate();
+    };
+    EXPECT_EQ(everybody.size(), 6);
+    EXPECT_TRUE(std::ranges::none_of(everybody, canMove));
+    rig->Until(
+        [] { return GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING; },
+        "play", 1);
+    EXPECT_TRUE(canMove(everybody.front()));
+}
+
+TEST_F(SpawningTest, RespawnsAvoidTheLastTwoPointsOfAnyTeam) {
+    OpenArena();
+    std::vector<Ref<Entity>> picks;
+    for (int i = 0; i < 12; ++i) {
+        picks.push_back(RespawnPointHandler::GetRandomPoint(1));
+        EXPECT_LT(picks.back()->Position().x, 0);
+        EXPECT_TRUE(i < 3 || (picks[i] == picks[i - 3] && picks[i] != picks[i - 1]));
+    }
+    EXPECT_GT(RespawnPointHandler::GetRandomPoint(2)->Position().x, 0);
+
+    RespawnPointHandler::instance->spawnPoints = {picks.back()};
+    EXPECT_EQ(RespawnPointHandler::GetRandomPoint(3), picks.back()) << "the only one there is";
+}
+
+}  // namespace

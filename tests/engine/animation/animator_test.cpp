@@ -1,0 +1,120 @@
+#include "engine/animation/animator.h"
+
+#include "engine/animation/animation_states.h"
+#include "engine/content/register.h"
+#include "engine/core/format.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+
+class AnimatedProbe : public Component {
+public:
+    float level = 5;
+    Color tint;
+    FIELDS(level, tint)
+
+    void Note(const std::string& word) { heard.push_back(word); }
+    std::vector<std::string> heard;
+};
+REGISTER(AnimatedProbe, &AnimatedProbe::Note)
+
+namespace {
+
+class AnimatorTest : public EngineTest {
+protected:
+    void Animate(const std::string& states, const std::string& settings = "") {
+        LoadObjects("Doll: {AnimatedProbe: {}, Animator: {" + settings + " states: {" + states +
+                    "}}, children: {Arm: {position: [1, 0, 0]}, Hat: {active: false}}}");
+        animator = Named("Doll")->Get<Animator>();
+        probe = animator->Get<AnimatedProbe>();
+    }
+
+    Ref<Animator> animator;
+    Ref<AnimatedProbe> probe;
+};
+
+TEST_F(AnimatorTest, TracksMoveChildrenAndFieldsThenHandThemBack) {
+    Animate(R"(rest: {}, wave: {on: Wave, next: rest, ease: Linear, Hat.active: true,
+        Arm.offset: {0: 0, 1: [0, 4, 0]}, .level: {0: 0, 1 InQuad: 8}, Tail.scale: 2,
+        .AnimatedProbe.tint: {0: '#000000', 1: '#ff0000'}})");
+    animator->SetTrigger("Wave");
+    Run(0.5);
+    EXPECT_LT(Distance(Named("Arm")->LocalPosition(), {1, 2, 0}), 0.01F);
+    EXPECT_NEAR(probe->level, 2, 0.01F);
+    EXPECT_NEAR(probe->tint.r, 0.5F, 0.01F);
+    EXPECT_TRUE(Named("Hat")->IsActive());
+
+    Run(0.6);
+    EXPECT_EQ(Named("Arm")->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_FALSE(Named("Hat")->IsActive());
+    EXPECT_EQ(probe->level, 5);
+    probe->level = 7;
+    animator->Play("rest");
+    Step();
+    EXPECT_EQ(probe->level, 7);
+}
+
+TEST_F(AnimatorTest, TriggersLatchAndConditionsChooseWhereItRests) {
+    Animate(
+        R"(idle: {}, run: {while: Speed > 1}, cast: {on: Cast, from: run, length: 1, next: idle},
+               stunned: {while: Stunned, from: any})");
+    const auto next = [this](double seconds) {
+        Run(seconds);
+        return animator->StateName();
+    };
+    animator->SetTrigger("Cast");
+    animator->SetTrigger("Unknown");
+    animator->Play("unknown");
+    EXPECT_EQ(next(0.1), "idle");
+    animator->SetFloat("Speed", 2);
+    EXPECT_EQ(next(0.9), "cast");
+    EXPECT_EQ(next(0.2), "run");
+
+    animator->Play("cast");
+    animator->SetBool("Stunned", true);
+    EXPECT_EQ(next(0.1), "stunned");
+    animator->SetBool("Stunned", false);
+    animator->SetFloat("Speed", 0);
+    EXPECT_EQ(next(0.1), "idle");
+}
+
+TEST_F(AnimatorTest, EventsFireOncePerPassInEitherDirectionAndWithoutAWindow) {
+    Animate(R"(spin: {loop: true, Arm.scale: 3, events: {0: {call: Note, with: a},
+               0.5: {call: Note, with: b}, 1: {call: Note, with: c}}})",
+            "cosmetic: true,");
+    Run(1.25);
+    EXPECT_THAT(probe->heard, ElementsAre("a", "b", "c", "a"));
+    EXPECT_EQ(Named("Arm")->LocalScale(), Vec3(1));
+
+    probe->heard.clear();
+    animator->speed = 0;
+    Run(1);
+    animator->speed = -1;
+    animator->PlayFrom("spin", 0.75F);
+    Run(0.9);
+    EXPECT_THAT(probe->heard, ElementsAre("b", "a", "c"));
+}
+
+TEST_F(AnimatorTest, OnlyUnscaledClipsGoOnWhileTimeStandsStillAndHidingStartsThemOver) {
+    Animate("intro: {length: 1}");
+    Time::SetScale(0);
+    Run(0.5);
+    EXPECT_EQ(animator->NormalizedTime(), 0);
+    animator->unscaled = true;
+    Run(0.5);
+    EXPECT_NEAR(animator->NormalizedTime(), 0.5F, 0.02F);
+    Named("Doll")->SetActive(false);
+    Named("Doll")->SetActive(true);
+    EXPECT_EQ(animator->NormalizedTime(), 0);
+}
+
+TEST_F(AnimatorTest, MistakesInStatesAreContentErrors) {
+    for (const char* state : {"{next: nowhere}", "{lop: true}", "{loop: true}", "{while: A >> 1}",
+                              "{.scale: {1: 1, 0: 2}}", "{events: {0: NoSuchAction}}"}) {
+        AnimationStates states;
+        EXPECT_THROW(states.Read(Node::Parse(Format("a: {0}", state), "test")), ContentError)
+            << state;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/synthesizer.h"
+#include "engine/content/content.h"
+#include "foundation/sound/sound_so.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using Synthesizer::kSampleRate;
+
+std::vector<int16_t> Render(std::string_view text) {
+    return Synthesizer::Render(Recipe::Parse(text));
+}
+
+int RisingCrossings(const std::vector<int16_t>& samples) {
+    int count = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        count += samples[i - 1] < 0 && samples[i] >= 0;
+    }
+    return count;
+}
+
+int Peak(const std::vector<int16_t>& samples) {
+    return std::max<int>(std::ranges::max(samples), -std::ranges::min(samples));
+}
+
+TEST(Synthesizer, PlaysNotesInTune) {
+    const std::pair<std::string, int> cases[] = {
+        {"sine A4", 440}, {"triangle C#5", 554}, {"saw Bb2", 117}, {"square 300", 300}};
+    for (const auto& [voice, hertz] : cases) {
+        const auto samples = Render(voice + " len=1 fade=.2");
+        EXPECT_EQ(samples.size(), kSampleRate) << voice;
+        EXPECT_NEAR(RisingCrossings(samples), hertz, 2) << voice;
+    }
+}
+
+TEST(Synthesizer, PatternsHoldRestAndRepeatToFillALoop) {
+    const Recipe recipe =
+        Recipe::Parse("loop; tempo 120 2\nsine | C4+E4 - . G4\n| ....\nkick | x.");
+    EXPECT_FLOAT_EQ(recipe.length, 2);
+    const std::vector<Voice::Note>& tune = recipe.voices[0].notes;
+    ASSERT_EQ(tune.size(), 3);
+    EXPECT_FLOAT_EQ(tune[0].length, 0.5F);
+    EXPECT_FLOAT_EQ(tune[1].length, 0.5F);
+    EXPECT_FLOAT_EQ(tune[2].start, 0.75F);
+    EXPECT_EQ(recipe.voices[1].notes.size(), 4);
+}
+
+TEST(Synthesizer, RejectsWhatItCannotPlay) {
+    for (const char* text : {"", "flute", "sine H4", "sine wobble=1", "sine len=-1", "sine 0>100",
+                             "sine | C4", "| C4", "sine len=9999", "tempo 0 4; kick | x"}) {
+        EXPECT_THROW(Recipe::Parse(text), std::invalid_argument) << text;
+    }
+}
+
+using AudioTest = EngineTest;
+
+TEST_F(AudioTest, EverySoundOfTheGameIsAudibleAndHasNoClipOrClick) {
+    constexpr int kFullScale = 32767;
+    for (const char* file : {"ui", "rewards", "fight", "arena", "match", "music"}) {
+        for (const std::string& path : Content::List(std::string("sounds/") + file)) {
+            for (const Ref<AudioClip>& clip : Content::Load<SoundSO>(path)->AudioClips) {
+                const auto samples = Synthesizer::Render(clip->recipe);
+                EXPECT_GT(Peak(samples), kFullScale / 10) << path;
+                EXPECT_LT(Peak(samples), kFullScale) << path;
+                EXPECT_NEAR(samples.back(), samples.front(), kFullScale / 30) << path;
+            }
+        }
+    }
+}
+
+TEST_F(AudioTest, ASourceKeepsRealTimeWithoutADevice) {
+    LoadObjects("Speaker: {AudioSource: {clip: sine len=1, pitch: 2, loop: true}}");
+    AudioSource& source = *Named("Speaker")->Get<AudioSource>();
+    Time::SetScale(0);
+    source.PlayDelayed(0.5F);
+    Run(0.7);
+    source.Pause();
+    Run(1);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.Play();
+    EXPECT_NEAR(source.PlayTime(), 0.4F, 0.05F);
+    Run(1);
+    source.loop = false;
+    Run(0.2);
+    EXPECT_TRUE(source.IsPlaying()) << "the last pass finishes";
+    Run(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
