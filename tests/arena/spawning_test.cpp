@@ -38,7 +38,7 @@ TEST_F(SpawningTest, TheGeneralSpawnerRefillsItsPoolAndHoldsEverybodyUntilPlaySt
     LogIn(Launch({.firstScene = ""}));
     Content::AddFile("free_for_all", R"(
 scene: Free For All
-extends: match/base
+extends: match/spawner
 grid: 1.1.1.2.2.2
 set:
   Bots:
@@ -46,8 +46,6 @@ set:
       aiTemplates:
         - {key: Tumbo, entities: [characters/bot/tumbo], skinNames: [Tumbo]}
         - {key: Spider, entities: [characters/bot/spider], skinNames: [Spider]}
-objects:
-  Room: {template: match/spawner}
 )");
     rig->OpenScene("Free For All");
     rig->Wait(3.5);
