@@ -1,0 +1,91 @@
+#include "abilities/abilities.h"
+#include "abilities/ability_handler.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
+#include "engine/content/content.h"
+#include "foundation/data/character_list.h"
+#include "realtime/gameplay/network_character_controller.h"
+#include "realtime/match/multiplayer_controller.h"
+#include "support/online_test.h"
+
+namespace {
+
+constexpr int kPlayerId = 7;
+
+class OnlineCasts : public OnlineTest {
+protected:
+    OnlineCasts() {
+        Connect();
+        MultiplayerController::Instance()->gameStatus = MultiGameStatus::PLAYING;
+    }
+
+    Ref<PlayerHandler> Spawn(Ref<Entity> character, bool isLocal) {
+        const Ref<Entity> avatar = Instantiate(character);
+        avatar->Add<NetworkCharacterController>([&](NetworkCharacterController& controller) {
+            controller.netPlayer = std::make_shared<NetPlayer>();
+            controller.netPlayer->NetID = kPlayerId;
+            controller.netPlayer->IsLocalPlayer = isLocal;
+        });
+        Play("wait 0.1");
+        return avatar->Get<PlayerHandler>();
+    }
+
+    void ExpectOneRequestFor(Ability kind) {
+        const std::vector<Proto::WrapMessage> requests = Requests();
+        std::vector<Proto::ActionRequest> actions;
+        for (const Proto::WrapMessage& request : requests) {
+            if (request.type() == TFYServer::RequestType::ACTION_REQUEST) {
+                actions.emplace_back().ParseFromString(request.data());
+            }
+        }
+        ASSERT_EQ(actions.size(), 1U);
+        EXPECT_EQ(actions[0].abilitytype(), static_cast<int>(kind));
+        EXPECT_EQ(actions[0].botid(), kPlayerId);
+    }
+
+    void CastAndHearTheEcho(Ref<PlayerHandler> player, int slot) {
+        AbilityHandler& handler = *player->AbilityHandler();
+        const Abilities& ability = *handler.abilities.at(slot);
+        const Ability kind = ability.abilitySO->abilityType;
+        if (kind == Ability::NONE) {
+            return;
+        }
+        SCOPED_TRACE(ability.abilitySO->assetName);
+        ASSERT_TRUE(handler.ActivateAbility(slot, kRight));
+        const int charges = ability.CurrCharges;
+        ExpectOneRequestFor(kind);
+
+        handler.CurrCastingAbilityType = kind;
+        handler.StartAbilityEffect(kRight);
+        EXPECT_EQ(ability.CurrCharges, charges);
+        Play("wait 1");
+        EXPECT_EQ(WithY(player->Position()), Vec3(0));
+        EXPECT_TRUE(ability.IsCasting);
+        handler.EndAbilityEffect();
+        handler.EndAbility();
+        EXPECT_FALSE(ability.IsCasting || handler.IsCasting);
+    }
+};
+
+TEST_F(OnlineCasts, EachIsOneRequestAndOnlyTheServerMovesOrEndsIt) {
+    for (const auto& it : Content::Load<CharacterList>("characters/playable")->PlayerCharacters) {
+        const Ref<PlayerHandler> player = Spawn(it.CharacterTemplate, true);
+        CastAndHearTheEcho(player, 0);
+        CastAndHearTheEcho(player, 1);
+        player->GetEntity()->Destroy();
+    }
+}
+
+TEST_F(OnlineCasts, AnotherPlayersCastStartsWithItsEchoAndAnUnknownKindIsIgnored) {
+    AbilityHandler& handler =
+        *Spawn(Content::Template("characters/player/tumbo"), false)->AbilityHandler();
+    handler.CurrCastingAbilityType = Ability::TESLA_COIL;
+    handler.StartAbilityEffect(kRight);
+    EXPECT_FALSE(handler.IsCasting);
+
+    handler.CurrCastingAbilityType = Ability::EPIC_DASH;
+    handler.StartAbilityEffect(kRight);
+    EXPECT_TRUE(handler.abilities.at(1)->IsCasting);
+}
+
+}  // namespace
