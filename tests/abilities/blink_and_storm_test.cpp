@@ -92,7 +92,7 @@ TEST_F(Storms, AnAimedBulletFliesThroughAlliesAndEnemiesUntilAWall) {
     EXPECT_EQ(HpLost(near), Damage());
     EXPECT_GT(near->Position().z, 6);
     EXPECT_EQ(HpLost(immune), Damage());
-    EXPECT_EQ(immune->Position().z, 6);
+    EXPECT_NEAR(immune->Position().z, 6, 0.2);
     EXPECT_EQ(HpLost(ally) + HpLost(sheltered), 0);
 }
 

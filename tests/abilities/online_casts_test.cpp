@@ -58,6 +58,9 @@ protected:
         handler.CurrCastingAbilityType = kind;
         handler.StartAbilityEffect(kRight);
         EXPECT_EQ(ability.CurrCharges, charges);
+        // Or the game would take the silence for a lost connection.
+        peer.SendBytes(RealtimePeer::FrameOf(TFYServer::ResponseType::PING_RESPONSE));
+        Sync();
         Play("wait 1");
         EXPECT_EQ(WithY(player->Position()), Vec3(0));
         EXPECT_TRUE(ability.IsCasting);
