@@ -130,6 +130,9 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
 
     Session session(rig);
     DrawnFrames drawn;
+    if (options.takeShots) {
+        rig.OpenDisplay();
+    }
     try {
         while (session.Step(kLongestMatchSeconds)) {
             if (options.draw) {

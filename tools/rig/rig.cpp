@@ -180,11 +180,15 @@ void Rig::AddScene(std::string_view name) {
     Step(2);
 }
 
-void Rig::Render() {
+void Rig::OpenDisplay() {
     if (!display) {
         display =
             std::make_unique<Display>(DisplayOptions{.size = options.size, .offscreen = true});
     }
+}
+
+void Rig::Render() {
+    OpenDisplay();
     game->engine.Draw();
     if (Faults::Count() > 0) {
         throw RigError("fault: " + Faults::First());

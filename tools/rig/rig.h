@@ -71,6 +71,8 @@ public:
 
     /// Renders the present frame in full, off screen.
     void Draw();
+    /// Drawing does this too, but poses and particles are only kept up from this moment on.
+    void OpenDisplay();
     void Shot(const std::filesystem::path& file);
 
     /// Whether a visible label contains this text.

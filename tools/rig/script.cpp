@@ -103,6 +103,9 @@ std::string TakeLastWord(std::string& text) {
 }
 
 void RunScript(Rig& rig, std::string_view script) {
+    if (script.find("\nshot ") != std::string_view::npos) {
+        rig.OpenDisplay();
+    }
     std::istringstream lines{std::string(script)};
     int number = 0;
     for (std::string written; std::getline(lines, written);) {

@@ -3,7 +3,6 @@
 #include <glm/gtc/packing.hpp>
 
 #include "engine/render/drawable.h"
-#include "engine/render/mesh/part_mesh.h"
 #include "engine/render/mesh/primitives.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
@@ -14,7 +13,7 @@ namespace {
 constexpr float kAboveFloor = 0.04F;
 constexpr float kPixelTolerance = 0.3F;
 
-constexpr float kShadowOpacity = 0.22F;
+constexpr Color kShadow = Color::Hex(0x3a127a).WithAlpha(0.22F);
 /// Where a block's shadow falls, away from the light.
 constexpr Vec3 kBlockShadowShift{0.26F, 0, -0.3F};
 constexpr float kBlockShadowRounding = 0.35F;
@@ -121,7 +120,7 @@ void DrawList::AddShadow(const Model& model, const Mat4& pose, float opacity) {
         return;
     }
 
-    const Color color = kInk.WithAlpha(kShadowOpacity * opacity);
+    const Color color = kShadow.WithAlpha(kShadow.a * opacity);
     if (shadow.square) {
         const Vec3 across = Normalized(WithY(pose[0]));
         const auto outline =

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kShoreWidth = 1.1F;
 /// Scenery stands on a jittered grid of this pitch, up to this far from the floor.
-constexpr float kSceneryPitch = 4;
+constexpr float kSceneryPitch = 3.6F;
 constexpr float kSceneryReach = 24;
 /// It keeps this clear of the floor, and more on the near side, where it would hide the match.
 constexpr float kSceneryGap = 2.2F;

@@ -22,7 +22,7 @@ public:
     /// What stands around the floor, and the share of places that get one. A model listed twice
     /// is twice as common.
     std::vector<Ref<Model>> scenery;
-    float sceneryShare = 0.55F;
+    float sceneryShare = 0.7F;
     FIELDS(light, dark, beyond, shore, marks, markShare, scenery, sceneryShare)
 };
 

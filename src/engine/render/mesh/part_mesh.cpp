@@ -9,6 +9,8 @@ namespace {
 
 /// How many pixels a facet may stray from the true surface. Halving it doubles the triangles.
 constexpr float kPixelTolerance = 0.45F;
+/// Above the floor, its shadows and its ground shapes.
+constexpr float kSoleHeight = 0.045F;
 constexpr float kSmallestArea = 1e-12F;
 constexpr std::uint32_t kUnused = ~0U;
 
@@ -37,10 +39,13 @@ public:
         for (const PlacedShape& shape : shapes) {
             Append(shape, 0, Pack(shape.color, ShadingOf(shape.finish)));
         }
+        CutAtFloor(0, 0);
         mesh.firstInkIndex = static_cast<int>(mesh.indices.size());
         for (const PlacedShape& shape : shapes) {
             if (shape.ink && inkWidth > 0) {
+                const size_t first = mesh.vertices.size();
                 Append(shape, inkWidth, Pack(kInk, PartMesh::kInked));
+                AddSole(CutAtFloor(first, kSoleHeight));
             }
         }
         MeasureBounds();
@@ -80,7 +85,8 @@ private:
         std::vector<std::uint32_t> places(vertices.size(), kUnused);
         const std::vector<std::uint32_t>& indices = shape.patch.indices;
         for (size_t first = 0; first < indices.size(); first += 3) {
-            auto [a, b, c] = std::array{indices[first], indices[first + 1], indices[first + 2]};
+            std::array corners{indices[first], indices[first + 1], indices[first + 2]};
+            const auto [a, b, c] = corners;
             const Vec3 area = Cross(vertices[b].position - vertices[a].position,
                                     vertices[c].position - vertices[a].position);
             if (SqrLength(area) < kSmallestArea || (covers[a] & covers[b] & covers[c]) != 0) {
@@ -88,15 +94,42 @@ private:
             }
             const Vec3 outward = vertices[a].normal + vertices[b].normal + vertices[c].normal;
             if ((Dot(area, outward) > 0) == (inkWidth > 0)) {
-                std::swap(b, c);
+                std::ranges::reverse(corners);
             }
-            for (const std::uint32_t corner : {a, b, c}) {
+            for (const std::uint32_t corner : corners) {
                 if (places[corner] == kUnused) {
                     places[corner] = static_cast<std::uint32_t>(mesh.vertices.size());
                     mesh.vertices.push_back(vertices[corner]);
                 }
                 mesh.indices.push_back(places[corner]);
             }
+        }
+    }
+
+    /// Lifts the buried vertices from `first` on up to `height`, and gives their numbers.
+    std::vector<std::uint32_t> CutAtFloor(size_t first, float height) {
+        std::vector<std::uint32_t> rim;
+        for (size_t index = first; grounded && index < mesh.vertices.size(); ++index) {
+            if (Vec3& position = mesh.vertices[index].position; position.y < tolerance / 4) {
+                position.y = height;
+                rim.push_back(static_cast<std::uint32_t>(index));
+            }
+        }
+        return rim;
+    }
+
+    /// Closes an outline's shell just above the floor, which inks the foot of its shape.
+    void AddSole(std::vector<std::uint32_t> rim) {
+        Vec3 centre{0};
+        for (const std::uint32_t index : rim) {
+            centre += mesh.vertices[index].position / float(rim.size());
+        }
+        std::ranges::sort(rim, {}, [&](std::uint32_t index) {
+            const Vec3 away = mesh.vertices[index].position - centre;
+            return std::atan2(away.x, away.z);
+        });
+        for (size_t i = 1; i + 1 < rim.size(); ++i) {
+            mesh.indices.insert(mesh.indices.end(), {rim[0], rim[i], rim[i + 1]});
         }
     }
 

@@ -214,6 +214,11 @@ float RadiusAlong(const std::vector<float>& widths, float share) {
     return glm::mix(widths[index], next, glm::fract(place)) / 2;
 }
 
+/// A point past the end of a path that carries on its bend.
+Vec3 Beyond(Vec3 end, Vec3 second, Vec3 third) {
+    return second == third ? 2.0F * end - second : 3.0F * (end - second) + third;
+}
+
 Vec3 CatmullRom(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
     const Vec3 cubic = 3.0F * (from - to) + after - before;
     const Vec3 square = 2.0F * before - 5.0F * from + 4.0F * to - after;
@@ -267,10 +272,11 @@ std::vector<Vec4> SmoothPath(const Shape& shape, Fineness fineness) {
     for (int i = 0; i < last; ++i) {
         const Vec3 from = points[i];
         const Vec3 to = points[i + 1];
-        const Vec3 before = i > 0 ? points[i - 1] : 2.0F * from - to;
-        const Vec3 after = i + 1 < last ? points[i + 2] : 2.0F * to - from;
+        const Vec3 before = i > 0 ? points[i - 1] : Beyond(from, to, points[std::min(2, last)]);
+        const Vec3 after =
+            i + 1 < last ? points[i + 2] : Beyond(to, from, points[std::max(0, i - 1)]);
         const float bend = Length(before + to - 2.0F * from) + Length(from + after - 2.0F * to);
-        const int steps = std::max({1, CeilToInt(std::sqrt(bend / (8 * fineness.tolerance))),
+        const int steps = std::max({1, CeilToInt(std::sqrt(bend / (12 * fineness.tolerance))),
                                     CeilToInt(Distance(from, to) / fineness.longestEdge)});
         for (int step = 0; step < steps; ++step) {
             const float t = Share(step, steps);
