@@ -73,8 +73,7 @@ void MultiplayerController::UpdateMatchInfo(const Proto::MatchResponse& response
     }
     MeasureLatency(response.servertime());
     MatchRandomStep = response.randomstep();
-    MatchRandomList.insert(MatchRandomList.end(), response.randomlist().begin(),
-                           response.randomlist().end());
+    MatchRandomList.assign(response.randomlist().begin(), response.randomlist().end());
     HostId = response.hostid();
     CurMatchId = response.matchid();
 
