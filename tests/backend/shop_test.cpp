@@ -51,7 +51,10 @@ TEST_F(Shop, APackIsOneTransactionThatTheRewardPageMustNotRepeat) {
 
     EXPECT_EQ(Buy("Coin600"), "ok");
     EXPECT_TRUE(CollectRewardPage::s_dontModifyCurrencyTrigger);
-    EXPECT_EQ(Stored().Ask("ledger.history")["history"].AsList().back()["TxData"],
+    EXPECT_EQ(Stored()
+                  .Ask("ledger.history", "{'limit': 0, 'offset': 0}")["history"]
+                  .AsList()
+                  .back()["TxData"],
               Json("{'Gem': -80, 'Coin': 600}"));
     ExpectCacheEqualsFreshLogin();
 
