@@ -9,8 +9,9 @@
 #include "meta/modules/split_test.h"
 #include "meta/modules/victory_challenge_module.h"
 #include "meta/modules/welcome_challenge_module.h"
+#include "meta/rewards/collect_reward_page.h"
 #include "support/account_test.h"
-#include "support/reward_page.h"
+#include "support/ensure_scene.h"
 
 using namespace std::chrono_literals;
 using EventsScene::EventsModule;
@@ -24,7 +25,7 @@ class Modules : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
-        EnsureRewardScene();
+        EnsureScene(CollectRewardPage::S_SCENE_NAME);
     }
 
     void LogInWithTable(const char* key, std::string_view json) {
