@@ -6,8 +6,8 @@
 #include "backend/viewers/user_game_mode_progression_viewer.h"
 #include "backend/viewers/user_quest_viewer.h"
 #include "backend/viewers/user_season_viewer.h"
-#include "engine/core/format.h"
 #include "support/account_test.h"
+#include "support/ensure_scene.h"
 
 namespace {
 
@@ -82,6 +82,21 @@ TEST_F(Quests, RerollingAndCollectingKeepTheCacheInStep) {
     EXPECT_EQ(BackendSystem::UserSeasonViewer::GetCurrentUserSeasonPoints(),
               BackendSystem::gameQuests().dailySeasonPoints);
     ExpectCacheEqualsFreshLogin();
+}
+
+TEST_F(Quests, TheMenuButtonShowsWhatIsReadyAndLeadsToTheQuests) {
+    Deal("daily", R"([{'type': 'Win', 'category': 'Generic', 'points': 3},
+                      {'type': 'Knock', 'category': 'Generic', 'points': 10}])");
+    Content::AddFile("test/menu", R"(
+scene: Menu
+objects:
+  Screen:
+    Canvas: {}
+    children:
+      Open: {template: ui/tile_button, ToQuestButton: {notification: Badge}}
+)");
+    EnsureScene("Quests");
+    Play("scene Menu\nuntil text 2\ntap Open\nuntil scene Quests");
 }
 
 TEST_F(Quests, AMatchCountsTowardTheMissionAfterTheLastCompletedOne) {

@@ -94,7 +94,7 @@ TEST_F(StartUp, TablesOfAnotherVersionLeadToTheStore) {
     Device::Install(device);
     rig->Backend().data.gameStore.Set("Version", "next");
 
-    ExpectLoginToStopAt("Game Value Version Mismatch!\nPlease update the game!");
+    ExpectLoginToStopAt("Game Value Version Mismatch! Please update the game!");
     rig->Tap("OK");
     EXPECT_EQ(device->opened.size(), 1U);
     EXPECT_TRUE(MainLoop::IsQuitting());

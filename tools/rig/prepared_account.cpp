@@ -7,6 +7,7 @@
 #include "backend/records/user_season.h"
 #include "backend/records/user_skins.h"
 #include "engine/core/bundle_fields.h"
+#include "meta/modules/split_test.h"
 #include "rig/account.h"
 #include "rig/rig.h"
 #include "rig/script.h"
@@ -111,6 +112,8 @@ void PrepareAccount(Rig& rig, const Account& account) {
     errands.Store(UserCharacters::USER_CHARACTERS_KEY, CharactersOf(account).ToBundle());
     errands.Store(UserGameModes::KEY,
                   ToBundle(UserGameModes{account.mode, {ORB_RUSH, BATTLE_ROYALE, RPS_MODE}}));
+    errands.Store(UserSplitTestValue::KEY,
+                  ToBundle(UserSplitTestValue{{{SplitTest::FIRST_GAME_MODE, ORB_RUSH}}}));
     if (account.isVeteran) {
         StoreVeteranProgress(errands);
     }

@@ -14,6 +14,9 @@ REGISTER(SplitTestSettings)
 
 namespace {
 
+/// Analytics ask from the first frame on, when having no variant is nothing to warn about.
+bool hasLoaded = false;
+
 const UserSplitTestConfig* FindConfig(std::string_view campaign) {
     const std::vector<UserSplitTestConfig>& configs = SplitTest::UserValue().configs;
     const auto found = std::ranges::find(configs, campaign, &UserSplitTestConfig::campaign);
@@ -61,6 +64,7 @@ UserSplitTestValue& SplitTest::UserValue() {
 
 void SplitTest::SetUserValue(const Bundle& store) {
     UserValue() = FromBundle<UserSplitTestValue>(store[UserSplitTestValue::KEY]);
+    hasLoaded = true;
     Generate();
     BackendSystem::WriteUserValues(
         {.key = UserSplitTestValue::KEY, .value = ToBundle(UserValue())});
@@ -80,7 +84,10 @@ void SplitTest::Generate() {
 std::string SplitTest::GetValue(std::string_view campaignName, std::string_view fallback) {
     const UserSplitTestConfig* config = FindConfig(campaignName);
     if (config == nullptr) {
-        Log::Warning(Format("User Split Test Settings does not have campaign: {0}", campaignName));
+        if (hasLoaded) {
+            Log::Warning(
+                Format("User Split Test Settings does not have campaign: {0}", campaignName));
+        }
         return std::string(fallback);
     }
     const std::vector<SplitTestCampaign>& campaigns = Settings().campaigns;
