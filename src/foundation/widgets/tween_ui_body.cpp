@@ -2,6 +2,7 @@
 
 #include "engine/content/register.h"
 #include "engine/scene/tween.h"
+#include "foundation/sound/sound_so.h"
 #include "foundation/widgets/null_safe.h"
 
 REGISTER(Hideable, &Hideable::Hide)
@@ -22,6 +23,11 @@ void TweenUiBody::Play(Callback<> onComplete) const {
         .Unscaled()
         .OnUpdate({body, fade})
         .OnComplete(std::move(onComplete));
+}
+
+void PopIn::OnEnable() {
+    entrance.Play();
+    SfxSOExtension::PlaySound_(sound);
 }
 
 void TweenUiBody::SetInteractable(bool isInteractable) const {

@@ -5,6 +5,7 @@
 
 class CanvasGroup;
 class Rect;
+class SfxSO;
 
 /// A popup's entrance: its body grows from half size while it fades in, whatever the time scale.
 struct TweenUiBody {
@@ -30,8 +31,9 @@ public:
 class PopIn : public Component {
 public:
     TweenUiBody entrance;
-    FIELDS(entrance)
+    OptionalRef<SfxSO> sound;
+    FIELDS(entrance, sound)
 
 private:
-    void OnEnable() override { entrance.Play(); }
+    void OnEnable() override;
 };

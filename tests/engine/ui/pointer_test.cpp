@@ -70,7 +70,7 @@ TEST_F(PointerTest, ButtonIsOutOfReachWhenCoveredClippedOrSwitchedOff) {
 
     LoadCanvas("It: {template: ui/button}");
     EXPECT_TRUE(Ui::TapPoint(Named("Caption")));
-    Content::AddFile("cover", "{scene: Cover, objects: {Cover: {template: ui/screen}}}");
+    Content::AddFile("cover", "scene: Cover\nobjects: {Cover: {template: ui/screen}}");
     Scenes::LoadAdditive("Cover");
     Step();
     EXPECT_FALSE(Ui::TapPoint(Named("It")));
