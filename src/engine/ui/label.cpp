@@ -2,6 +2,7 @@
 
 #include "engine/content/register.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text/text_mesh.h"
 
 REGISTER(Label)
@@ -30,6 +31,18 @@ void Label::SetText(std::string_view newText) {
     text = newText;
     if (const Ref<Rect> rect = Get<Rect>(); rect && rect->FitsContent()) {
         rect->Invalidate();
+    }
+}
+
+void Label::Validate() const {
+    if (text.find("<sprite") == text.npos) {
+        return;
+    }
+    for (const std::string& name : Markup::Parse(text, rich).sprites) {
+        const bool isFilledLater = name.find('{') != name.npos;
+        if (!isFilledLater && !Sprite::Find(name)) {
+            throw std::runtime_error(Format("there is no sprite '{0}'", name));
+        }
     }
 }
 

@@ -46,6 +46,7 @@ public:
     /// Whether part of the text had to give way to an ellipsis.
     bool IsCut() const;
 
+    void Validate() const override;
     Vec2 Measure(Vec2 known) const override;
     void BuildMesh(UiMesh& mesh, const Area& area) override;
 

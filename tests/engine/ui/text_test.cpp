@@ -62,4 +62,6 @@ TEST_F(UiTest, SpritesAreFoundByTextAndOnlyInsideTheContent) {
     for (const char* text : {"", "Doubloon", "é", "🐸🐸", "../content/icons/chest_1"}) {
         EXPECT_FALSE(Sprite::Find(text)) << text;
     }
+    LoadCanvas("It: {Label: {text: '5 <sprite name=Doubloon>'}}");
+    EXPECT_EQ(TakeFaults(), 1);
 }

@@ -47,6 +47,20 @@ void main() {
 /// Off a half, so that rounding noise cannot send the two edges of a letter different ways.
 constexpr float kSnapBias = 0.53F;
 
+/// Whether a triangle is the inside of a large box, which shows a single white texel. Leaving the
+/// texture out there makes its pixels five times cheaper, and pays for a draw call of its own.
+bool IsLargeAndPlain(const UiMesh& mesh, std::span<const uint32_t> triangle) {
+    constexpr float kFewestPixels = 2500;
+    const UiVertex& a = mesh.vertices[triangle[0]];
+    const UiVertex& b = mesh.vertices[triangle[1]];
+    const UiVertex& c = mesh.vertices[triangle[2]];
+    if (a.uv != b.uv || a.uv != c.uv) {
+        return false;
+    }
+    const glm::mat2 sides(b.position - a.position, c.position - a.position);
+    return std::abs(glm::determinant(sides * mesh.pixelScale)) / 2 >= kFewestPixels;
+}
+
 }  // namespace
 
 Painter::Painter()
@@ -67,7 +81,8 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     if (mesh.indices.empty()) {
         return;
     }
-    Material material{mesh.texture, state.isGrey, mesh.texture != nullptr, state.clip};
+    Material material{mesh.texture, state.isGrey, /*blends=*/mesh.texture && state.isGrey,
+                      state.clip};
     const auto first = uint32_t(vertices.size());
     for (const UiVertex& vertex : mesh.vertices) {
         Vec2 position = state.toScreen * vertex.position;
@@ -80,12 +95,32 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
         material.blends |= color.a < 1;
     }
 
+    if (!mesh.texture || state.isGrey) {
+        Append(material, mesh.indices, first);
+        return;
+    }
+
+    std::vector<uint32_t> rest;
+    const Material plain{nullptr, false, material.blends, state.clip};
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::span triangle = std::span(mesh.indices).subspan(i, 3);
+        if (IsLargeAndPlain(mesh, triangle)) {
+            Append(plain, triangle, first);
+        } else {
+            rest.insert(rest.end(), triangle.begin(), triangle.end());
+        }
+    }
+    material.blends = true;
+    Append(material, rest, first);
+}
+
+void Painter::Append(const Material& material, std::span<const uint32_t> added, uint32_t offset) {
     if (batches.empty() || batches.back().material != material) {
         batches.push_back({material, int(indices.size())});
     }
-    batches.back().indexCount += int(mesh.indices.size());
-    for (const uint32_t index : mesh.indices) {
-        indices.push_back(first + index);
+    batches.back().indexCount += int(added.size());
+    for (const uint32_t index : added) {
+        indices.push_back(offset + index);
     }
 }
 

@@ -46,6 +46,7 @@ private:
         int indexCount = 0;
     };
 
+    void Append(const Material& material, std::span<const uint32_t> added, uint32_t offset);
     void Use(const Material& material, Vec2 pixelSize) const;
 
     // A software rasteriser pays for every shader instruction, so each case has its own program.

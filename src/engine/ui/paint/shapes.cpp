@@ -12,9 +12,8 @@ constexpr float kLightStrength = 0.5F;
 constexpr float kLipStrength = 0.26F;
 constexpr float kShadowStrength = 0.5F;
 
-/// A box in pixels, shortened to its corners. Drawing stretches its middle row and column, which
-/// costs a plain texture look-up per pixel where a distance-field shader would cost five times
-/// that.
+/// A box in pixels, shortened to its corners. Drawing stretches its middle row and column, so that
+/// boxes need no shader of their own and share draw calls with letters and icons.
 class BoxStamp {
 public:
     BoxStamp(Vec2 fullSize, const BoxStyle& style, float scale)
