@@ -222,6 +222,7 @@ std::string Rig::Describe() const {
     text += "\nlabels:";
     for (const Ref<Label>& label : Ui::VisibleLabels()) {
         text += Format(" \"{0}\"", Spoken(*label));
+        text += label->IsCut() ? " (cut)" : "";
     }
     text += "\nbuttons:";
     for (const Ref<Selectable>& control : Ui::UsableControls()) {

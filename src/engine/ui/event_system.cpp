@@ -61,6 +61,7 @@ void EventSystem::Update() {
             Move(*gesture, touch.position);
         }
         if (gesture != gestures.end() && touch.phase != Touch::Phase::Moved) {
+            gesture->event.over = enabled ? Ui::HitTest(gesture->event.position) : nullptr;
             Release(*gesture);
             gestures.erase(gesture);
         }
@@ -86,7 +87,6 @@ void EventSystem::Move(Gesture& gesture, Vec2 position) const {
     PointerEvent& event = gesture.event;
     event.delta = position - event.position;
     event.position = position;
-    event.over = enabled ? Ui::HitTest(position) : nullptr;
     if (!enabled || !gesture.dragged || event.delta == Vec2(0)) {
         return;
     }

@@ -72,7 +72,9 @@ void Image::BuildMesh(UiMesh& mesh, const Area& area) {
     mesh.AddQuad(quad, view.uv, color);
 
     if (fit == Fit::Cover || radius > 0) {
-        RoundCorners(mesh, picture.Intersection(area), radius);
+        // One pixel in, so that the hard edge hides under a frame's smooth one.
+        const float inset = radius > 0 ? 1 / mesh.pixelScale : 0;
+        RoundCorners(mesh, picture.Intersection(area).Grown(-inset), radius);
     }
     if (fillAmount < 1) {
         mesh.KeepInside(FilledPart(quad));

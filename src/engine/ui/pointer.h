@@ -12,7 +12,7 @@ struct PointerEvent {
     /// The movement since the last event.
     Vec2 delta{0};
     Vec2 pressPosition{0};
-    /// The topmost object under the finger now, if any.
+    /// The topmost object under the finger, if any: where it was pressed until it lifts.
     Ref<Entity> over;
     bool isDragging = false;
 };

@@ -78,3 +78,22 @@ TEST_F(UiTest, NestedLayoutsGrowAroundTextAndNewCells) {
     EXPECT_GT(The<Rect>("Text")->Height(), 2 * oneLine);
     EXPECT_FLOAT_EQ(The<Rect>("List")->Height(), 210 + The<Rect>("Text")->Height());
 }
+
+TEST_F(UiTest, WorldCanvasFollowsItsObjectUprightAndTakesNoTouches) {
+    LoadObjects(R"(
+Eye: {position: [0, 0, -50], Camera: {}}
+Hero:
+  rotation: [0, 135, 0]
+  Canvas: {space: World}
+  children:
+    Bar: {Rect: {at: [30, 100], size: [120, 20]}, Box: {}, Label: {text: Hero}}
+)");
+    EXPECT_THAT(Bounds("Bar"), ElementsAre(930, 630, 120, 20));
+    EXPECT_FALSE(Ui::HitTest(Middle("Bar")));
+
+    Named("Hero")->SetPosition({2, 0, 0});
+    EXPECT_GT(Middle("Bar").x, 1100);
+    EXPECT_EQ(Ui::VisibleLabels().size(), 1U);
+    Named("Hero")->SetPosition({0, 0, -60});
+    EXPECT_THAT(Ui::VisibleLabels(), testing::IsEmpty());
+}
