@@ -4,6 +4,8 @@
 
 #include "backend/backend_cache.h"
 #include "backend/controllers/events_controller.h"
+#include "backend/social/friend_controller.h"
+#include "backend/social/social_state.h"
 #include "backend/startup/cache_actions.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "backend/viewers/user_game_mode_progression_viewer.h"
@@ -18,6 +20,7 @@
 #include "meta/modules/split_test.h"
 #include "meta/modules/victory_challenge_module.h"
 #include "meta/modules/welcome_challenge_module.h"
+#include "meta/rewards/collect_reward_page.h"
 #include "rig/rig.h"
 #include "rig/script.h"
 #include "services/cloud/gamer.h"
@@ -53,6 +56,22 @@ Bundle RecordsWithoutWinTimes(UserRecords records) {
     return records.ToBundle();
 }
 
+/// A party sets the selected mode in the cache alone, and it stays after the party is over.
+Bundle ModesWithoutPartysChoice(UserGameModes modes) {
+    if (!BackendSystem::MatchDetails().matchId.empty()) {
+        modes.selected.clear();
+    }
+    return ToBundle(modes);
+}
+
+Bundle RequestsOf(const std::vector<Friend>& list) {
+    Bundle requests = Bundle::EmptyObject();
+    for (const Friend& entry : list) {
+        requests.Set(entry.gamerId, EnumName(entry.friendship));
+    }
+    return requests;
+}
+
 Bundle CachedRecords() {
     const BackendCache& cache = BackendSystem::Cache();
     const UserWeekChests& chests = cache.userWeekChests;
@@ -69,7 +88,9 @@ Bundle CachedRecords() {
         {UserGameModeProgressionReward::KEY, ToBundle(cache.userGameModeProgressionReward)},
         {UserSkins::KEY, cache.userSkins.ToBundle()},
         {UserEmotes::KEY, ToBundle(cache.userEmotes).Set("isMuted", false)},
-        {UserGameModes::KEY, ToBundle(cache.userGameModes)},
+        {UserGameModes::KEY, ModesWithoutPartysChoice(cache.userGameModes)},
+        {"USER_FRIEND_REQUESTS", RequestsOf(SocialState::Get().friendRequests)},
+        {"USER_FRIENDS_PENDING", RequestsOf(SocialState::Get().friendsPending)},
         {DailyDeals::KEY, cache.dailyDeals ? cache.dailyDeals->ToBundle() : Bundle()},
     });
 }
@@ -78,10 +99,14 @@ Bundle CachedRecords() {
 Bundle RecordsAfterLoading(const Bundle& store) {
     BackendCache& cache = BackendSystem::Cache();
     const BackendCache before = cache;
+    const SocialState socialBefore = SocialState::Get();
     BackendSystem::LoadPlayerRecords(store);
+    BackendSystem::FriendController::LoadFriendRequests(store);
+    BackendSystem::FriendController::LoadFriendsPending(store);
     cache.dailyDeals = DailyDeals::FromStored(store[DailyDeals::KEY]);
     Bundle records = CachedRecords();
     cache = before;
+    SocialState::Get() = socialBefore;
     return records;
 }
 
@@ -146,7 +171,7 @@ void LogIn(Rig& rig) {
 
     const auto logIn = [&](const std::shared_ptr<Cloud>&) {
         const Callback<> fillCache{&chain, &CacheActions::NextCacheActions};
-        if (BackendSystem::GamerId().empty()) {
+        if (BackendSystem::GamerId().empty() && BackendSystem::GamerSecret().empty()) {
             BackendSystem::LoginAnonymous(fillCache, refused);
         } else {
             BackendSystem::LoginNetwork({fillCache, fail});
@@ -171,6 +196,9 @@ std::vector<std::string> CacheDifferences(Rig& rig) {
         throw RigError("nobody is logged in");
     }
     SettleBackend(rig);
+    if (Scenes::IsLoaded(CollectRewardPage::S_SCENE_NAME)) {
+        throw RigError("the reward page is open, so its items are not in the cache yet");
+    }
     const std::shared_ptr<Gamer> gamer = BackendSystem::gamer();
     const Bundle profile = Await(rig, std::bind_front(&Gamer::GetProfile, gamer));
     const Bundle balance = Await(rig, std::bind_front(&Gamer::GetBalance, gamer));

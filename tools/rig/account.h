@@ -17,5 +17,5 @@ void SettleBackend(Rig& rig);
 /// reward about to be doubled or lost. Ask once no reward page or retry box is open.
 ///
 /// What the game lets differ is left out: a quest's last growth, the mute switch, the welcome
-/// challenge's points and the times of the last wins.
+/// challenge's points, the times of the last wins and a mode selected by a party.
 std::vector<std::string> CacheDifferences(Rig& rig);

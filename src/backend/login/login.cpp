@@ -68,7 +68,9 @@ void BackendSystem::LoginNetwork(const LoginRequest& request) {
 
     if (network == LOGIN_NETWORK::anonymous) {
         Log::Info("LoginWithID");
-        LoginWithStored(Bundle::Of({{"id", GamerId()}, {"secret", GamerSecret()}}), request);
+        // A first launch that ended just after storing the secret left the id only here.
+        const std::string id = GamerId().empty() ? NetworkID() : GamerId();
+        LoginWithStored(Bundle::Of({{"id", id}, {"secret", GamerSecret()}}), request);
     } else if (network == LOGIN_NETWORK::apple) {
         LoginWithApple(request);
     } else if (network == LOGIN_NETWORK::facebook && !signIn.IsFacebookInitialized()) {
