@@ -43,13 +43,12 @@ TEST_F(BackendQuestTest, EachGroupIsRenewedOnItsOwnDays) {
         EXPECT_EQ(Quest("special", 0)["points"] == 0, isNewWeekend);
     }
 
-    Advance("daily", 0, 1);
-    now -= 48h;
-    player.LogIn();
-    EXPECT_EQ(Quest("daily", 0)["points"], 1) << "setting the clock back deals nothing";
-    now += 72h;
-    player.LogIn();
-    EXPECT_EQ(Quest("daily", 0)["points"], 0);
+    for (const TimeSpan clockChange : {9000h, -9000h}) {
+        Advance("daily", 0, 1);
+        now += clockChange;
+        player.LogIn();
+        EXPECT_EQ(Quest("daily", 0)["points"], 0);
+    }
 }
 
 TEST_F(BackendQuestTest, DealsOnlyWhatThePlayerCanEarn) {

@@ -22,11 +22,11 @@ sys_days LatestOf(const std::vector<weekday>& weekdays, sys_days day) {
 }
 
 /// Whether a group has to be dealt for the period that began on `start`, which is then noted.
-/// A clock that is set back deals nothing.
+/// An earlier period counts too, or a clock that was once years ahead would end all quests.
 bool BeginPeriod(Call& call, std::string_view name, const Quests::Group& group, sys_days start) {
     const std::string note = Format("{0} quests dealt for", name);
     const std::string period = Dates::ToIsoDay(start);
-    if (period <= call.player.Note(note) && !group.progresses.empty()) {
+    if (period == call.player.Note(note) && !group.progresses.empty()) {
         return false;
     }
     call.player.SetNote(note, period);
