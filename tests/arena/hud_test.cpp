@@ -37,18 +37,18 @@ TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {
     OpenArena();
     rig->UntilText("from the middle");
     GiveOrbs(player, 2);
-    rig->UntilText("to steal theirs");
+    rig->UntilText("into walls");
     EXPECT_FALSE(rig->Shows("from the middle"));
 
     GiveOrbs(enemies[0], 10);
     rig->Wait(0.5);
     GiveOrbs(player, 5);
     rig->Wait(0.5);
-    EXPECT_FALSE(rig->Shows("Hide in bushes"));
+    EXPECT_FALSE(rig->Shows("hide in bushes"));
     GiveOrbs(enemies[0], 0);
-    rig->UntilText("Hide in bushes");
+    rig->UntilText("hide in bushes");
     GiveOrbs(player, 0);
-    EXPECT_FALSE(rig->Shows("Hide in bushes"));
+    EXPECT_FALSE(rig->Shows("hide in bushes"));
 }
 
 TEST_F(HudTest, ReportsShowAndThenClearThemselvesAway) {

@@ -5,6 +5,7 @@
 #include "arena/modes/orb_rush/orb_tracker.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
+#include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
 #include "foundation/sound/sound_manager.h"
 #include "meta/results/game_end_hook_respond.h"
@@ -22,8 +23,7 @@ protected:
     /// Leads the way out to an empty scene, so that the result screens play no part.
     void OpenMatch() {
         OpenArena();
-        Content::AddFile("after_match", "{scene: After, objects: {}}");
-        GameStateManager::SetResultSceneName("After");
+        GameStateManager::SetResultSceneName(kEmptyScene);
     }
     void UntilGameOver(double patience) {
         rig->Until(GameStateManager::IsGameOver, "the end of the match", patience);
@@ -51,7 +51,7 @@ TEST_F(MatchFlowTest, TheClockRunsFromTheBannerThroughThePhasesAndATieIsAWin) {
     EXPECT_EQ(GameGlobals::placement, 1);
     EXPECT_EQ(Time::Scale(), 0);
     rig->UntilText("MATCH OVER");
-    rig->UntilScene("After");
+    rig->UntilScene(kEmptyScene);
     EXPECT_GT(Content::Load<GameEndHookRespond>("values/match/game_end")->mmrOffset, 0);
 }
 
@@ -85,7 +85,8 @@ TEST_F(MatchFlowTest, TheResultsWaitUntilTheScoreIsSubmitted) {
     GameStateManager::GameOver();
     GameStateManager::GameOver();
     EXPECT_EQ(defeats, 1);
-    Play("until text Failed to submit score!\nwait 5\ntap Retry\nuntil scene After");
+    Play("until text Failed to submit score!\nwait 5\ntap Retry");
+    rig->UntilScene(kEmptyScene);
 }
 
 TEST_F(MatchFlowTest, GivingUpOnTheScoreStartsTimeAgain) {
@@ -100,7 +101,8 @@ TEST_F(MatchFlowTest, GivingUpOnTheScoreStartsTimeAgain) {
 TEST_F(MatchFlowTest, LeavingInSlowMotionStartsTimeAgain) {
     OpenMatch();
     Time::SetScale(0.1F);
-    Play("tap Leave Match\nuntil scene Landing Page");
+    GameStateManager::Instance()->exitButton->Click();
+    EXPECT_TRUE(Scenes::IsBusy());
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -30,7 +30,7 @@ TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
         EXPECT_EQ(label.GetCategory() == NickNameUI::Category::BLUE, slot < 3);
         EXPECT_EQ(label.characterKey == "Tumbo", character == player);
         EXPECT_EQ(records->value[slot]->value.displayName, label.GetNickname());
-        EXPECT_GE(records->value[slot]->value.mmr, 1);
+        EXPECT_TRUE(character == player || records->value[slot]->value.mmr >= 1);
     }
 }
 

@@ -26,6 +26,7 @@ objects: )";
 void ArenaTest::OpenArena(std::string_view objects) {
     LogIn(Launch({.firstScene = ""}));
     Content::AddFile("test_arena", std::string(kScene) + "{" + std::string(objects) + "}");
+    Content::AddFile("after_arena", "{scene: After the Arena, objects: {}}");
     rig->OpenScene("Test Arena");
     rig->Step(5);
     player = OrbRushGameManager::instance->playerObjs.front();

@@ -7,6 +7,8 @@
 /// that a test can stage what it likes. Two bushes stand side by side at x = 0 and x = 2.
 class ArenaTest : public GameTest {
 protected:
+    static constexpr const char* kEmptyScene = "After the Arena";
+
     /// `objects` is YAML for further objects of the scene, or for changes to its own. The banner is
     /// still showing when this returns.
     void OpenArena(std::string_view objects = "");

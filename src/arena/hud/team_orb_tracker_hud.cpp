@@ -12,8 +12,6 @@ REGISTER(TeamOrbTrackerHud)
 namespace {
 /// The share of the way to its goal that a bar covers in one call.
 constexpr float kBarEasing = 0.1F;
-/// Closer than this, a bar is at its goal and no longer laid out.
-constexpr float kBarTolerance = 0.002F;
 }  // namespace
 
 void TeamOrbTrackerHud::Refresh(int myTeamOrbs, int oppTeamOrbs, float myTeamRatio,
@@ -26,16 +24,10 @@ void TeamOrbTrackerHud::Refresh(int myTeamOrbs, int oppTeamOrbs, float myTeamRat
 
 void TeamOrbTrackerHud::Team::SetValue(int orbs, float ratio) {
     if (prev < 0) {
-        const Vec2 fixedEnd{barDirection == BarDirection::Right ? 0 : 1, 0.5F};
-        bar->SetPivot(fixedEnd);
-        bar->SetAnchor(fixedEnd);
-        bar->SetAnchoredPosition(Vec2(0));
+        bar->SetPivot({barDirection == BarDirection::Right ? 0 : 1, 0.5F});
     }
-    if (prev < 0 || shownRatio != ratio) {
-        const bool isThere = std::abs(ratio - shownRatio) < kBarTolerance;
-        shownRatio = isThere ? ratio : Lerp(shownRatio, ratio, kBarEasing);
-        bar->SetShare(0, shownRatio);
-    }
+    shownRatio = Lerp(shownRatio, ratio, kBarEasing);
+    bar->GetEntity()->SetLocalScale({shownRatio, 1, 1});
     if (orbs == prev) {
         return;
     }

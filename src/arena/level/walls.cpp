@@ -97,7 +97,9 @@ void LevelObjPinballWall::OnTriggerEnter(Ref<Collider> other) {
                                         character->model->Rotation(), character->model,
                                         kbData.pushbackDuration);
     SetGraphicState();
-    PinballGameManager::AccumulateScores(character, scoreValue);
+    if (PinballGameManager::instance) {
+        PinballGameManager::AccumulateScores(character, scoreValue);
+    }
 }
 
 void LevelObjJelloWall::OnTriggerEnter(Ref<Collider> other) {
