@@ -4,6 +4,7 @@
 #include "arena/orbs/orb_carrier.h"
 #include "engine/content/content.h"
 #include "rig/account.h"
+#include "support/ensure_scene.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ objects: )";
 void ArenaTest::OpenArena(std::string_view objects) {
     LogIn(Launch({.firstScene = ""}));
     Content::AddFile("test_arena", std::string(kScene) + "{" + std::string(objects) + "}");
-    Content::AddFile("after_arena", "{scene: After the Arena, objects: {}}");
+    EnsureScene(kEmptyScene);
     rig->OpenScene("Test Arena");
     rig->Step(5);
     player = OrbRushGameManager::instance->playerObjs.front();
