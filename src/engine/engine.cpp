@@ -48,16 +48,12 @@ void Engine::Step(double realSeconds) {
     World::RunFrame();
     Scheduler::RunFrame();
     Tween::UpdateAll();
-    // (animation)
     World::RunLateFrame();
-    // (particles)
     Scheduler::RunEndOfFrame();
 
     World::DestroyDue();
     World::RunSceneRequests();
     Ui::LateUpdate();
-
-    // (audio)
 }
 
 void Engine::Draw() {
