@@ -137,7 +137,7 @@ TEST_F(LocalBackendTest, AFileThatItCannotUseIsLeftUntouched) {
     };
     for (const auto& [name, spoil] : spoilers) {
         const std::filesystem::path copy = folder.path / name;
-        backend->CopyTo(copy);
+        Database::Open(file).Run("VACUUM INTO ?", copy.string());
         spoil(copy);
         const std::string before = BytesOf(copy);
         EXPECT_EQ(TryToConnect(*Open(copy)).value().code, Unreachable) << name;

@@ -60,10 +60,6 @@ Bundle::List LocalBackend::TakeMessages(const std::string& session) {
     }
 }
 
-void LocalBackend::CopyTo(const std::filesystem::path& copy) {
-    OpenDatabase().Run("VACUUM INTO ?", copy.string());
-}
-
 void LocalBackend::FailNext(const std::string& operation, int count) {
     failuresLeft[operation] = count;
 }

@@ -28,8 +28,6 @@ public:
 
     /// How many requests have not had their callback yet.
     int PendingCalls() const { return static_cast<int>(replies.size()); }
-    /// Writes the database as it is now to a new file. Throws a `StorageError`.
-    void CopyTo(const std::filesystem::path& copy);
 
     // For tests and tools.
 
