@@ -30,8 +30,6 @@ const std::vector<CharacterList::Character>& Playable() {
 void ClearStage(Rig& rig) {
     rig.OpenScene("Stage");
     GameRoomSettings::SetClientTeamID(kOurTeam);
-    // Particles are made only once something has been drawn.
-    rig.Draw();
 }
 
 Ref<PlayerHandler> Enter(const std::string& key, int team, Vec3 position, Vec3 facing) {

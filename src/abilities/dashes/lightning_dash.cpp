@@ -6,6 +6,7 @@
 #include "arena/level/level_obj_base.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "foundation/game_debug.h"
 
 REGISTER(LightningDashSO)
 
@@ -72,6 +73,7 @@ Routine LightningDash::Chain() {
     const LightningDashSO& so = *lightningDashSO;
     float strikeCount = 0;
     while (const Ref<PlayerHandler> target = NextTarget()) {
+        GameDebug::Log("Chain : " + target->Name());
         const float seconds = strikeCount == 0 ? so.blinkDelay : so.linkDelay;
         Blink(*target, seconds);
         co_await Seconds(seconds);

@@ -9,6 +9,8 @@
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
 #include "engine/content/register.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "foundation/effects/effect_manager.h"
 #include "foundation/objects/game_event.h"
 #include "realtime/match/multiplayer_controller.h"
@@ -115,6 +117,8 @@ void Projectile::CheckCollision(Ref<Collider> other) {
     } else {
         RaiseOnHit(*victim);
     }
+    Log::Warning(Format("target is client {0} {1} owner is client {2} {3}", victim->Name(),
+                        victim->IsClient(), Source ? Source->Name() : "", isClient));
 }
 
 void KnockbackProjectile::CheckCollision(Ref<Collider> other) {
