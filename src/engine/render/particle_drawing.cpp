@@ -32,12 +32,16 @@ Color CandyColor(float hue) {
 }  // namespace
 
 void ParticleSystem::Draw(DrawList& list) const {
-    for (int emitter = 0; emitter < std::ssize(emitters); ++emitter) {
+    std::vector<ParticleFigure> figures;
+    for (int index = 0; index < std::ssize(emitters) && !particles.empty(); ++index) {
+        figures.clear();
         for (const Particle& particle : particles) {
-            if (particle.emitter == emitter) {
-                DrawParticle(list, particle);
+            if (const auto figure =
+                    particle.emitter == index ? Show(particle, list) : std::nullopt) {
+                figures.push_back(*figure);
             }
         }
+        DrawFigures(emitters[index], figures, list);
     }
 }
 
@@ -52,7 +56,8 @@ Vec3 ParticleSystem::PlaceAt(const Particle& particle, float age) const {
     return origin + (offset - fall) * entity->WorldScale().x;
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle) const {
+std::optional<ParticleFigure> ParticleSystem::Show(const Particle& particle,
+                                                   const DrawList& list) const {
     constexpr float kGlance = 0.01F;
     const Emitter& emitter = emitters[particle.emitter];
     const float age = std::max(0.0F, static_cast<float>(Now() - particle.bornAt));
@@ -60,7 +65,7 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle) cons
     const float radius = particle.size / 2 * ScaleAt(emitter, progress) * entity->WorldScale().x;
     Vec3 centre = PlaceAt(particle, age);
     if (radius <= 0 || progress >= 1 || !list.Sees(centre, radius * (1 + emitter.stretch))) {
-        return;
+        return std::nullopt;
     }
 
     const bool liesFlat = emitter.facing == Emitter::Facing::Ground;
@@ -83,12 +88,6 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle) cons
     Color color = emitter.color * (emitter.tinted ? startColor : kWhite);
     color = emitter.rainbow ? color * CandyColor(particle.hue) : color;
     color.a *= emitter.fade > 0 ? Clamp01((1 - progress) / emitter.fade) : 1;
-    const ParticleFigure figure{emitter.figure,
-                                centre,
-                                Cross(up, normal) * radius,
-                                up * radius * emitter.stretch,
-                                Tinted(color),
-                                progress,
-                                emitter.ink};
-    figure.AddTo(liesFlat ? list.ground : list.air, list);
+    return ParticleFigure{centre, Cross(up, normal) * radius, up * radius * emitter.stretch,
+                          Tinted(color), progress};
 }

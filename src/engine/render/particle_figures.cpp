@@ -11,6 +11,7 @@ using Outline = std::vector<Vec2>;
 constexpr float kInkWidth = 0.055F;
 /// A ring's thickness at birth, as a share of its radius. It thins out to nothing.
 constexpr float kRingThickness = 0.4F;
+constexpr float kPuffLitShare = 0.84F;
 constexpr Color kPuffShade{0.84F, 0.8F, 0.92F, 1};
 
 /// Corners at even angles, whose distances from the centre repeat `radii`.
@@ -77,33 +78,63 @@ std::vector<Vec3> Grown(const std::vector<Vec3>& outline, Vec3 centre, float wid
     return grown;
 }
 
+std::vector<Vec3> EdgeOf(Figure figure, const ParticleFigure& it, const DrawList& list) {
+    const Outline* corners = OutlineOf(figure);
+    if (!corners) {
+        return Ellipse(it.centre, it.right, it.up, list.SidesAt(it.centre, Length(it.right)));
+    }
+    std::vector<Vec3> edge;
+    for (const Vec2& corner : *corners) {
+        edge.push_back(it.centre + it.right * corner.x + it.up * corner.y);
+    }
+    return edge;
+}
+
+void AddInk(FlatBatch& batch, const ParticleFigure& it, const std::vector<Vec3>& edge) {
+    const float width = std::min(kInkWidth, Length(it.right) / 3);
+    batch.AddStrip(Grown(edge, it.centre, width), edge, kInk.WithAlpha(it.color.a), true);
+}
+
+void AddRing(FlatBatch& batch, const ParticleFigure& it, const std::vector<Vec3>& edge) {
+    const float hole = 1 - kRingThickness * (1 - it.progress);
+    const int sides = static_cast<int>(edge.size());
+    batch.AddStrip(edge, Ellipse(it.centre, it.right * hole, it.up * hole, sides), it.color, true);
+}
+
+/// A ball with a crescent of shade.
+void AddPuff(FlatBatch& batch, const ParticleFigure& it, const std::vector<Vec3>& edge,
+             Vec3 towardsLight) {
+    const Vec3 centre = it.centre + towardsLight * Length(it.right) * (1 - kPuffLitShare);
+    const auto lit = Ellipse(centre, it.right * kPuffLitShare, it.up * kPuffLitShare,
+                             static_cast<int>(edge.size()));
+    batch.AddStrip(edge, lit, it.color * kPuffShade, true);
+    batch.AddFan(centre, it.color, lit, it.color);
+}
+
 }  // namespace
 
-void ParticleFigure::AddTo(FlatBatch& batch, const DrawList& list) const {
-    const float radius = Length(right);
-    const int sides = list.SidesAt(centre, radius);
-    std::vector<Vec3> outline;
-    if (const Outline* corners = OutlineOf(figure)) {
-        for (const Vec2& corner : *corners) {
-            outline.push_back(centre + right * corner.x + up * corner.y);
+void DrawFigures(const Emitter& emitter, std::span<const ParticleFigure> figures, DrawList& list) {
+    FlatBatch& batch = emitter.facing == Emitter::Facing::Ground ? list.ground : list.air;
+    // Puffs merge into one cloud, with one outline behind them all.
+    const bool isCloud = emitter.figure == Figure::Puff;
+    if (emitter.ink && isCloud) {
+        for (const ParticleFigure& it : figures) {
+            AddInk(batch, it, EdgeOf(emitter.figure, it, list));
         }
-    } else {
-        outline = Ellipse(centre, right, up, sides);
     }
 
-    if (ink) {
-        const auto rim = Grown(outline, centre, std::min(kInkWidth, radius / 3));
-        batch.AddStrip(rim, outline, kInk.WithAlpha(color.a), true);
-    }
-    if (figure == Figure::Ring) {
-        const float hole = 1 - kRingThickness * (1 - progress);
-        batch.AddStrip(outline, Ellipse(centre, right * hole, up * hole, sides), color, true);
-    } else if (figure == Figure::Puff) {
-        const Vec3 lit = centre + (list.up - list.right * 0.6F) * radius * 0.13F;
-        const auto litOutline = Ellipse(lit, right * 0.84F, up * 0.84F, sides);
-        batch.AddStrip(outline, litOutline, color * kPuffShade, true);
-        batch.AddFan(lit, color, litOutline, color);
-    } else {
-        batch.AddFan(centre, color, outline, figure == Figure::Glow ? color.WithAlpha(0) : color);
+    for (const ParticleFigure& it : figures) {
+        const std::vector<Vec3> edge = EdgeOf(emitter.figure, it, list);
+        if (emitter.ink && !isCloud) {
+            AddInk(batch, it, edge);
+        }
+        if (emitter.figure == Figure::Ring) {
+            AddRing(batch, it, edge);
+        } else if (isCloud) {
+            AddPuff(batch, it, edge, list.up * 0.8F - list.right * 0.5F);
+        } else {
+            const Color rim = emitter.figure == Figure::Glow ? it.color.WithAlpha(0) : it.color;
+            batch.AddFan(it.centre, it.color, edge, rim);
+        }
     }
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/emitter.h"
 
 class DrawList;
-class FlatBatch;
 
 /// One particle as it looks at this moment.
 struct ParticleFigure {
-    Emitter::Figure figure;
     Vec3 centre;
     /// Half its width and half its height.
     Vec3 right;
@@ -15,7 +15,7 @@ struct ParticleFigure {
     Color color;
     /// From 0 to 1 over its life.
     float progress;
-    bool ink;
-
-    void AddTo(FlatBatch& batch, const DrawList& list) const;
 };
+
+/// Adds the particles of one emitter, later ones in front.
+void DrawFigures(const Emitter& emitter, std::span<const ParticleFigure> figures, DrawList& list);

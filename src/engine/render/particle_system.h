@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"
 #include "engine/render/drawable.h"
 #include "engine/render/emitter.h"
+
+struct ParticleFigure;
 
 /// A particle effect. Particles exist only while there is a display and never touch the game's
 /// dice. Disabling the component hides the effect without stopping it; deactivating its object
@@ -62,7 +65,8 @@ private:
     void Emit(int emitter, double from, double to, float travelled);
     void Spawn(int emitter, double bornAt, Vec3 origin, float turn);
     Vec3 PlaceAt(const Particle& particle, float age) const;
-    void DrawParticle(DrawList& list, const Particle& particle) const;
+    /// Empty for a particle that is out of sight.
+    std::optional<ParticleFigure> Show(const Particle& particle, const DrawList& list) const;
 
     std::vector<Particle> particles;
     Dice dice;

@@ -1,0 +1,170 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace MaterialProperty;
+
+constexpr glm::ivec2 kSize{320, 180};
+constexpr glm::ivec3 kSky{0, 0, 255};
+constexpr glm::ivec3 kRed{255, 0, 0};
+
+MATCHER_P(Is, color, "") {
+    return glm::all(glm::lessThanEqual(glm::abs(arg - color), glm::ivec3(3)));
+}
+
+class RendererTest : public EngineTest {
+protected:
+    /// The objects, seen from above at an angle, with a red ball of radius 1 for a model.
+    void Stage(const std::string& objects) {
+        Screen::SetSize(kSize);
+        Content::AddFile("test/ball",
+                         "{asset: Model, shapes: [{sphere: 2, color: '#ff0000', finish: Flat}]}");
+        LoadObjects(
+            "Eye: {position: [0, 40, -40], rotation: [45, 0, 0], "
+            "Camera: {background: '#0000ff', cullingMask: Default}}\n" +
+            objects);
+        Step();
+    }
+    /// Draws a frame, and gives its colour where the camera says that this point is.
+    glm::ivec3 ColorAt(Vec3 point) {
+        engine->Draw();
+        const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+        return gl::ReadPixels(kSize).At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+
+    Display display{{.size = kSize, .offscreen = true}};
+};
+
+TEST_F(RendererTest, ThingsAppearWhereTheCameraProjectsThem) {
+    Stage(R"(
+Ball: {position: [5, 0, 3], MeshRenderer: {model: test/ball}}
+Other Layer: {position: [-5, 0, 3], layer: UI, MeshRenderer: {model: test/ball}}
+Switched Off: {position: [-5, 0, -3], MeshRenderer: {model: test/ball, enabled: false}}
+Aim:
+  rotation: [0, 90, 0]
+  scale: [2, 0, 4]
+  GroundShape: {kind: Strip, fill: '#ff0000'}
+)");
+    const Vec3 pixel = Camera::Main()->WorldToScreen({5, 0, 3});
+    EXPECT_TRUE(pixel.x > 160 && pixel.y > 90 && pixel.z > 0);
+    EXPECT_THAT(ColorAt({5, 0, 3}), Is(kRed));
+    EXPECT_THAT(ColorAt({-5, 0, 3}), Is(kSky));
+    EXPECT_THAT(ColorAt({-5, 0, -3}), Is(kSky));
+    EXPECT_THAT(ColorAt({3, 0, 0}), Is(kRed));
+    EXPECT_THAT(ColorAt({-1, 0, 0}), Is(kSky));
+}
+
+TEST_F(RendererTest, APropertyChangesOneRendererAlone) {
+    Content::AddFile("test/shared", "asset: Material");
+    Stage(R"(
+Left: {position: [-3, 0, 0], MeshRenderer: {model: test/ball, material: test/shared}}
+Right: {position: [3, 0, 0], MeshRenderer: {model: test/ball, material: test/shared}}
+)");
+    const Ref<Drawable> left = Named("Left")->Get<Drawable>();
+    const std::tuple<std::string_view, float, glm::ivec3> cases[]{
+        {kSpecular, 1, {255, 255, 255}},
+        {kBlackness, 0.5F, {128, 0, 0}},
+        // The inside of the outline must not show through.
+        {kOpacity, 0.5F, {128, 0, 128}},
+        {kOpacity, 0, kSky},
+    };
+    for (const auto& [name, value, color] : cases) {
+        left->SetMaterial(left->material);
+        left->SetFloat(name, value);
+        EXPECT_THAT(ColorAt({-3, 0, 0}), Is(color)) << name;
+        EXPECT_THAT(ColorAt({3, 0, 0}), Is(kRed)) << name;
+    }
+}
+
+TEST_F(RendererTest, TexturesAndSpritesShowTheirPicture) {
+    Stage(R"(
+Sign: {position: [-4, 0, 0], SpriteRenderer: {sprite: model test/ball, size: 3}}
+Painted:
+  position: [4, 0, 0]
+  MeshRenderer:
+    model: {shapes: [{box: [1, 0.1, 1], finish: Flat}]}
+    material: {texture: model test/ball}
+)");
+    EXPECT_THAT(ColorAt({-4, 0, 0}), Is(kRed));
+    EXPECT_THAT(ColorAt({4, 0, 0}), Is(kRed));
+}
+
+TEST_F(RendererTest, CopiesShareOneCallAndThoseOutOfViewCostNothing) {
+    Stage("Ball $i: {repeat: 10, MeshRenderer: {model: test/ball}}");
+    engine->Draw();
+    const Renderer::Stats all = Renderer::LastFrame();
+    EXPECT_EQ(all.drawCalls, 1);
+
+    Named("Ball 0")->SetPosition({12, 0, 0});
+    Named("Ball 1")->SetPosition({0, 80, -80});
+    engine->Draw();
+    EXPECT_EQ(Renderer::LastFrame().triangles, all.triangles * 8 / 10);
+}
+
+TEST_F(RendererTest, AModelInAScreenIsShownThereAndNotByTheCamera) {
+    Stage(R"(
+Screen:
+  Canvas: {}
+  children:
+    View:
+      Rect: {anchor: BottomLeft, size: 480}
+      ModelView: {lookAt: 0}
+      children: {Ball: {MeshRenderer: {model: test/ball}}}
+)");
+    engine->Draw();
+    const Picture picture = gl::ReadPixels(kSize);
+    EXPECT_THAT(glm::ivec3(picture.At(40, 40)), Is(kRed));
+    EXPECT_THAT(glm::ivec3(picture.At(4, 4)), Is(kSky));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ParticlesComeAsAuthoredAndLeaveTheGamesDiceAlone) {
+    Random::Seed(5);
+    const std::uint64_t untouched = Random::Next();
+    Random::Seed(5);
+    Stage(R"(
+Burst: {ParticleSystem: {emitters: [{burst: 7, life: 0.5, size: 3, color: '#ff0000'}]}}
+Stream: {position: [6, 0, 0], ParticleSystem: {duration: 0.95, emitters: [{rate: 10, life: 9}]}}
+Trail: {position: [6, 0, 0], ParticleSystem: {loop: true, emitters: [{perUnit: 2, life: 9}]}}
+)");
+    const auto count = [](const char* name) {
+        return Named(name)->Get<ParticleSystem>()->ParticleCount();
+    };
+    EXPECT_EQ(count("Burst"), 7);
+    EXPECT_THAT(ColorAt(Vec3(0)), Is(kRed));
+
+    Named("Trail")->SetPosition({6, 0, 3.2F});
+    Step();
+    Named("Trail")->SetPosition({60, 0, 0});
+    Run(2);
+    EXPECT_EQ(count("Burst"), 0);
+    EXPECT_EQ(count("Stream"), 10);
+    EXPECT_EQ(count("Trail"), 6) << "a teleport leaves no trail";
+    EXPECT_EQ(Random::Next(), untouched);
+}
+
+TEST_F(RendererTest, HidingAnEffectDoesNotReplayItButReactivatingDoes) {
+    Stage("Spark: {ParticleSystem: {emitters: [{burst: 3, life: 0.2}]}}");
+    const Ref<ParticleSystem> spark = Named("Spark")->Get<ParticleSystem>();
+    spark->SetEnabled(false);
+    Run(0.5);
+    spark->SetEnabled(true);
+    Step();
+    EXPECT_EQ(spark->ParticleCount(), 0);
+
+    spark->GetEntity()->SetActive(false);
+    spark->GetEntity()->SetActive(true);
+    Step();
+    EXPECT_EQ(spark->ParticleCount(), 3);
+}
+
+}  // namespace
