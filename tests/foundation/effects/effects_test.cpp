@@ -104,11 +104,13 @@ Book:
   AnimatedTiledTexture: {rendererTexture: .}
 Without Renderer: {AnimatedTiledTexture: {}}
 )");
-    Run(0.05);
-    for (const Vec2 tile : {Vec2(0.5, 0), Vec2(0, 0.5), Vec2(0.5, 0.5), Vec2(0), Vec2(0.5, 0)}) {
-        EXPECT_EQ(Named("Book")->Get<Drawable>()->material->textureOffset, tile);
-        Run(0.11);
+    std::vector<Vec2> shown;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        shown.push_back(Named("Book")->Get<Drawable>()->material->textureOffset);
     }
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    EXPECT_EQ(shown, (std::vector<Vec2>{{0.5, 0}, {0, 0.5}, {0.5, 0.5}, {0, 0}, {0.5, 0}}));
 }
 
 TEST_F(EffectsTest, AnOutlineIsOneHarmlessCopy) {

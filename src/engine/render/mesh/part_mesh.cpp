@@ -30,6 +30,11 @@ PartMesh::Shading ShadingOf(Shape::Finish finish) {
     return finish == Shape::Finish::Gloss ? PartMesh::kGloss : PartMesh::kMatte;
 }
 
+bool RisesAboveSole(const PlacedShape& shape) {
+    return std::ranges::any_of(shape.patch.points,
+                               [](const Patch::Point& it) { return it.position.y > kSoleHeight; });
+}
+
 class Baker {
 public:
     Baker(std::vector<PlacedShape> shapes, float tolerance, bool grounded)
@@ -45,7 +50,11 @@ public:
             if (shape.ink && inkWidth > 0) {
                 const size_t first = mesh.vertices.size();
                 Append(shape, inkWidth, Pack(kInk, PartMesh::kInked));
-                AddSole(CutAtFloor(first, kSoleHeight));
+                const std::vector<std::uint32_t> rim = CutAtFloor(first, kSoleHeight);
+                // The sole would cover a shape that is lower than itself.
+                if (RisesAboveSole(shape)) {
+                    AddSole(rim);
+                }
             }
         }
         MeasureBounds();
