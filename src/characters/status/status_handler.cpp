@@ -27,6 +27,9 @@ bool StatusHandler::Holds(const std::shared_ptr<StatusEffect>& effect) const {
 
 // Effects add and remove effects, themselves included, so each pass walks a copy.
 void StatusHandler::OnFrame() {
+    if (statusEffects.empty()) {
+        return;
+    }
     for (const auto& effect : std::vector(statusEffects)) {
         if (Holds(effect)) {
             effect->UpdateEffect(PlayerHandler());
