@@ -1,6 +1,7 @@
 #include "realtime/gameplay/network_character_controller.h"
 
 #include "arena/orbs/orb_carrier.h"
+#include "characters/input/joystick.h"
 #include "characters/movement/player_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
@@ -103,6 +104,36 @@ TEST_F(NetworkCharacterTest, ReportsItsOwnMovesAndOnlyAsHostTheBots) {
     EXPECT_THAT(moversOfATick(), ElementsAre(1));
     match->HostId = 1;
     EXPECT_THAT(moversOfATick(), ElementsAre(1, 3));
+}
+
+TEST_F(NetworkCharacterTest, StandingStillIsReportedOnce) {
+    const auto legs = Spawn({.NetID = 1, .IsLocalPlayer = true})->Get<PlayerMovement>();
+    const auto controls = Instantiate(Content::Template("characters/controls"));
+    legs->SetJoystick(controls->GetInChildren<Joystick>());
+    for (const bool isWalking : {true, false, false, false}) {
+        Input::FeedKey(Key::W, isWalking);
+        rig->Step(4);
+        legs->OnTick(7, 1);
+    }
+    EXPECT_EQ(Requests().size(), 2U);
+}
+
+TEST_F(NetworkCharacterTest, OnlyTheServerPushesAndChoosesWhereToRespawn) {
+    const auto avatar = Spawn({.NetID = 2}, {3, 0, 0});
+    const auto legs = avatar->Get<PlayerMovement>();
+    rig->Step();
+    legs->KnockBack({kRight, {4, 0.4F}, false, false}, true, false, {}, 0);
+    EXPECT_TRUE(legs->IsMovementActivate());
+
+    avatar->UpdatePlayerState(StateAt(3, 0));
+    legs->Respawn(0, {8, 2, 9}, Vec3(0));
+    rig->Wait(0.6);
+    EXPECT_TRUE(avatar->PositionHandlerOverrided);
+    avatar->UpdatePlayerState(StateAt(8, 9));
+    rig->Wait(0.6);
+    EXPECT_FALSE(avatar->PositionHandlerOverrided);
+    EXPECT_EQ(WithY(avatar->Position()), Vec3(8, 0, 9));
+    EXPECT_EQ(avatar->Get<StunHandler>()->currHp, 30);
 }
 
 }  // namespace
