@@ -61,6 +61,15 @@ void Skip(Rig& rig, const std::string& hours) {
     rig.SkipTime(std::chrono::round<TimeSpan>(span));
 }
 
+/// In a window's own terms: pixels from its top left.
+void Locate(Rig& rig, const std::string& target) {
+    const std::optional<Vec2> point = rig.FindTapPoint(target);
+    if (!point) {
+        throw RigError("no tap would reach it");
+    }
+    std::cout << RoundToInt(point->x) << ' ' << Screen::Size().y - RoundToInt(point->y) << '\n';
+}
+
 using Rest = const std::string&;
 
 const ScriptStep kBasicSteps[] = {
@@ -68,6 +77,7 @@ const ScriptStep kBasicSteps[] = {
     {"until scene", [](Rig& rig, Rest name) { rig.UntilScene(name); }},
     {"until text", [](Rig& rig, Rest text) { rig.UntilText(text); }},
     {"tap", [](Rig& rig, Rest target) { rig.Tap(target); }},
+    {"locate", Locate},
     {"drag", Drag},
     {"key", [](Rig& rig, Rest name) { rig.Press(KeyNamed(name)); }},
     {"hold", Hold},

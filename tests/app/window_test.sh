@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Plays a first launch of the real game in a real window. Run under xvfb-run.
+#   window_test.sh FOLDER-OF-THE-PROGRAMS
+set -euo pipefail
+bin=$1
+data=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$data"' EXIT
+
+fail() {
+    echo "FAILED: $1" >&2
+    tail -n 20 "$data/game.log" >&2
+    exit 1
+}
+
+# until_true WHAT COMMAND...
+until_true() {
+    local what=$1
+    shift
+    for _ in $(seq 240); do
+        ! "$@" || return 0
+        kill -0 "$game" 2>/dev/null || fail "the game ended before $what"
+        sleep 0.5
+    done
+    fail "gave up waiting for $what"
+}
+
+has_loaded() { grep -qs "Scene loaded: $1" "$data/game.log"; }
+
+accept_terms() {
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    has_loaded "Login Page"
+}
+
+shows_a_picture() {
+    local colours
+    colours=$(xwd -silent -id "$window" | od -An -v -tx4 -w4 | sort -u | wc -l)
+    ((colours > 1000))
+}
+
+read -r x y < <(printf 'until text ACCEPT\nwait 1\nlocate ACCEPT\n' | "$bin/tumbo-rig" run -)
+
+# No keyring and no sound device may be reached from a test.
+cd /
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 \
+    "$bin/tumbo-fray" --data-dir "$data" --size 1280x720 &
+game=$!
+
+until_true "the splash scene" has_loaded "Splash Scene"
+window=$(xdotool search --name '^Tumbo Fray$' | tail -n 1)
+until_true "the terms to be accepted" accept_terms
+until_true "the first match" has_loaded GameScene_OrbRush
+sleep 2
+until_true "a picture" shows_a_picture
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly"
+game=
+! grep "Fault:" "$data/game.log" || fail "the game had a fault"
