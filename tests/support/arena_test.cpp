@@ -19,7 +19,7 @@ grid: |
   1...............2
 set:
   Room: {OrbRushGameManager: {objectiveDuration: 9999}}
-  Match: {GameStateManager: {introductionDuration: 9999}}
+  Match: {GameStateManager: {introductionDuration: 9999}, NavMesh: {minimumSize: [36, 12]}}
 objects: )";
 
 }  // namespace
