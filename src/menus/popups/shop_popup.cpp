@@ -2,8 +2,17 @@
 
 #include <array>
 
+#include "backend/backend_system.h"
+#include "backend/records/user_characters.h"
+#include "backend/records/user_week_chests.h"
 #include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "foundation/game_debug.h"
 #include "services/storage/stored_settings.h"
+
+void ShopPopup::Tick() {
+    StoredSettings::SetInt(TICK_KEY, StoredSettings::GetInt(TICK_KEY) + 1);
+}
 
 int ShopPopup::GetGoalValue() {
     const int stored = StoredSettings::GetInt(GOAL_KEY);
@@ -15,4 +24,28 @@ int ShopPopup::SetGoalValue() {
     const int goal = GOALS[Random::Range(0, static_cast<int>(GOALS.size()))];
     StoredSettings::SetInt(GOAL_KEY, goal);
     return goal;
+}
+
+bool ShopPopup::IsDue() {
+    constexpr int kQuietDays = 7;
+    return StoredSettings::GetInt(TICK_KEY) >= GetGoalValue() &&
+           StoredSettings::GetInt(TRIGGERED_KEY) != 1 &&
+           BackendSystem::userWeekChests().GetDaysSinceStarted() >= kQuietDays &&
+           !BackendSystem::UserCharacters().HasCharacter("Spider");
+}
+
+Routine ShopPopup::ValidatingTrigger() {
+    GameDebug::Log("ValidatingTrigger");
+    if (!IsDue()) {
+        co_return;
+    }
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await Seconds(1);
+    ShowPopup();
+    StoredSettings::SetInt(TRIGGERED_KEY, 1);
+}
+
+void ShopPopup::ShowPopup() {
+    Scenes::LoadAdditive("Popup LTO");
 }
