@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <unordered_map>
 
@@ -13,6 +14,8 @@ namespace {
 /// The listener hovers this far above the floor. At 0, a sound one step to the left would be
 /// heard in the left ear alone.
 constexpr float kListenerHeight = 8;
+/// Leaves room for sounds to overlap before the limiter has to duck them.
+constexpr float kOutputVolume = 0.8F;
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
@@ -33,12 +36,15 @@ ALuint BufferOf(const Recipe& recipe) {
 
 bool SoundChannel::OpenDevice() {
     device = alcOpenDevice(nullptr);
-    context = device ? alcCreateContext(device, nullptr) : nullptr;
+    // Several hits in one frame add up to more than full scale.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    context = device ? alcCreateContext(device, attributes) : nullptr;
     if (!context || !alcMakeContextCurrent(context)) {
         CloseDevice();
         return false;
     }
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+    alListenerf(AL_GAIN, kOutputVolume);
     SetListener({0, 0, 0});
     return true;
 }
