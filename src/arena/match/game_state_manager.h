@@ -57,7 +57,7 @@ protected:
     virtual void Init();
     virtual void _SetPhase(int /*phase*/) {}
     virtual void ChangePhase(int secondsAccumulate);
-    /// Hears every second of play.
+    /// Hears every second of play. A mode whose phases wait for more than the clock overrides it.
     virtual void CheckPhase(int secondsAccumulate) { ChangePhase(secondsAccumulate); }
 
 private:
