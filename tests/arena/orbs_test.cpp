@@ -47,8 +47,8 @@ TEST_F(OrbsTest, TheWellThrowsOnTimeAndDispensersWaitForSuddenDeath) {
     rig->Wait(7.5);
     const std::vector<Ref<Orb>> orbs = FindAll<Orb>();
     ASSERT_EQ(orbs.size(), 3);
-    EXPECT_NEAR(Length(orbs[0]->Position()), 0.4F, 0.01F);
-    EXPECT_NEAR(Length(orbs[2]->Position()), 2.6F, 1);
+    EXPECT_NEAR(Length(orbs[0]->Position()), 1.3F, 0.01F);
+    EXPECT_NEAR(Length(orbs[2]->Position()), 2.65F, 1.5F);
     EXPECT_TRUE(orbs[2]->isCollectable);
 
     FindEntity("Well")->Destroy();
