@@ -25,4 +25,14 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& letter : upper) {
+        if (letter >= 'a' && letter <= 'z') {
+            letter -= 'a' - 'A';
+        }
+    }
+    return upper;
+}
+
 }  // namespace Strings

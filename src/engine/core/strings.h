@@ -9,4 +9,5 @@ std::string_view Trim(std::string_view text);
 /// Empty, or nothing but white space.
 bool IsBlank(std::string_view text);
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 }  // namespace Strings
