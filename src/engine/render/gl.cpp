@@ -70,6 +70,11 @@ int ContextId() {
     return contextId;
 }
 
+bool IsSoftware() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return device.starts_with("llvmpipe") || device.starts_with("softpipe");
+}
+
 Counters& FrameCounters() {
     static Counters counters;
     return counters;

@@ -23,6 +23,9 @@ void EndContext();
 /// Numbers the open context, or is 0. A cache of GL objects is stale once this has changed.
 int ContextId();
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftware();
+
 /// What was drawn since the renderer last reset them.
 struct Counters {
     int drawCalls = 0;

@@ -21,8 +21,8 @@ constexpr float kSceneryReach = 24;
 constexpr float kSceneryGap = 2.2F;
 constexpr float kNearSceneryGap = 3.6F;
 constexpr float kLargestScenery = 4;
-/// Things are turned no further than this from the camera, for which they are modelled.
-constexpr float kLargestTurn = 35;
+/// Things face the camera or are turned this far to one side. Each further angle costs a mesh.
+constexpr float kTurn = 30;
 
 Dice DiceAt(int column, int row) {
     constexpr std::uint64_t kRowStride = 7919;
@@ -31,7 +31,7 @@ Dice DiceAt(int column, int row) {
 
 void Scatter(DrawList& list, const std::vector<Ref<Model>>& models, Vec3 place, Dice& dice) {
     const Model& model = *models[dice.Range(0, static_cast<int>(models.size()))];
-    const float turn = (180 + dice.Range(-kLargestTurn, kLargestTurn)) * kDegreesToRadians;
+    const float turn = (180 + kTurn * float(dice.Range(-1, 2))) * kDegreesToRadians;
     const Mat4 pose = glm::rotate(glm::translate(Mat4(1), place), turn, kUp);
     list.AddModel(model, glm::scale(pose, Vec3(dice.Range(0.85F, 1.15F))));
 }

@@ -3,6 +3,7 @@
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/shaders.h"
 #include "engine/render/world_painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
@@ -13,15 +14,48 @@ namespace {
 
 Renderer::Stats lastFrame;
 
-const gl::RenderTarget& ScreenTarget(glm::ivec2 size) {
-    static std::optional<gl::RenderTarget> target;
-    static int context = 0;
-    if (context != gl::ContextId() || target->Size() != size) {
-        target.emplace(size, WorldPainter::kSamples);
-        context = gl::ContextId();
+/// Where the camera draws, and the way from there to the screen with smooth edges. A graphics card
+/// multisamples. In software that triples the cost of every pixel, so a filter stands in for it.
+class WorldSurface {
+public:
+    static const WorldSurface& OfSize(glm::ivec2 size) {
+        static std::optional<WorldSurface> surface;
+        if (!surface || surface->context != gl::ContextId() || surface->target.Size() != size) {
+            surface.emplace(size);
+        }
+        return *surface;
     }
-    return *target;
-}
+
+    explicit WorldSurface(glm::ivec2 size)
+        : target(size, gl::IsSoftware() ? 1 : WorldPainter::kSamples) {
+        if (gl::IsSoftware()) {
+            filter.emplace(Shaders::kScreenVertex, Shaders::kSmoothFragment);
+            wholeScreen.Upload(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}},
+                               std::array<std::uint32_t, 3>{0, 1, 2});
+        }
+    }
+
+    void CopyToScreen() const {
+        if (!filter) {
+            target.CopyToScreen();
+            return;
+        }
+        gl::BindScreen(target.Size());
+        filter->Use();
+        filter->Set("halfPixel", 0.5F / Vec2(target.Size()));
+        target.Color().Bind();
+        wholeScreen.Draw();
+        // The filter then runs while the UI is being built.
+        glFlush();
+    }
+
+    gl::RenderTarget target;
+
+private:
+    int context = gl::ContextId();
+    std::optional<gl::Shader> filter;
+    gl::Geometry wholeScreen{sizeof(Vec2), {{2, 0}}};
+};
 
 void DrawWorld(const Camera& camera, glm::ivec2 size) {
     View view = camera.GetView();
@@ -34,9 +68,9 @@ void DrawWorld(const Camera& camera, glm::ivec2 size) {
             }
         }
     }
-    const gl::RenderTarget& target = ScreenTarget(size);
-    WorldPainter::Shared().Paint(list, target, list.background.value_or(camera.background));
-    target.CopyToScreen();
+    const WorldSurface& surface = WorldSurface::OfSize(size);
+    WorldPainter::Shared().Paint(list, surface.target, list.background.value_or(camera.background));
+    surface.CopyToScreen();
 }
 
 }  // namespace

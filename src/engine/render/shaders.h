@@ -118,4 +118,34 @@ void main() {
 }
 )";
 
+inline constexpr std::string_view kScreenVertex = R"(
+layout(location = 0) in vec2 position;
+out vec2 uv;
+
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+    uv = position * 0.5 + 0.5;
+}
+)";
+
+/// Hides stair steps by blurring along edges, and never across them.
+inline constexpr std::string_view kSmoothFragment = R"(
+uniform sampler2D picture;
+uniform vec2 halfPixel;
+in vec2 uv;
+out vec4 pixel;
+
+float Lightness(int x, int y) {
+    return dot(texture(picture, uv + vec2(x, y) * halfPixel).rg, vec2(0.35, 0.65));
+}
+
+void main() {
+    float rising = Lightness(1, 1) - Lightness(-1, -1);
+    float falling = Lightness(1, -1) - Lightness(-1, 1);
+    vec2 along = vec2(falling - rising, rising + falling);
+    along *= 1.3 * halfPixel * inversesqrt(dot(along, along) + 0.02);
+    pixel = 0.5 * (texture(picture, uv + along) + texture(picture, uv - along));
+}
+)";
+
 }  // namespace Shaders

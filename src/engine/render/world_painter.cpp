@@ -15,6 +15,7 @@ constexpr float kFewestPixelsPerUnit = 4;
 constexpr float kMostPixelsPerUnit = 600;
 constexpr float kTexturePixels = 256;
 constexpr float kSpriteOutlinePixels = 2;
+constexpr int kTrianglesPerFlush = 10000;
 constexpr float kOpaque = 0.995F;
 
 std::string Textured(std::string_view source) {
@@ -27,6 +28,21 @@ Vec3 Channels(Color color) {
 
 float LargestScale(const Mat4& pose) {
     return std::sqrt(std::max({SqrLength(pose[0]), SqrLength(pose[1]), SqrLength(pose[2])}));
+}
+
+/// Through a narrow lens, scenery is always seen from much the same side, so its far side need not
+/// be made. This gives that direction in the model's space, coarsely; or zero for no such saving.
+glm::ivec3 GazeAt(const DrawList::MeshItem& item, const View& view) {
+    constexpr float kSteps = 10;
+    constexpr float kRoundingDegrees = 5;
+    const float toCorner = view.fieldOfView / 2 * Length(Vec2(view.pixels)) / float(view.pixels.y);
+    if (!item.model->grounded || item.part != 0 ||
+        toCorner + kRoundingDegrees > PartMesh::kGazeSpread) {
+        return glm::ivec3(0);
+    }
+    const Vec3 forward = view.Forward();
+    const auto along = [&](int axis) { return Dot(Normalized(Vec3(item.pose[axis])), forward); };
+    return glm::round(Vec3(along(0), along(1), along(2)) * kSteps);
 }
 
 Sprite::View TextureOf(const Surface& surface) {
@@ -77,6 +93,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
 
     target.Bind();
     Clear(background);
+    trianglesAtFlush = gl::FrameCounters().triangles;
     for (const gl::Shader* shader : {&toon, &texturedToon, &flat, &sprite}) {
         shader->Use();
         shader->Set("worldToClip", list.view.WorldToClip());
@@ -88,8 +105,10 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     glDisable(GL_BLEND);
-    DrawPass(Pass::Solid);
+    // The floor's pixels are drawn while the models' vertices are shaded; see `ShareOutWork`.
     DrawFlat(list.floor, flat);
+    glFlush();
+    DrawPass(Pass::Solid);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawShadows(list.shadows);
@@ -106,16 +125,18 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glDisable(GL_CULL_FACE);
 }
 
-const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item) {
+const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item, const View& view) {
     const float wanted = std::clamp(item.pixelsPerUnit, kFewestPixelsPerUnit, kMostPixelsPerUnit);
     const int level = RoundToInt(std::log(wanted) / std::log(kDetailStep));
-    const std::tuple key{item.model->Id(), item.part, level};
+    const glm::ivec3 gaze = GazeAt(item, view);
+    const std::tuple key{item.model->Id(), item.part, level, gaze.x, gaze.y, gaze.z};
     if (const auto known = meshes.find(key); known != meshes.end()) {
         return known->second;
     }
 
     using Vertex = PartMesh::Vertex;
-    const PartMesh baked = PartMesh::Bake(*item.model, item.part, std::pow(kDetailStep, level));
+    const PartMesh baked = PartMesh::Bake(*item.model, item.part, std::pow(kDetailStep, level),
+                                          Normalized(Vec3(gaze)));
     gl::Geometry geometry(sizeof(Vertex), {{3, offsetof(Vertex, position)},
                                            {3, offsetof(Vertex, normal)},
                                            {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}});
@@ -128,7 +149,7 @@ const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item) 
 void WorldPainter::BuildBatches(const DrawList& list) {
     batches.clear();
     for (const DrawList::MeshItem& item : list.meshes) {
-        const Mesh& mesh = MeshFor(item);
+        const Mesh& mesh = MeshFor(item, list.view);
         const Vec3 centre = item.pose * Vec4(mesh.centre, 1);
         const float radius = mesh.radius * LargestScale(item.pose);
         if (radius > 0 && list.Sees(centre, radius)) {
@@ -181,6 +202,16 @@ void WorldPainter::DrawPass(Pass pass) {
     }
 }
 
+/// A software rasteriser shades vertices on this thread and pixels on the others, which start only
+/// when it is flushed. Flushing along the way lets both work at once.
+void WorldPainter::ShareOutWork() {
+    const int triangles = gl::FrameCounters().triangles;
+    if (isSoftware && triangles - trianglesAtFlush >= kTrianglesPerFlush) {
+        glFlush();
+        trianglesAtFlush = triangles;
+    }
+}
+
 /// Depth goes first, so that only the nearest surface shows and not a model's insides.
 void WorldPainter::DrawSeeThrough(Pass pass) {
     glDepthMask(GL_TRUE);
@@ -202,8 +233,13 @@ void WorldPainter::DrawBatch(const Batch& batch) {
     }
     const Mesh& mesh = *batch.mesh;
     const int first = batch.special && batch.special->outlineOnly ? mesh.firstInkIndex : 0;
-    mesh.geometry.Draw(first, mesh.indexCount - first, instances, batch.firstCopy,
-                       static_cast<int>(batch.copies.size()));
+    const int copies = static_cast<int>(batch.copies.size());
+    const int step = isSoftware ? 1 + 3 * kTrianglesPerFlush / mesh.indexCount : copies;
+    for (int done = 0; done < copies; done += step) {
+        mesh.geometry.Draw(first, mesh.indexCount - first, instances, batch.firstCopy + done,
+                           std::min(step, copies - done));
+        ShareOutWork();
+    }
 }
 
 void WorldPainter::DrawFlat(const FlatBatch& batch, const gl::Shader& shader) {

@@ -47,10 +47,11 @@ private:
     };
 
     WorldPainter();
-    const Mesh& MeshFor(const DrawList::MeshItem& item);
+    const Mesh& MeshFor(const DrawList::MeshItem& item, const View& view);
     void BuildBatches(const DrawList& list);
     void AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius);
     void DrawPass(Pass pass);
+    void ShareOutWork();
     void DrawSeeThrough(Pass pass);
     void DrawBatch(const Batch& batch);
     void DrawFlat(const FlatBatch& batch, const gl::Shader& shader);
@@ -63,7 +64,9 @@ private:
     gl::Shader sprite;
     gl::Geometry flatGeometry;
     gl::Instances instances;
-    /// By model, part and level of detail.
-    std::map<std::tuple<ObjectId, int, int>, Mesh> meshes;
+    /// By model, part, level of detail and the direction it is seen in.
+    std::map<std::tuple<ObjectId, int, int, int, int, int>, Mesh> meshes;
     std::vector<Batch> batches;
+    bool isSoftware = gl::IsSoftware();
+    int trianglesAtFlush = 0;
 };

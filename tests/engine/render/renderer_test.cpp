@@ -100,14 +100,21 @@ Painted:
 
 TEST_F(RendererTest, CopiesShareOneCallAndThoseOutOfViewCostNothing) {
     Stage("Ball $i: {repeat: 10, MeshRenderer: {model: test/ball}}");
-    engine->Draw();
-    const Renderer::Stats all = Renderer::LastFrame();
-    EXPECT_EQ(all.drawCalls, 1);
-
-    Named("Ball 0")->SetPosition({12, 0, 0});
-    Named("Ball 1")->SetPosition({0, 80, -80});
-    engine->Draw();
-    EXPECT_EQ(Renderer::LastFrame().triangles, all.triangles * 8 / 10);
+    const auto statsWith = [&](int inView) {
+        for (int ball = inView; ball < 10; ++ball) {
+            // Just beside the picture, or behind the camera.
+            const Vec3 away = ball % 2 == 0 ? Vec3(12, 0, 0) : Vec3(0, 80, -80);
+            Named("Ball " + std::to_string(ball))->SetPosition(away);
+        }
+        engine->Draw();
+        return Renderer::LastFrame();
+    };
+    const Renderer::Stats ten = statsWith(10);
+    const Renderer::Stats one = statsWith(1);
+    const Renderer::Stats none = statsWith(0);
+    EXPECT_EQ(ten.drawCalls, none.drawCalls + 1);
+    EXPECT_GT(one.triangles, none.triangles);
+    EXPECT_EQ(ten.triangles - none.triangles, 10 * (one.triangles - none.triangles));
 }
 
 TEST_F(RendererTest, AModelInAScreenIsShownThereAndNotByTheCamera) {
@@ -117,14 +124,14 @@ Screen:
   children:
     View:
       Rect: {anchor: BottomLeft, size: 480}
-      ModelView: {lookAt: 0}
-      children: {Ball: {MeshRenderer: {model: test/ball}}}
+      ModelView: {stage: Stage, lookAt: 0}
+Stage: {children: {Ball: {MeshRenderer: {model: test/ball}}}}
 )");
     engine->Draw();
     const Picture picture = gl::ReadPixels(kSize);
     EXPECT_THAT(glm::ivec3(picture.At(40, 40)), Is(kRed));
     EXPECT_THAT(glm::ivec3(picture.At(4, 4)), Is(kSky));
-    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+    EXPECT_THAT(ColorAt(Named("Ball")->Position()), Is(kSky));
 }
 
 TEST_F(RendererTest, ParticlesComeAsAuthoredAndLeaveTheGamesDiceAlone) {

@@ -27,7 +27,9 @@ Patch FillOutline(const std::vector<Vec3>& outline, Vec3 centre, bool closed, Fi
 
 Patch Disc(const Shape& shape, Fineness fineness) {
     const float radius = std::max(shape.size.x, shape.size.y) / 2;
-    const int sides = std::max(fineness.Sides(radius), StepsAlong(2 * kPi * radius, fineness));
+    // Eyes are what players look at, and discs are cheap.
+    const int sides = std::max(Fineness{fineness.tolerance / 2}.Sides(radius),
+                               StepsAlong(2 * kPi * radius, fineness));
     const int steps = std::max(2, CeilToInt(float(sides) * (shape.arc.y - shape.arc.x) / 360));
     std::vector<Vec3> outline;
     for (int step = 0; step <= steps; ++step) {

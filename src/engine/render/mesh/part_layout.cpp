@@ -8,10 +8,10 @@ namespace {
 
 using Kind = Shape::Kind;
 
-/// Each coat of paint lies this far above the last. Less, and coats flicker from afar.
-constexpr float kCoat = 0.003F;
-/// The longest edge of paint on a sphere, as a share of its radius. More, and coats cross.
-constexpr float kPaintEdge = 0.16F;
+/// Each coat of paint lies at least this far above the last. Less, and coats flicker from afar.
+constexpr float kThinnestCoat = 0.003F;
+/// Coarser facets sag more, so coats also grow with the tolerance, or they would cross.
+constexpr float kCoatPerTolerance = 0.25F;
 
 /// What a shape inherits from the shapes that hold it.
 struct Setting {
@@ -71,7 +71,10 @@ void Lift(Patch& patch, float height) {
 
 class Layout {
 public:
-    Layout(const Model& model, float tolerance) : model(model), tolerance(tolerance) {}
+    Layout(const Model& model, float tolerance)
+        : model(model),
+          tolerance(tolerance),
+          coat(std::max(kThinnestCoat, tolerance * kCoatPerTolerance)) {}
 
     /// Places those of the shapes that belong to the part `name`; empty for the holder's own.
     void AddAll(const std::vector<Shape>& shapes, const Mat4& frame, std::string_view name) {
@@ -136,7 +139,8 @@ private:
         if (shape.kind == Kind::Group) {
             AddEach(shape.details, setting, paint);
         } else if (shape.IsFlat()) {
-            paint += kCoat;
+            // Only paint on a sphere sags; on a floor it must stay below the shadows.
+            paint += setting.spot ? coat : kThinnestCoat;
             AddFlat(shape, setting, paint);
             AddEach(shape.details, setting, paint);
         } else if (shape.kind == Kind::Band) {
@@ -170,13 +174,14 @@ private:
             Keep(std::move(patch), shape, setting, setting.frame);
             return;
         }
-        const Vec3 size = setting.host->size;
-        fineness.longestEdge =
-            kPaintEdge * std::sqrt(std::min(size.x, size.y) / 2) / LargestScale(setting.withinSpot);
+        // An edge of this length sags by `sag` when it is bent over the host.
+        const float sag = 2 * coat;
+        const float radius = std::min(setting.host->size.x, setting.host->size.y) / 2;
+        fineness.longestEdge = std::sqrt(8 * radius * sag) / LargestScale(setting.withinSpot);
         Patch patch = Tessellate(shape, fineness);
         Transform(patch, setting.withinSpot);
         Wrap(patch, *setting.host, *setting.spot);
-        Lift(patch, height + kCoat);
+        Lift(patch, height + sag);
         Keep(std::move(patch), shape, setting, setting.hostFrame);
     }
 
@@ -186,8 +191,8 @@ private:
         }
         const Fineness fineness = FinenessIn(setting.hostFrame);
         // Clear of the sphere even in the middle of a facet.
-        const float clearance = 2 * fineness.tolerance + kCoat;
-        paint = std::max(paint + kCoat, clearance);
+        const float clearance = 2 * fineness.tolerance + coat;
+        paint = std::max(paint + coat, clearance);
         if (setting.part != wanted) {
             return;
         }
@@ -212,6 +217,7 @@ private:
 
     const Model& model;
     float tolerance;
+    float coat;
     std::string_view wanted;
 };
 

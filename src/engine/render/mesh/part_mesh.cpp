@@ -7,12 +7,17 @@
 
 namespace {
 
-/// How many pixels a facet may stray from the true surface. Halving it doubles the triangles.
-constexpr float kPixelTolerance = 0.45F;
 /// Above the floor, its shadows and its ground shapes.
 constexpr float kSoleHeight = 0.045F;
 constexpr float kSmallestArea = 1e-12F;
+constexpr std::uint64_t kUnderFloor = 1;
 constexpr std::uint32_t kUnused = ~0U;
+
+/// How many pixels a facet may stray from the true surface; halving it doubles the triangles. The
+/// crowd of a match gets 0.75, and a single large model in a menu half of that.
+float TolerancePixels(float pixelsPerUnit) {
+    return std::clamp(4.6F / std::sqrt(pixelsPerUnit), 0.3F, 0.75F);
+}
 
 /// Outlines grow more slowly than the model: about 2 pixels in a match, and 5 in a menu.
 float InkPixels(float pixelsPerUnit) {
@@ -37,8 +42,8 @@ bool RisesAboveSole(const PlacedShape& shape) {
 
 class Baker {
 public:
-    Baker(std::vector<PlacedShape> shapes, float tolerance, bool grounded)
-        : shapes(std::move(shapes)), tolerance(tolerance), grounded(grounded) {}
+    Baker(std::vector<PlacedShape> shapes, float tolerance, bool grounded, Vec3 gaze)
+        : shapes(std::move(shapes)), tolerance(tolerance), grounded(grounded), gaze(gaze) {}
 
     PartMesh Bake(float inkWidth) {
         for (const PlacedShape& shape : shapes) {
@@ -64,7 +69,7 @@ public:
 private:
     /// One bit for the floor and for each of the first spheres: whether it covers the point.
     std::uint64_t CoversOf(Vec3 point) const {
-        std::uint64_t covers = grounded && point.y < tolerance / 4 ? 1 : 0;
+        std::uint64_t covers = grounded && point.y < tolerance / 4 ? kUnderFloor : 0;
         std::uint64_t bit = 2;
         for (const PlacedShape& shape : shapes) {
             if (shape.sphere) {
@@ -80,6 +85,11 @@ private:
         const Vec3 unit = Vec3(shape.toSphere * Vec4(point, 1)) / half;
         const float girth = 1 - shape.sphere->taper * unit.y;
         return SqrLength(WithY(unit)) < (1 - unit.y * unit.y) * girth * girth;
+    }
+
+    bool FacesAway(Vec3 front) const {
+        return Dot(glm::normalize(front), gaze) >
+               std::sin(PartMesh::kGazeSpread * kDegreesToRadians);
     }
 
     /// Adds the triangles that can be seen, and only the vertices that they use.
@@ -102,7 +112,13 @@ private:
                 continue;
             }
             const Vec3 outward = vertices[a].normal + vertices[b].normal + vertices[c].normal;
-            if ((Dot(area, outward) > 0) == (inkWidth > 0)) {
+            const bool isBackwards = (Dot(area, outward) > 0) == (inkWidth > 0);
+            const bool reachesFloor = ((covers[a] | covers[b] | covers[c]) & kUnderFloor) != 0;
+            // Those at the floor stay, because the sole hangs from their vertices.
+            if (!reachesFloor && FacesAway(isBackwards ? -area : area)) {
+                continue;
+            }
+            if (isBackwards) {
                 std::ranges::reverse(corners);
             }
             for (const std::uint32_t corner : corners) {
@@ -161,13 +177,14 @@ private:
     std::vector<PlacedShape> shapes;
     float tolerance;
     bool grounded;
+    Vec3 gaze;
     PartMesh mesh;
 };
 
 }  // namespace
 
-PartMesh PartMesh::Bake(const Model& model, int part, float pixelsPerUnit) {
-    const float tolerance = kPixelTolerance / pixelsPerUnit;
-    Baker baker(LayOutPart(model, part, tolerance), tolerance, model.grounded && part == 0);
+PartMesh PartMesh::Bake(const Model& model, int part, float pixelsPerUnit, Vec3 gaze) {
+    const float tolerance = TolerancePixels(pixelsPerUnit) / pixelsPerUnit;
+    Baker baker(LayOutPart(model, part, tolerance), tolerance, model.grounded && part == 0, gaze);
     return baker.Bake(model.ink * InkPixels(pixelsPerUnit) / pixelsPerUnit);
 }

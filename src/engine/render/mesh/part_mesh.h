@@ -29,6 +29,9 @@ struct PartMesh {
     Vec3 centre{0};
     float radius = 0;
 
-    /// As fine as it must be to look round at this size on screen, and no finer.
-    static PartMesh Bake(const Model& model, int part, float pixelsPerUnit);
+    /// As fine as it must be to look round at this size on screen, and no finer. Given the
+    /// direction that it is looked at in, it leaves out what no line of sight within `kGazeSpread`
+    /// degrees of that can show.
+    static PartMesh Bake(const Model& model, int part, float pixelsPerUnit, Vec3 gaze = Vec3(0));
+    static constexpr float kGazeSpread = 23;
 };

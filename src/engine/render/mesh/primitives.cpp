@@ -57,19 +57,28 @@ void AddEdge(Profile& profile, Vec2 centre, float radius, Vec2 degrees, Fineness
     }
 }
 
+/// Rings have fewer points towards the poles, which saves a third of the triangles.
 Patch Sphere(const Shape& shape, Fineness fineness) {
     const int sides = fineness.Sides(std::max(shape.size.x, shape.size.z) / 2);
     const int rings = fineness.Sides(std::max({shape.size.x, shape.size.y, shape.size.z}) / 2);
     const int steps = StepsOver(shape.arc.y - shape.arc.x, rings);
     Patch patch;
+    int previous = 0;
     for (int row = 0; row <= steps; ++row) {
         const float latitude = glm::mix(shape.arc.x, shape.arc.y, Share(row, steps));
-        for (int column = 0; column < sides; ++column) {
-            const Vec3 direction = DirectionOf({360 * Share(column, sides), latitude});
+        const float girth = std::cos(latitude * kDegreesToRadians);
+        const int count = std::abs(latitude) >= 90
+                              ? 1
+                              : std::max(kFewestSides - 1, CeilToInt(float(sides) * girth));
+        for (int column = 0; column < count; ++column) {
+            const Vec3 direction = DirectionOf({360 * Share(column, count), latitude});
             patch.points.push_back(PointOnSphere(shape, direction));
         }
+        if (row > 0) {
+            patch.JoinLoops(previous, count);
+        }
+        previous = count;
     }
-    patch.JoinRows(steps + 1, sides, true);
     return patch;
 }
 
@@ -236,6 +245,17 @@ void Patch::JoinRows(int rows, int columns, bool closed) {
             indices.insert(indices.end(),
                            {here, next, here + columns, next, next + columns, here + columns});
         }
+    }
+}
+
+void Patch::JoinLoops(int lowerCount, int upperCount) {
+    const auto upper = static_cast<std::uint32_t>(points.size()) - upperCount;
+    const std::uint32_t lower = upper - lowerCount;
+    for (int low = 0, up = 0; low < lowerCount || up < upperCount;) {
+        indices.insert(indices.end(), {lower + low % lowerCount, upper + up % upperCount});
+        // The loop whose next edge comes sooner gives the third corner.
+        const bool lowerIsBehind = (2 * low + 1) * upperCount < (2 * up + 1) * lowerCount;
+        indices.push_back(lowerIsBehind ? lower + ++low % lowerCount : upper + ++up % upperCount);
     }
 }
 

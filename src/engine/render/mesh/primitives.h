@@ -18,6 +18,8 @@ struct Patch {
 
     /// Joins the last `rows` rows of `columns` points each into a sheet, or a closed tube.
     void JoinRows(int rows, int columns, bool closed);
+    /// Joins the last two loops of points, which may differ in number.
+    void JoinLoops(int lowerCount, int upperCount);
     /// Fills the convex loop of `count` points that begins at `first`.
     void FillLoop(int first, int count);
 };
