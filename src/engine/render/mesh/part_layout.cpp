@@ -174,14 +174,14 @@ private:
             Keep(std::move(patch), shape, setting, setting.frame);
             return;
         }
-        // An edge of this length sags by `sag` when it is bent over the host.
-        const float sag = 2 * coat;
+        // Bent over the host, an edge of this length sags by less than a coat.
+        const float sag = 0.7F * coat;
         const float radius = std::min(setting.host->size.x, setting.host->size.y) / 2;
         fineness.longestEdge = std::sqrt(8 * radius * sag) / LargestScale(setting.withinSpot);
         Patch patch = Tessellate(shape, fineness);
         Transform(patch, setting.withinSpot);
         Wrap(patch, *setting.host, *setting.spot);
-        Lift(patch, height + sag);
+        Lift(patch, height + coat);
         Keep(std::move(patch), shape, setting, setting.hostFrame);
     }
 
