@@ -37,6 +37,7 @@ void AddCommonOptions(CLI::App& app, RigOptions& options) {
 int main(int count, char** values) {
     RigOptions options;
     MatchOptions matchOptions;
+    int steps = 1000;
     std::string subject;
     std::string only;
     CLI::App app("Tumbo Fray on a simulated clock: for tests, screenshots and benchmarks.");
@@ -57,6 +58,9 @@ int main(int count, char** values) {
     match.add_option("--character", matchOptions.account.character, "The player's character");
     match.add_option("--games", matchOptions.account.games, "Games played: the bots' difficulty");
     match.add_flag("--draw", matchOptions.draw, "Render and time every frame");
+    CLI::App& monkey = *app.add_subcommand("monkey", "Tap, drag and type at random from launch");
+    monkey.add_option("--steps", steps, "How many things to do");
+    monkey.add_option("--account", subject, "Begin as 'veteran' instead of with a first launch");
     CLI::App& gallery = *app.add_subcommand("gallery", "Save a picture of every screen and map");
     gallery.add_option("dir", subject)->required();
     gallery.add_option("--only", only, "Only the tours and maps whose name contains this");
@@ -68,6 +72,9 @@ int main(int count, char** values) {
         }
         if (list) {
             return ListContent(subject);
+        }
+        if (monkey) {
+            return RunMonkeyFromLaunch(options, steps, subject);
         }
         if (match) {
             return RunMatch(options, matchOptions);

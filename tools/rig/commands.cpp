@@ -89,6 +89,11 @@ int RunScriptFile(const RigOptions& options, const std::string& file) {
     return Run(options, file == "-" ? ReadAll(std::cin) : ReadFile(file));
 }
 
+int RunMonkeyFromLaunch(const RigOptions& options, int steps, const std::string& account) {
+    const std::string preparation = account.empty() ? "" : "account " + account;
+    return Run(options, Format("{0}\nmonkey {1}", preparation, steps));
+}
+
 int RunMatch(RigOptions options, MatchOptions match) {
     options.firstScene.clear();
     match.takeShots = !options.shotsFolder.empty();

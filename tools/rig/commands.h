@@ -13,6 +13,8 @@ int CheckContent();
 int ListContent(const std::string& what);
 /// "-" reads standard input.
 int RunScriptFile(const RigOptions& options, const std::string& file);
+/// `account` is as for the script step; empty is a first launch.
+int RunMonkeyFromLaunch(const RigOptions& options, int steps, const std::string& account);
 /// Prints the match's figures as one line of JSON.
 int RunMatch(RigOptions options, MatchOptions match);
 /// Runs every tour and map whose name contains `only`, each in a process of its own.

@@ -1,0 +1,187 @@
+#include "rig/monkey.h"
+
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "arena/match/game_state_manager.h"
+#include "backend/backend_system.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/ui.h"
+#include "foundation/scene_names.h"
+#include "rig/account.h"
+#include "rig/match.h"
+#include "rig/rig.h"
+#include "rig/script.h"
+#include "services/cloud/local/local_backend.h"
+
+namespace {
+
+constexpr double kLongestSilence = 30;
+constexpr float kRefusalChance = 0.04F;
+constexpr float kPlayOnChance = 0.2F;
+constexpr double kLongestMatch = 400;
+constexpr int kLongestPauseFrames = 30;
+constexpr int kQuietFramesBeforeCheck = 120;
+constexpr int kStepsBetweenChecks = 25;
+
+constexpr const char* kTexts[] = {
+    "Bean", "{0}", "<color=red>x", "ő漢🍬", " ", "'; --", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+
+/// A screen changes these records before it asks, and leaves them so when the backend refuses.
+const std::map<std::string, std::string> kLeftByRefusal = {
+    {"batch.SelectGameMode", "USER_GAMEMODES"},
+    {"batch.Skins_Submit", "USER_SKINS"},
+    {"batch.Emotes_Change_Loadout", "USER_EMOTES"},
+};
+
+class Monkey {
+public:
+    explicit Monkey(Rig& rig) : rig(rig), dice(~rig.Options().seed) {
+        rig.Backend().intercept = [this](const CloudRequest& request) { return Refuse(request); };
+    }
+    ~Monkey() { rig.Backend().intercept = nullptr; }
+
+    void Step() {
+        Act();
+        rig.Step(dice.Range(0, kLongestPauseFrames));
+        ++visits[Scenes::All().back()->name];
+        WatchForSilence();
+        if (++stepsSinceCheck >= kStepsBetweenChecks && IsOnBareLandingPage()) {
+            CheckCache();
+        }
+    }
+
+    void PrintVisits() const {
+        Bundle seen = Bundle::EmptyObject();
+        for (const auto& [scene, count] : visits) {
+            seen.Set(scene, count);
+        }
+        std::cout << Bundle::Of({{"cacheChecks", checks}, {"scenes", seen}}).ToJson() << std::endl;
+    }
+
+private:
+    std::optional<CloudError> Refuse(const CloudRequest& request) {
+        // A refused login rightly ends the game.
+        const bool isLoggingIn =
+            Scenes::IsLoaded(SceneNames::LOGIN_PAGE) || !BackendSystem::IsLoggedIn();
+        if (isChecking || isLoggingIn || dice.Value() >= kRefusalChance) {
+            return std::nullopt;
+        }
+        if (const auto left = kLeftByRefusal.find(request.operation);
+            left != kLeftByRefusal.end()) {
+            excused.insert(left->second);
+        }
+        Log::Info("The monkey refuses " + request.operation);
+        return CloudError{CloudErrorCode::Unreachable, "The backend did not answer"};
+    }
+
+    Vec2 AnyPoint() { return Vec2{dice.Value(), dice.Value()} * Vec2(Screen::Size()); }
+
+    void Act() {
+        if (IsInMatch() && dice.Value() < kPlayOnChance) {
+            PlayFor(rig, kLongestMatch);
+            lastSignOfLife = Time::PreciseUnscaledNow();
+            return;
+        }
+        const int roll = dice.Range(0, 100);
+        if (roll < 70) {
+            TapAControl();
+        } else if (roll < 82) {
+            rig.TapAt(AnyPoint());
+        } else if (roll < 92) {
+            const Vec2 from = AnyPoint();
+            rig.DragFrom(from, AnyPoint() - from);
+        } else if (roll < 96) {
+            rig.Type(kTexts[dice.Range(0, static_cast<int>(std::size(kTexts)))]);
+        } else if (roll < 99) {
+            rig.Press(static_cast<Key>(dice.Range(0, static_cast<int>(Key::None))));
+        } else {
+            rig.SkipTime(std::chrono::hours(dice.Range(1, 60)));
+            lastSignOfLife = Time::PreciseUnscaledNow();
+        }
+    }
+
+    void TapAControl() {
+        const std::vector<Ref<Selectable>> controls = Ui::UsableControls();
+        if (controls.empty()) {
+            rig.TapAt(AnyPoint());
+            return;
+        }
+        const Ref<Entity> target =
+            controls[dice.Range(0, static_cast<int>(controls.size()))]->GetEntity();
+        Log::Info("The monkey taps " + target->Path());
+        const Vec2 point = Ui::TapPoint(target).value_or(Vec2(0));
+        for (int taps = dice.Range(0, 8) == 0 ? 2 : 1; taps > 0; --taps) {
+            rig.TapAt(point);
+        }
+    }
+
+    static bool IsInMatch() {
+        return GameStateManager::instance && !GameStateManager::IsGameOver() && Time::Scale() > 0;
+    }
+
+    static bool IsOnBareLandingPage() {
+        return Scenes::ActiveName() == SceneNames::LANDING_PAGE && Scenes::All().size() == 2 &&
+               !Scenes::IsBusy();
+    }
+
+    void WatchForSilence() {
+        // The reward page has no buttons, but shows something new after each tap.
+        const std::string screen = rig.Describe();
+        const bool hasChanged = std::exchange(lastScreen, screen) != screen;
+        const bool isRevealing = Scenes::IsLoaded("Collect Reward") && hasChanged;
+        if (IsInMatch() || isRevealing || !Ui::UsableControls().empty()) {
+            lastSignOfLife = Time::PreciseUnscaledNow();
+        }
+        if (Time::PreciseUnscaledNow() - lastSignOfLife > kLongestSilence) {
+            throw RigError("the screen takes no input\n" + lastScreen);
+        }
+    }
+
+    void CheckCache() {
+        isChecking = true;
+        rig.Step(kQuietFramesBeforeCheck);
+        if (IsOnBareLandingPage()) {
+            ++checks;
+            stepsSinceCheck = 0;
+            for (const std::string& difference : CacheDifferences(rig)) {
+                if (!excused.contains(difference.substr(0, difference.find('\n')))) {
+                    throw RigError("the cache differs from a fresh login in " + difference);
+                }
+            }
+        }
+        isChecking = false;
+    }
+
+    Rig& rig;
+    Dice dice;
+    std::map<std::string, int> visits;
+    std::set<std::string> excused;
+    std::string lastScreen;
+    double lastSignOfLife = Time::PreciseUnscaledNow();
+    int stepsSinceCheck = 0;
+    int checks = 0;
+    bool isChecking = false;
+};
+
+const ScriptStep kMonkeyStep("monkey", [](Rig& rig, const std::string& steps) {
+    RunMonkey(rig, static_cast<int>(ScriptNumber(steps)));
+});
+
+}  // namespace
+
+void RunMonkey(Rig& rig, int steps) {
+    Monkey monkey(rig);
+    for (int step = 1; step <= steps; ++step) {
+        try {
+            monkey.Step();
+        } catch (const RigError& error) {
+            throw RigError(Format("monkey step {0}: {1}", step, error.what()));
+        }
+    }
+    monkey.PrintVisits();
+}
