@@ -4,6 +4,8 @@
 #include "ai/ai_handler.h"
 #include "ai/conditions/objective_condition.h"
 #include "arena/modes/orb_rush/orb_tracker.h"
+#include "arena/modes/payload/escort_manager.h"
+#include "arena/modes/payload/payload_manager.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/orb_handler.h"
 #include "characters/powerup_handler.h"
@@ -81,7 +83,8 @@ public:
 };
 REGISTER(IsTeamWinning)
 
-/// In Orb Rush, anything short of a clear lead counts as losing.
+/// In Orb Rush, anything short of a clear lead counts as losing. In Payload, `conditionValue` is
+/// the seconds left that worry an attacker, or the share of the track that worries a defender.
 class IsOpponentWinning : public ObjectiveCondition {
 public:
     int orbDifferences = 1;
@@ -90,6 +93,10 @@ public:
 
     bool IsConditionMet(const AIHandler& bot) const override {
         const int team = bot.OrbHandler()->TeamID();
+        if (Perception::IsMode(GameModeKeys::PAYLOAD)) {
+            return EscortManager::IsOpponentWinning(team == PayloadManager::AttackerTeam,
+                                                    conditionValue);
+        }
         return Perception::IsMode(GameModeKeys::ORB_RUSH) &&
                !ZadozEzar::OrbTracker::IsTeamWinning(team, orbDifferences);
     }

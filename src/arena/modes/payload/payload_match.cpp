@@ -1,0 +1,72 @@
+// What a Payload scene has in place of the usual state manager and spawner.
+
+#include "analytics/game/player_session_record.h"
+#include "arena/match/game_room_settings.h"
+#include "arena/match/game_state_manager.h"
+#include "arena/modes/payload/escort_manager.h"
+#include "arena/modes/payload/payload_manager.h"
+#include "arena/spawning/game_characters_spawner.h"
+#include "arena/spawning/random_names.h"
+#include "backend/backend_system.h"
+#include "backend/records/missions.h"
+#include "backend/records/user_game_modes.h"
+#include "backend/records/user_quest.h"
+#include "characters/input/joystick.h"
+#include "engine/content/register.h"
+#include "engine/ui/controls.h"
+#include "foundation/game_mode_keys.h"
+#include "meta/results/game_end_hook_respond.h"
+#include "realtime/match/multiplayer_controller.h"
+#include "services/storage/stored_settings.h"
+
+/// Holds sudden death back until the cart is on its last stretch.
+class GameStateManager_Payload : public GameStateManager {
+    void Init() override {
+        BackendSystem::UserGameModes().selected = GameModeKeys::PAYLOAD;
+        GameStateManager::Init();
+    }
+
+    void CheckPhase(int secondsAccumulate) override {
+        if (secondsAccumulate >= kSuddenDeathSeconds && EscortManager::IsLastCheckPoint()) {
+            _SetPhase(kSuddenDeathPhase);
+        } else if (secondsAccumulate >= kFastSeconds) {
+            _SetPhase(kFastPhase);
+        }
+    }
+
+    void _SetPhase(int phase) override {
+        ChangePhase(phase == kSuddenDeathPhase ? kSuddenDeathSeconds : kFastSeconds);
+    }
+};
+REGISTER(GameStateManager_Payload)
+
+/// Lets the player attack and defend by turns.
+class GameCharacterSpawner_Payload : public GameCharactersSpawner {
+    static constexpr const char* IS_LASTMATCH_ATTACKER = "IS_LASTMATCH_ATTACKER";
+
+    void Init() override {
+        GameCharactersSpawner::Init();
+        if (MultiplayerController::IsPlayingMulti()) {
+            return;
+        }
+        PayloadManager::SetGameCamera();
+        PayloadManager::SetGameObjective();
+        EscortManager::_SpawnIndicator();
+        std::ranges::for_each(playerObjs, PayloadManager::AddPlayer);
+    }
+
+    int SetLocalPlayerID() override {
+        const bool isAttacker = StoredSettings::GetInt(IS_LASTMATCH_ATTACKER, 0) <= 0;
+        StoredSettings::SetInt(IS_LASTMATCH_ATTACKER, isAttacker ? 1 : 0);
+        SetRoomPlayerID(isAttacker ? 0 : GameRoomSettings::GetTeamSize());
+        return GameCharactersSpawner::SetLocalPlayerID();
+    }
+
+    void AimCamera() override {
+        EscortManager::_InitEscort();
+        PayloadManager::PlayCameraIntro(localPlayer);
+    }
+
+    RoomFiller::Difficulty BotDifficulty() const override { return RoomFiller::Difficulty::BySide; }
+};
+REGISTER(GameCharacterSpawner_Payload)
