@@ -21,6 +21,12 @@ target_compile_options(tumbo_options INTERFACE
     -O2 -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
     $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess -Wno-restrict -Wno-maybe-uninitialized>)
 
+# With optimisation, GCC 12 sees overflows inside std::string that are not there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND NOT TUMBO_QUICK)
+    target_compile_options(tumbo_options INTERFACE
+        -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     target_link_options(tumbo_options INTERFACE -fuse-ld=mold)
