@@ -3,7 +3,6 @@
 #include "backend/viewers/user_balance_viewer.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "support/account_test.h"
-#include "support/ensure_scene.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -16,7 +15,6 @@ class Shop : public AccountTest {
 protected:
     void SetUp() override {
         AccountTest::SetUp();
-        EnsureScene(CollectRewardPage::S_SCENE_NAME);
         BackendSystem::MakeTranscation(Json("{'Coin': 900, 'Gem': 480}"), "", {}, {});
         Settle();
     }

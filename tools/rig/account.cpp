@@ -12,6 +12,7 @@
 #include "backend/viewers/user_quest_viewer.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "meta/modules/events_module.h"
 #include "meta/modules/gold_candy_madness_module.h"
@@ -156,6 +157,7 @@ void CheckCache(Rig& rig, const std::string& /*rest*/) {
 
 const ScriptStep kAccountSteps[] = {
     {"check cache", CheckCache},
+    {"collect rewards", [](Rig& rig, const std::string&) { CollectRewards(rig); }},
 };
 
 }  // namespace
@@ -189,6 +191,17 @@ void LogIn(Rig& rig) {
 void SettleBackend(Rig& rig) {
     rig.Until([&] { return rig.Backend().PendingCalls() == 0 && !Scenes::IsBusy(); },
               "the backend to answer every call");
+}
+
+void CollectRewards(Rig& rig) {
+    rig.UntilScene(CollectRewardPage::S_SCENE_NAME);
+    rig.Until(
+        [&] {
+            rig.TapAt(Vec2(Screen::Size()) / 2.0F);
+            rig.Step(2);
+            return !Scenes::IsLoaded(CollectRewardPage::S_SCENE_NAME);
+        },
+        "the reward page to close");
 }
 
 std::vector<std::string> CacheDifferences(Rig& rig) {

@@ -12,6 +12,9 @@ void LogIn(Rig& rig);
 /// Runs frames until every backend call has been answered and every scene change is over.
 void SettleBackend(Rig& rig);
 
+/// Waits for the reward page, and taps until it has closed.
+void CollectRewards(Rig& rig);
+
 /// Holds the cache against what a fresh login would read, and describes each record that differs,
 /// beginning with its key. The client writes whole records from the cache, so any difference is a
 /// reward about to be doubled or lost. Ask once no reward page or retry box is open.

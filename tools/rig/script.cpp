@@ -77,6 +77,7 @@ const ScriptStep kBasicSteps[] = {
     {"until scene", [](Rig& rig, Rest name) { rig.UntilScene(name); }},
     {"until text", [](Rig& rig, Rest text) { rig.UntilText(text); }},
     {"tap", [](Rig& rig, Rest target) { rig.Tap(target); }},
+    {"touch", [](Rig& rig, Rest) { rig.TapAt(Vec2(Screen::Size()) / 2.0F); }},
     {"locate", Locate},
     {"drag", Drag},
     {"key", [](Rig& rig, Rest name) { rig.Press(KeyNamed(name)); }},

@@ -11,7 +11,6 @@
 #include "meta/modules/welcome_challenge_module.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "support/account_test.h"
-#include "support/ensure_scene.h"
 
 using namespace std::chrono_literals;
 using EventsScene::EventsModule;
@@ -23,11 +22,6 @@ using Balance = BackendSystem::UserBalanceViewer;
 
 class Modules : public AccountTest {
 protected:
-    void SetUp() override {
-        AccountTest::SetUp();
-        EnsureScene(CollectRewardPage::S_SCENE_NAME);
-    }
-
     void LogInWithTable(const char* key, std::string_view json) {
         rig->Backend().data.gameStore.Set(key, Json(json));
         LogIn(*rig);
@@ -95,10 +89,10 @@ TEST_F(Modules, WelcomeStagesOpenByDayAndPayOneAtATime) {
         Settle();
         EXPECT_EQ(Balance::GetGemCount(), gems);
     }
-    EXPECT_TRUE(CollectRewardPage::s_dontModifyUserValues);
     EXPECT_FALSE(Scenes::IsLoaded(LoadingOverlay::sceneName));
     EXPECT_EQ(welcome->GetChallengeAndStage().at(0).display, "Win 4 Games");
 
+    CollectRewards(*rig);
     rig->SkipTime(12h);
     welcome->RetrievePoints();
     EXPECT_TRUE(welcome->IsRewardCollectable(Unlock_X_Character));
@@ -121,6 +115,7 @@ TEST_F(Modules, TheVictoryLadderMovesOnAtTheMidnightAfterAClaim) {
     victory->Collect({});
     Settle();
     EXPECT_EQ(CollectRewardPage::items.size(), 3U);
+    CollectRewards(*rig);
     ExpectCacheEqualsFreshLogin();
     victory->Win({});
     LogIn(*rig);
