@@ -26,6 +26,25 @@ int QuestPointsNeededExtensions::Get(const QuestPointsNeeded& pointsNeeded, Ques
     }
 }
 
+std::string Quest::Entry::GetDesription(QuestCategory category, int target,
+                                        const std::string& display) const {
+    const std::string objective = Format(description, target);
+    switch (category) {
+        case QuestCategory::Character:
+            return objective + " as " + display;
+        case QuestCategory::GameMode:
+            return objective + " in " + display;
+        default:
+            return objective;
+    }
+}
+
+std::string Quest::Entry::GetDesription(QuestCategory category, QuestProgressType group,
+                                        int specialIndex, const std::string& display) const {
+    return GetDesription(
+        category, QuestPointsNeededExtensions::Get(pointsNeeded, group, specialIndex), display);
+}
+
 GameQuests::GameQuests()
     : entries{
           {QuestType::Win, "Win {0} times", {3, 7, {3, 5, 7}}},

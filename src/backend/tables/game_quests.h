@@ -32,6 +32,13 @@ struct Entry {
     /// "{0}" stands for the target.
     std::string description;
     QuestPointsNeeded pointsNeeded;
+
+    /// "Win 3 times", "Win 3 times as Blue", "Win 3 times in Payload". `display` names the
+    /// character or mode that the quest is bound to.
+    std::string GetDesription(QuestCategory category, int target, const std::string& display) const;
+    /// The same with the group's own target.
+    std::string GetDesription(QuestCategory category, QuestProgressType group, int specialIndex,
+                              const std::string& display) const;
 };
 
 }  // namespace Quest
