@@ -61,6 +61,8 @@ Display* Display::Current() {
 void Display::Open(const DisplayOptions& options) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would turn an interrupt into a quit event, which nobody reads without a window.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("No display is available");
