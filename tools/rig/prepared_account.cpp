@@ -46,10 +46,10 @@ UserCharacters CharactersOf(const Account& account) {
     UserCharacters owned;
     owned.characters = {{.key = "Tumbo"}};
     if (account.isVeteran) {
-        owned.characters = {{.key = "Tumbo", .exp = 420, .level = 5, .mmr = 260, .rank = 8},
-                            {.key = "Blue", .exp = 150, .level = 3, .mmr = 140, .rank = 6},
-                            {.key = "Velka", .exp = 60, .level = 2, .mmr = 75, .rank = 4},
-                            {.key = "Belobob", .exp = 15, .mmr = 45, .rank = 3},
+        owned.characters = {{.key = "Tumbo", .exp = 420, .level = 5, .mmr = 260, .rank = 5},
+                            {.key = "Blue", .exp = 150, .level = 3, .mmr = 140, .rank = 4},
+                            {.key = "Velka", .exp = 60, .level = 2, .mmr = 75, .rank = 3},
+                            {.key = "Belobob", .exp = 15, .mmr = 45, .rank = 2},
                             {.key = "Kamo", .mmr = 20, .rank = 2},
                             {.key = "Boo"},
                             {.key = "Grum"}};

@@ -1,0 +1,9 @@
+#include "devtools/cheat_button.h"
+
+#include "engine/content/register.h"
+
+REGISTER(CheatButton)
+
+void CheatButton::Init(const Callback<>& /*action*/) {
+    entity->Destroy();
+}

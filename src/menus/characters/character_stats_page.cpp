@@ -1,0 +1,124 @@
+#include "menus/characters/character_stats_page.h"
+
+#include "abilities/ability_values.h"
+#include "backend/loading/scene_manager_helper.h"
+#include "characters/stats/base_stats.h"
+#include "engine/content/register.h"
+#include "engine/core/strings.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "foundation/data/character_statistic.h"
+#include "foundation/helpers/string_extensions.h"
+
+REGISTER(CharacterStatsPageRequest)
+REGISTER(AttackPanel)
+REGISTER(CharacterStatsPage)
+
+namespace {
+
+constexpr const char* kWhole = "{0:F0}";
+constexpr const char* kFractional = "{0:0.##}";
+
+/// Shows numbers that grow with the level, each with its next gain if an upgrade is on offer.
+struct GrowingStats {
+    int level = 0;
+    bool isUpgrading = false;
+
+    void Show(Label& value, Label& growth, const char* format,
+              const std::function<float(float level)>& valueAt) const {
+        const float now = valueAt(static_cast<float>(level));
+        const float next = valueAt(static_cast<float>(level + 1));
+        value.SetText(Format(format, now));
+        growth.SetText(isUpgrading ? "+" + Format(format, next - now) : "");
+    }
+};
+
+}  // namespace
+
+void AttackPanel::FillPanel(const AbilityValues& abilityValues, const AbilityFlavour& flavour,
+                            const BaseStats& baseStats, ATKType type,
+                            const StatsRatings& statsRatings, int characterLevel,
+                            bool isUpgrading) {
+    attackName->SetText(flavour.displayName);
+    description->SetText(flavour.description);
+    rangePanel->SetActive(abilityValues.range != 0);
+    range->SetText(Format(kWhole, abilityValues.range));
+    cooldown->SetText(Format(kWhole, abilityValues.cooldown));
+
+    const GrowingStats stats{characterLevel, isUpgrading};
+    const float rating =
+        type == ATKType::SUPER ? statsRatings.superAttackRating : statsRatings.normalAttackRating;
+    stats.Show(*damage, *damageGrowth, kWhole,
+               [&](float level) { return baseStats.GetAttackDamage(type, level, rating); });
+
+    const auto* healer = dynamic_cast<const HealingStats*>(&baseStats);
+    healPanel->SetActive(healer != nullptr);
+    if (healer != nullptr) {
+        stats.Show(*heal, *healGrowth, kWhole, [&](float level) {
+            return healer->GetHealing(level, statsRatings.healthRating);
+        });
+    }
+}
+
+void CharacterStatsPage::Show() {
+    SceneManagerHelper::TryLoadSceneAdditive(S_SCENE_NAME);
+}
+
+void CharacterStatsPage::Exit() {
+    SceneManagerHelper::TryUnloadSceneAsync(S_SCENE_NAME);
+}
+
+void CharacterStatsPage::RestoreInput() {
+    if (instance) {
+        instance->canvasGroup->interactable = true;
+    }
+}
+
+void CharacterStatsPage::Upgrade() {
+    canvasGroup->interactable = false;
+    request->upgradeCall();
+}
+
+void CharacterStatsPage::OnStart() {
+    canvasGroup->interactable = true;
+    tweenUiBody.Play();
+    closeButton->OnClick.Add(this, Exit);
+    upgradeButton->OnClick.Add(this, &CharacterStatsPage::Upgrade);
+    upgradeButton->GetEntity()->SetActive(request->isUpgrading);
+    upgradeButton->interactable = request->isCanUpgrade;
+    title->SetFormatted(Strings::ToUpper(request->characterName));
+    cost->SetText(std::to_string(request->cost));
+
+    const CharacterStatistic& statistic = FindStatistic();
+    ShowBody(*statistic.baseStats, *statistic.statsRatings);
+    ShowAttacks(statistic);
+}
+
+const CharacterStatistic& CharacterStatsPage::FindStatistic() const {
+    for (const CharacterStatistic& statistic : characterStatistics->values) {
+        if (StringExtensions::IsSameKey(statistic.key, request->characterName)) {
+            return statistic;
+        }
+    }
+    throw std::out_of_range(Format("There are no statistics for {0}", request->characterName));
+}
+
+void CharacterStatsPage::ShowBody(const BaseStats& baseStats, const StatsRatings& ratings) {
+    const GrowingStats stats{request->characterLevel, request->isUpgrading};
+    stats.Show(*health, *healthGrowth, kWhole,
+               [&](float level) { return baseStats.GetHealth(level, ratings.healthRating); });
+    stats.Show(*moveSpeed, *moveSpeedGrowth, kFractional,
+               [&](float level) { return baseStats.GetSpeed(level, ratings.moveSpeedRating); });
+}
+
+void CharacterStatsPage::ShowAttacks(const CharacterStatistic& statistic) {
+    const auto fill = [&](AttackPanel& panel, const CharacterStatistic::AbilityInfo& info,
+                          ATKType type) {
+        panel.FillPanel(*info.abilityValues, *info.abilityFlavour, *statistic.baseStats, type,
+                        *statistic.statsRatings, request->characterLevel, request->isUpgrading);
+    };
+    fill(*attackPanel, statistic.normalAttackInfo, ATKType::NORMAL);
+    fill(*superPanel, statistic.superAttackInfo, ATKType::SUPER);
+}
