@@ -1,7 +1,7 @@
 #include "arena/level/hazards.h"
 
+#include "arena/level/contacts.h"
 #include "arena/level/destructable_object.h"
-#include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
@@ -12,14 +12,8 @@ REGISTER(HitBox)
 REGISTER(DOT_Interactable)
 
 void HitBox::OnTriggerEnter(Ref<Collider> other) {
-    const Ref<PlayerHandler> victim = other->Get<PlayerHandler>();
-    if (!victim) {
-        return;
-    }
-    if (isPercentageBase) {
-        victim->BasicMovement()->ReduceHealthPercentageBase(0, damageAmount, false, nullptr, false);
-    } else {
-        victim->BasicMovement()->ReduceHealth(0, damageAmount, false, nullptr);
+    if (const Ref<PlayerHandler> victim = other->Get<PlayerHandler>()) {
+        HurtByHazard(*victim, damageAmount, isPercentageBase);
     }
 }
 

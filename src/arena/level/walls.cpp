@@ -1,6 +1,7 @@
 #include "arena/level/walls.h"
 
 #include "abilities/ability_handler.h"
+#include "arena/level/contacts.h"
 #include "arena/modes/pinball.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
@@ -17,8 +18,9 @@ REGISTER(LevelObjJelloWall)
 
 namespace {
 
-void Bounce(PlayerHandler& character, Vec3 from, const WallKnockbackData& profile) {
-    const Vec3 away = Normalized(character.Position() - from);
+void Bounce(PlayerHandler& character, const Component& wall, const WallKnockbackData& profile) {
+    Cue(wall, "Bounce");
+    const Vec3 away = Normalized(character.Position() - wall.Position());
     const KnockbackData push(away, profile, character.IsClient(), false);
     character.BasicMovement()->KnockBack(push, false, false, {}, 0);
 }
@@ -92,7 +94,7 @@ void LevelObjPinballWall::OnTriggerEnter(Ref<Collider> other) {
     if (!character || !IsOutOfControl(*character)) {
         return;
     }
-    Bounce(*character, Position(), kbData);
+    Bounce(*character, *this, kbData);
     EffectManager::SpawnVFXWithLifeSpan(bounceTrail, character->Position(),
                                         character->model->Rotation(), character->model,
                                         kbData.pushbackDuration);
@@ -108,5 +110,5 @@ void LevelObjJelloWall::OnTriggerEnter(Ref<Collider> other) {
         return;
     }
     const Ref<AbilityHandler> abilities = character->AbilityHandler();
-    Bounce(*character, Position(), abilities && abilities->IsCasting ? actionKBData : kbData);
+    Bounce(*character, *this, abilities && abilities->IsCasting ? actionKBData : kbData);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 
 REGISTER(NavMesh)
+REGISTER(PathObstacle)
 
 namespace {
 
@@ -45,6 +46,9 @@ const WalkableMesh& NavMesh::Baked() {
             obstacles.push_back(collider->WorldShape());
             floor = floor.Including(obstacles.back().GetBounds());
         }
+    }
+    for (const Ref<PathObstacle>& place : FindAll<PathObstacle>()) {
+        obstacles.push_back(CollisionShape::Sphere(place->Position(), place->radius));
     }
     mesh = std::make_unique<WalkableMesh>(floor, obstacles, walkerRadius);
     return *mesh;

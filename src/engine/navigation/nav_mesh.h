@@ -8,6 +8,13 @@
 
 class WalkableMesh;
 
+/// A round place that paths lead around although nothing solid stands there.
+class PathObstacle : public Component {
+public:
+    float radius = 1;
+    FIELDS(radius)
+};
+
 /// A map's walkable floor; one a scene. It is baked once, at the end of its first frame or for an
 /// earlier query, from the solid colliders that block paths, and spans the rectangle around them.
 class NavMesh : public Component {
