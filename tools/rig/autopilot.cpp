@@ -3,6 +3,7 @@
 #include "abilities/ability_handler.h"
 #include "ai/perception.h"
 #include "arena/level/power_packs.h"
+#include "arena/modes/payload/escort_manager.h"
 #include "arena/orbs/orb.h"
 #include "characters/input/input_controller.h"
 #include "characters/input/joystick.h"
@@ -114,6 +115,10 @@ void Autopilot::Think(const std::vector<Ref<PlayerHandler>>& characters) {
 }
 
 Vec3 Autopilot::ChooseGoal() const {
+    const Ref<Entity> cart = EscortManager::CartObj();
+    if (cart && EscortManager::IsAttacker()) {
+        return cart->Position();
+    }
     for (const Ref<Component>& wanted :
          {NearestCollectable<Orb>(*player), NearestCollectable<LevelObjPack>(*player),
           Ref<Component>(enemy)}) {
@@ -121,7 +126,7 @@ Vec3 Autopilot::ChooseGoal() const {
             return WithY(wanted->Position());
         }
     }
-    return Vec3(0);
+    return cart ? cart->Position() : Vec3(0);
 }
 
 void Autopilot::Walk() {

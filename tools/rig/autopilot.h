@@ -9,7 +9,8 @@ class Joystick;
 class PlayerHandler;
 
 /// Plays the local character with two fingers on the real sticks: walks to the nearest thing worth
-/// having or hitting, and casts at an enemy in range. It never draws from the game's dice.
+/// having or hitting, or to the cart, and casts at an enemy in range. It never draws from the
+/// game's dice.
 class Autopilot {
 public:
     /// Call once before each frame.

@@ -5,11 +5,13 @@
 
 #include "analytics/game/session_recorder.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/modes/rps_manager.h"
 #include "engine/content/content.h"
 #include "engine/core/format.h"
 #include "engine/render/renderer.h"
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_globals.h"
+#include "meta/gold_madness/gold_madness_hud.h"
 #include "rig/account.h"
 #include "rig/autopilot.h"
 #include "rig/match_observer.h"
@@ -21,8 +23,13 @@ namespace {
 constexpr double kLongestMatchSeconds = 600;
 constexpr int kFramesPerShot = 600;
 
+/// The bonus match has no game over, only its end panel.
+bool IsBonusOver() {
+    return GoldMadnessHUD::instance && GoldMadnessHUD::instance->endGamePanel->IsActive();
+}
+
 bool IsOver(const std::string& scene) {
-    return Scenes::ActiveName() != scene || GameStateManager::IsGameOver();
+    return Scenes::ActiveName() != scene || GameStateManager::IsGameOver() || IsBonusOver();
 }
 
 double Rounded(double value) {
@@ -155,6 +162,9 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
                                 {"faults", Faults::Count()},
                                 {"digest", session.observer.Digest()},
                                 {"characters", session.observer.Report()}});
+    if (RPSManager::instance) {
+        report.Set("winningTeam", RPSManager::instance->teamTotalScore().front().TeamID);
+    }
     if (!drawn.milliseconds.empty()) {
         drawn.AddTo(report);
     }

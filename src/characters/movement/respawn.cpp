@@ -202,6 +202,13 @@ void BasicMovement::Reappear(Vec3 spawnPoint) {
         ResetAfterRespawn();
         return;
     }
+    if (gameEnded) {
+        // The camera belongs to the match's finale now, and taking it would cut that off.
+        if (IsHumanLocalPlayer()) {
+            KnockOutHUD::Hide();
+        }
+        return;
+    }
     if (IsHumanLocalPlayer()) {
         FollowWithCamera();
     }
