@@ -56,11 +56,16 @@ bool Abilities::IsReady() const {
            !movement.IsOnSpawnPlatform;
 }
 
-void Abilities::AbilityStart() {
+void Abilities::MarkCast() {
     AbilityHandler& handler = *caster->AbilityHandler();
-    IsCasting = handler.IsCasting = true;
+    IsCasting = true;
     handler.CurrCastingAbilityType = abilitySO->abilityType;
     handler.AbilityExecuteTime = Time::Now();
+}
+
+void Abilities::AbilityStart() {
+    MarkCast();
+    caster->AbilityHandler()->IsCasting = true;
     caster.Movement().IsCCImmune = abilitySO->isCCImmune;
     if (const Ref<SkillIndicator> ring = SuperRing()) {
         ring->SetSuperUsing();

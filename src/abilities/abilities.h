@@ -81,6 +81,9 @@ protected:
     void ListenForInterruptions();
     /// The same for a cast that shrugs off everything but a knock-out.
     void ListenForKnockOut();
+    /// In place of `AbilityStart`, for a cast that is silent, costs no charge and leaves the
+    /// handler free.
+    void MarkCast();
     /// The usual way out of a cast that held the caster: movement on, then `AbilityEnd`.
     void ReleaseCaster();
 

@@ -69,6 +69,8 @@ public:
 
 private:
     void OnStart() override;
+    /// A character that is switched off leaves its damaging areas without an exit.
+    void OnDisable() override { DOT_ObjList.clear(); }
     void OnFrame() override;
     void OnLateFrame() override;
 

@@ -97,6 +97,27 @@ Hits Caster::ContactsAcross(float width, LayerMask layers) const {
     return Others(SweepAcross(width, layers), Combat::kContactDistance);
 }
 
+Hits Caster::SweepThrow(Vec3 aim, float radius, float distance, LayerMask layers) const {
+    constexpr float kHeadStart = 0.25F;
+    const Vec3 start = Position() + aim * kHeadStart;
+    return Others(Physics::SphereCastAll(start, radius, aim, distance, layers),
+                  Physics::kUnlimited);
+}
+
+Vec3 Caster::LandingPoint(Vec3 aim, float length, float range, float radius,
+                          LayerMask layers) const {
+    constexpr float kShortfall = 0.95F;
+    constexpr float kProbeRadius = 0.1F;
+    const auto pointAt = [&](float distance) {
+        return Position() + Normalized(aim) * (distance * kShortfall);
+    };
+    if (Physics::OverlapSphere(pointAt(length), kProbeRadius, layers).empty()) {
+        return pointAt(length);
+    }
+    const Hits obstacles = SweepThrow(aim, radius, range, layers);
+    return pointAt(obstacles.empty() ? length : obstacles.front().distance);
+}
+
 Hits Caster::Others(Hits hits, float within) const {
     std::erase_if(hits, [&](const RaycastHit& hit) {
         return hit.distance >= within || hit.entity == character->GetEntity();

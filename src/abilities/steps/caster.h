@@ -63,6 +63,12 @@ public:
     /// Those of them that the box touches as it sets off.
     Hits ContactsAcross(float width, LayerMask layers) const;
 
+    /// What something thrown along `aim` may meet within `distance`, nearest first.
+    Hits SweepThrow(Vec3 aim, float radius, float distance, LayerMask layers) const;
+    /// Where a throw of that length comes down: a little short of it or, if that is inside an
+    /// obstacle, of the first obstacle within `range`.
+    Vec3 LandingPoint(Vec3 aim, float length, float range, float radius, LayerMask layers) const;
+
     // Moving. A push or a knock-out cancels every tween of the caster, completion and all.
 
     /// Takes the caster out of the stick's control, or gives it back.

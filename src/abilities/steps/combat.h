@@ -14,6 +14,9 @@ using Hits = std::vector<RaycastHit>;
 /// The rules of hitting that abilities, projectiles and traps have in common.
 namespace Combat {
 
+/// The tag of a character, and the name of its layer.
+inline constexpr std::string_view kCharacterTag = "PLM";
+
 /// A sweep touches what it meets within this distance of its start.
 inline constexpr float kContactDistance = 0.5F;
 

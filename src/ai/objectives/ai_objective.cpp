@@ -64,12 +64,16 @@ void AIObjective::CastAlong(AIHandler& bot, int slot, Vec3 direction) {
     bot.AbilityHandler()->ActivateAbility(slot, WithY(bot.GetAbilityOffsetDirection(direction)));
 }
 
-int AIObjective::ReadySlotReaching(const AIHandler& bot, Vec3 point) {
+float AIObjective::Reach(const AIHandler& bot, int slot) const {
+    const float range = bot.AbilityHandler()->GetAbilityDistance(slot);
+    return range > 0 ? range : rangelessReach;
+}
+
+int AIObjective::ReadySlotReaching(const AIHandler& bot, Vec3 point) const {
     const AbilityHandler& abilities = *bot.AbilityHandler();
     const float distance = Distance(bot.Position(), point);
     for (int slot = 0; slot < abilities.AbilityAmount(); ++slot) {
-        if (distance <= abilities.GetAbilityDistance(slot) &&
-            abilities.IsAbilityReadyInSlot(slot)) {
+        if (distance <= Reach(bot, slot) && abilities.IsAbilityReadyInSlot(slot)) {
             return slot;
         }
     }
@@ -107,7 +111,7 @@ void PursuitObjective::UpdateObjective(AIHandler& bot) {
         return;
     }
     for (int slot = 0; slot < bot.AbilityHandler()->AbilityAmount(); ++slot) {
-        if (Distance(bot.Position(), target) > bot.AbilityHandler()->GetAbilityDistance(slot)) {
+        if (Distance(bot.Position(), target) > Reach(bot, slot)) {
             return;
         }
     }

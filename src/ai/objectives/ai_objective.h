@@ -27,8 +27,11 @@ public:
     float minRandomDistance = 0;
     float maxRandomDistance = 2;
     LayerMask detectionMask;
+    /// From how near a pursuer casts an ability that reports no range. With 0 it never does, and
+    /// so never ends its pursuit either.
+    float rangelessReach = 0;
     FIELDS(randomizeWeight, farRangeRandomDistance, nearRangeRandomdistance, farRangeMinDuration,
-           farRangeMaxDuration, minRandomDistance, maxRandomDistance, detectionMask)
+           farRangeMaxDuration, minRandomDistance, maxRandomDistance, detectionMask, rangelessReach)
 
     /// Starts one leg towards `target`.
     virtual void SetFarRandomDistance(const Entity& target, AIHandler& bot);
@@ -60,8 +63,10 @@ protected:
     static bool HasTarget(const AIHandler& bot);
     /// Casts the slot along `direction`, level, and with the bot's aim error.
     static void CastAlong(AIHandler& bot, int slot, Vec3 direction);
+    /// The slot's range, or `rangelessReach` for an ability that reports none.
+    float Reach(const AIHandler& bot, int slot) const;
     /// The first slot that is ready and reaches the point, or -1.
-    static int ReadySlotReaching(const AIHandler& bot, Vec3 point);
+    int ReadySlotReaching(const AIHandler& bot, Vec3 point) const;
     /// Casts `ability`, if the bot has it, whenever the bot's pacing allows.
     static void CastOnPace(AIHandler& bot, const Ref<AbilitySO>& ability, bool isOnlyAI);
 };

@@ -56,7 +56,7 @@ protected:
         return GiveUp(bot);
     }
 
-    static void CastAtThing(AIHandler& bot) {
+    void CastAtThing(AIHandler& bot) const {
         const Vec3 target = bot.CurrChasingOrb->Position();
         if (const int slot = ReadySlotReaching(bot, target); slot >= 0) {
             CastAlong(bot, slot, Normalized(target - bot.Position()));

@@ -28,6 +28,10 @@ void BrushInteractable::OnEnable() {
 }
 
 void BrushInteractable::OnDisable() {
+    // No exit will come, and a summoned helper is switched on again somewhere else.
+    while (InBrush && IsCollidingWithBrush()) {
+        Leave(CurrentBrushesInContact.back());
+    }
     if (ColliderCacheSingleton::instance) {
         ColliderCacheSingleton::UnregisterBrushInteractable(Get<Collider>());
     }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "abilities/abilities.h"
+
+class GameEvent;
+
+class LeapSO : public AbilitySO {
+public:
+    float height = 0;
+    /// The reach of the landing.
+    float aoeRadiue = 0;
+    bool disableAOE = false;
+    /// Seconds of a full leap, and of its rise. A shorter one takes its share of them.
+    float duration = 0;
+    float durationUp = 0;
+    Ease distanceEase = Ease::Linear;
+    Ease heightEaseUp = Ease::Linear;
+    Ease heightEaseDown = Ease::Linear;
+    /// Always goes the full range, however far the stick is pushed.
+    bool isForceMaxDistance = false;
+
+    /// What cannot be leapt over, besides the arena's boundary; what cannot be landed in; and whom
+    /// the landing hurts.
+    LayerMask blockMask;
+    LayerMask obstacleMask;
+    LayerMask hitMask;
+    float wallCollisionWidth = 0.5F;
+
+    OptionalRef<SfxSO> preLeapSfx;
+    OptionalRef<SfxSO> landedSfx;
+    OptionalRef<ParticleSystem> preLeapVfx;
+    OptionalRef<ParticleSystem> landingVfx;
+    OptionalRef<ParticleSystem> enemyLandingVfx;
+    float destroyLandingVfxDuration = 1;
+    OptionalRef<GameEvent> onPlayerLeapLanded;
+
+    /// The landing's push.
+    float stunDuration = 0;
+    float pushbackDistance = 0;
+    float pushbackDuration = 0;
+    Ease pushbackTweenType = Ease::Linear;
+    float pushBackHeight = 0;
+    Ease pushbackUpEase = Ease::Linear;
+    Ease pushbackDownEase = Ease::Linear;
+    FIELDS_WITH_BASE(AbilitySO, height, aoeRadiue, disableAOE, duration, durationUp, distanceEase,
+                     heightEaseUp, heightEaseDown, isForceMaxDistance, blockMask, obstacleMask,
+                     hitMask, wallCollisionWidth, preLeapSfx, landedSfx, preLeapVfx, landingVfx,
+                     enemyLandingVfx, destroyLandingVfxDuration, onPlayerLeapLanded, stunDuration,
+                     pushbackDistance, pushbackDuration, pushbackTweenType, pushBackHeight,
+                     pushbackUpEase, pushbackDownEase)
+
+    void InitializeAbility(AbilityHandler& handler) override;
+};
+
+/// An invincible jump, as far as the stick is pushed, whose landing throws enemies outwards.
+class Leap : public Abilities {
+public:
+    bool Execute(Vec3 aim, bool isTap) override;
+    void SetDataSO(Ref<AbilitySO> so) override { leapSO = so.As<LeapSO>(); }
+    void AbilityStartEffect(Vec3 /*movePos*/) override { TakeOff(1); }
+    void AbilityEndEffect() override;
+
+    float GetAbilityDistance(float magnitude) const override {
+        return Clamp01(magnitude) * Range();
+    }
+    float GetAbilityRadius() const override { return 2 * leapSO->aoeRadiue; }
+
+private:
+    void Init() override { ListenForInterruptions(); }
+    void Interupted() override;
+
+    Vec3 PlanLanding(Vec3 aim) const;
+    /// These two take `share` of the full leap's time.
+    void TakeOff(float share);
+    void Fly(float share);
+    float GroundHeight() const;
+    void Land();
+    void Impact();
+    void ShowLanding() const;
+    void RemoveTrail();
+
+    Ref<LeapSO> leapSO;
+    Ref<ParticleSystem> preLeapVfx;
+    Vec3 endPos{0};
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "abilities/melee/melee_ability.h"
+
+class SlapSO : public AbilitySO {
+public:
+    /// Seconds from the swing to the waking.
+    float slappingDelay = 0.5F;
+    FIELDS_WITH_BASE(AbilitySO, slappingDelay)
+
+    void InitializeAbility(AbilityHandler& handler) override;
+};
+
+/// A passive: slaps awake any stunned character within reach, whatever its team.
+class Slap : public MeleeAbility {
+public:
+    void SetDataSO(Ref<AbilitySO> so) override { slapSO = so.As<SlapSO>(); }
+
+private:
+    void OnFrame() override;
+    Routine Slapping(Ref<BasicMovement> target);
+
+    Ref<SlapSO> slapSO;
+};
