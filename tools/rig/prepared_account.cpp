@@ -4,6 +4,7 @@
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
 #include "backend/records/user_milestones.h"
+#include "backend/records/user_records.h"
 #include "backend/records/user_season.h"
 #include "backend/records/user_skins.h"
 #include "engine/core/bundle_fields.h"
@@ -114,6 +115,7 @@ void PrepareAccount(Rig& rig, const Account& account) {
                   ToBundle(UserGameModes{account.mode, {ORB_RUSH, BATTLE_ROYALE, RPS_MODE}}));
     errands.Store(UserSplitTestValue::KEY,
                   ToBundle(UserSplitTestValue{{{SplitTest::FIRST_GAME_MODE, ORB_RUSH}}}));
+    errands.Store(UserRecords::KEY, UserRecords{.nameChange = 1}.ToBundle());
     if (account.isVeteran) {
         StoreVeteranProgress(errands);
     }

@@ -7,6 +7,7 @@
 #include "engine/content/register.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -32,6 +33,7 @@ void InputController::OnCreate() {
         return;
     }
     Instance = this;
+    EventSystem::Current()->isMultiTouch = true;
     prevRemainingDurations.resize(cooldownSparkles.size());
 }
 

@@ -51,6 +51,7 @@ void EventSystem::SetEnabled(bool enable) {
 void EventSystem::Reset() {
     gestures.clear();
     enabled = true;
+    isMultiTouch = true;
 }
 
 void EventSystem::Update() {
@@ -65,7 +66,7 @@ void EventSystem::Update() {
             Release(*gesture);
             gestures.erase(gesture);
         }
-        if (enabled && touch.phase == Touch::Phase::Began) {
+        if (enabled && touch.phase == Touch::Phase::Began && (isMultiTouch || gestures.empty())) {
             Press(touch);
         }
     }

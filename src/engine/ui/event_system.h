@@ -20,6 +20,9 @@ public:
     void SetEnabled(bool enable);
     bool IsEnabled() const { return enabled; }
 
+    /// While off, a finger is ignored if another is already down.
+    bool isMultiTouch = true;
+
     /// For the engine: handles this frame's touches and wheel.
     void Update();
     void Reset();

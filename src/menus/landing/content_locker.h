@@ -4,14 +4,18 @@
 
 #include "engine/core/fields.h"
 #include "engine/scene/entity.h"
+#include "engine/ui/label.h"
+#include "foundation/values/scriptable_value.h"
 
 /// Switches a part of a menu between its locked and its unlocked look.
 struct ContentLocker {
+    OptionalRef<IntValue> mmrNeeded;
+    OptionalRef<Label> mmrNeededText;
     /// Shown while locked.
     std::vector<Ref<Entity>> toShow;
     /// Hidden while locked.
     std::vector<Ref<Entity>> toHide;
-    FIELDS(toShow, toHide)
+    FIELDS(mmrNeeded, mmrNeededText, toShow, toHide)
 
     /// No menu asks for a rating at present, so everything starts unlocked.
     void Start() const { SetUnlock(true); }

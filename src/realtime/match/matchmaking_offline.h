@@ -108,6 +108,7 @@ private:
     bool isRoomFull() const { return bots + 1 >= playersFound.maxPlayerCount; }
     void RefreshPlayerCount() { playersFound.SetPlayerCount(bots + 1); }
     void BeginGame();
+    void StartMatch(const std::string& matchScene);
     void TrackGameStart() const;
     int matchMakingTime() const;
 

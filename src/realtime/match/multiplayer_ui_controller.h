@@ -2,6 +2,8 @@
 
 #include "foundation/objects/component_singleton.h"
 
+class Button;
+
 /// The road from the menus into a match.
 class MultiplayerUIController : public ComponentSingleton<MultiplayerUIController> {
 public:
@@ -9,8 +11,23 @@ public:
     /// match against bots.
     bool IsAttemptingMatching = false;
 
+    /// The selected mode's number on the wire.
+    static int GetGameMode();
+
+    /// Both make the button start a match against bots: only a party goes online.
+    void SetPlayMultiplayerButton(Ref<Button> button);
+    void SetPlayButton(Ref<Button> button);
+
     void GoToSinglePlayer();
+    /// Asks the server for a match in the selected mode, for the party if there is one. Without a
+    /// connection a party waits, and a lone player plays against bots.
+    void GoToMatchMake();
+
+    void MultiplayerMatchSuccess(int gameMode, bool isInsist);
+    void MultiplayerMatchFailed();
 
 private:
     void OnCreate() override { entity->KeepAcrossScenes(); }
+    void TrackEvent(bool isSuccess);
+    void TrackServerPlayInitiated(int gameMode);
 };

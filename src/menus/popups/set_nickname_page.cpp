@@ -1,0 +1,62 @@
+#include "menus/popups/set_nickname_page.h"
+
+#include "backend/backend_system.h"
+#include "backend/loading/loading_overlay.h"
+#include "engine/content/register.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect.h"
+#include "menus/landing/landing_page.h"
+
+REGISTER(SetNicknamePage)
+
+void SetNicknamePage::Show(Callback<> onClose, bool isCanCancel) {
+    s_onClose = std::move(onClose);
+    s_isCanCancel = isCanCancel;
+    Scenes::LoadAdditive(S_SCENE_NAME);
+}
+
+void SetNicknamePage::OnEnable() {
+    closeButton->OnClick.Add(this, &SetNicknamePage::Exit);
+    changeButton->OnClick.Add(this, &SetNicknamePage::ChangeName);
+}
+
+void SetNicknamePage::OnDisable() {
+    closeButton->OnClick.Remove(this);
+    changeButton->OnClick.Remove(this);
+}
+
+void SetNicknamePage::OnStart() {
+    connectionOption->SetActive(!BackendSystem::IsLoginNetworkApple());
+    closeButton->GetEntity()->SetActive(s_isCanCancel);
+    tweenUiBody.Play();
+    inputfield->SetText(BackendSystem::DisplayName());
+    inputfield->OnValueChanged.Add(this, &SetNicknamePage::RefreshChangeButton);
+    RefreshChangeButton(inputfield->Text());
+}
+
+void SetNicknamePage::RefreshChangeButton(const std::string& nickname) {
+    changeButton->interactable = !Strings::IsBlank(nickname);
+}
+
+void SetNicknamePage::ChangeName() {
+    LoadingOverlay::ShowScene({this, &SetNicknamePage::SendName});
+}
+
+void SetNicknamePage::SendName() {
+    const auto onStored = [this] {
+        LoadingOverlay::Close();
+        Landing::LandingPage::RefreshNickname();
+        Exit();
+    };
+    tweenUiBody.SetInteractable(false);
+    BackendSystem::SetDisplayName({.DisplayName = std::string(Strings::Trim(inputfield->Text())),
+                                   .OnSuccess = {this, onStored}});
+}
+
+void SetNicknamePage::Exit() {
+    s_onClose();
+    Scenes::Unload(S_SCENE_NAME);
+}
