@@ -67,7 +67,7 @@ void GoldCandyMadnessPopup::Play() {
 
 void GoldCandyMadnessPopup::RecordStart() {
     const auto retry = [this](const CloudError& error) {
-        Log::Warning("The bonus match could not be started: " + error.message);
+        Log::Warning("The bonus match could not be started: " + error.WithInformation());
         Play();
     };
     Module().Play({this, [](const Bundle&) { Scenes::Load("GameScene_GoldMadness"); }},

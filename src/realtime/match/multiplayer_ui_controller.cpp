@@ -6,6 +6,7 @@
 #include "backend/records/user_game_modes.h"
 #include "backend/social/match_details.h"
 #include "engine/content/register.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
