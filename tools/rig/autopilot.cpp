@@ -3,6 +3,7 @@
 #include "abilities/ability_handler.h"
 #include "ai/perception.h"
 #include "arena/level/power_packs.h"
+#include "arena/level/spikes.h"
 #include "arena/modes/payload/escort_manager.h"
 #include "arena/orbs/orb.h"
 #include "characters/input/input_controller.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui.h"
+#include "foundation/game_mode_keys.h"
 
 using namespace Perception;
 
@@ -25,6 +27,10 @@ constexpr int kFramesPerThought = 15;
 constexpr int kFramesPerCast = 45;
 constexpr int kAimingFrames = 4;
 constexpr float kSightRadius = 10;
+/// Also the range of abilities that have none of their own.
+constexpr float kArmsLength = 4;
+constexpr float kCrateReach = 1;
+constexpr float kGasMargin = 4;
 constexpr float kNearEnough = 0.6F;
 /// Any further, and the stick's base would trail the finger.
 constexpr float kDeflection = 0.95F;
@@ -102,6 +108,12 @@ void Autopilot::Think(const std::vector<Ref<PlayerHandler>>& characters) {
                !IsValidEnemy(*player, *other, {.onlyBeatable = true});
     });
     enemy = NearestTo(player->Position(), enemies);
+    // Paths lead straight through crates, so one within reach has to go.
+    if (!enemy || Distance(enemy->Position(), player->Position()) > kArmsLength) {
+        if (const Ref<Component> crate = First(Scan<LevelObjPowerPack>(*player, kCrateReach))) {
+            enemy = crate;
+        }
+    }
 
     const Vec3 goal = ChooseGoal();
     const NavPath path =
@@ -119,9 +131,14 @@ Vec3 Autopilot::ChooseGoal() const {
     if (cart && EscortManager::IsAttacker()) {
         return cart->Position();
     }
-    for (const Ref<Component>& wanted :
-         {NearestCollectable<Orb>(*player), NearestCollectable<LevelObjPack>(*player),
-          Ref<Component>(enemy)}) {
+    if (!Scan<LevelObjSpikes>(*player, kGasMargin).empty()) {
+        return Vec3(0);
+    }
+    const Ref<Component> loot = IsMode(GameModeKeys::BATTLE_ROYALE)
+                                    ? First(Scan<LevelObjPowerPack>(*player, kSightRadius))
+                                    : nullptr;
+    for (const Ref<Component>& wanted : {NearestCollectable<Orb>(*player),
+                                         NearestCollectable<LevelObjPack>(*player), loot, enemy}) {
         if (wanted && Distance(wanted->Position(), player->Position()) <= kSightRadius) {
             return WithY(wanted->Position());
         }
@@ -138,8 +155,6 @@ void Autopilot::Walk() {
 }
 
 void Autopilot::Cast() {
-    // Abilities without a range of their own are cast at arm's length.
-    constexpr float kShortestRange = 4;
     if (!enemy || !InputController::Instance || framesAiming == kAimingFrames) {
         rightThumb.Lift();
         framesAiming = 0;
@@ -151,7 +166,7 @@ void Autopilot::Cast() {
     if (!rightThumb.IsDown()) {
         castingSlot = abilities.IsAbilityReadyInSlot(1) ? 1 : 0;
         if (frame % kFramesPerCast != 0 || !abilities.IsAbilityReadyInSlot(castingSlot) ||
-            Length(toEnemy) > std::max(abilities.GetAbilityDistance(castingSlot), kShortestRange)) {
+            Length(toEnemy) > std::max(abilities.GetAbilityDistance(castingSlot), kArmsLength)) {
             return;
         }
     }

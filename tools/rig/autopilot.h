@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/scene/entity.h"
+#include "engine/scene/component.h"
 
 class Joystick;
 class PlayerHandler;
@@ -40,7 +40,8 @@ private:
     void Cast();
 
     Ref<PlayerHandler> player;
-    Ref<PlayerHandler> enemy;
+    /// A character, or a crate in the way.
+    Ref<Component> enemy;
     Ref<Joystick> moveStick;
     Finger leftThumb{1};
     Finger rightThumb{2};

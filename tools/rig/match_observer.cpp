@@ -7,6 +7,7 @@
 #include "abilities/abilities.h"
 #include "abilities/ability_handler.h"
 #include "ai/perception.h"
+#include "arena/level/hazards.h"
 #include "arena/match/game_state_manager.h"
 #include "characters/movement/player_movement.h"
 #include "characters/orb_handler.h"
@@ -22,6 +23,11 @@ constexpr float kTreadingRadius = 0.75F;
 bool IsOut(const PlayerHandler& character) {
     const BasicMovement& body = *character.BasicMovement();
     return body.IsRespawning || body.isKnockedOut;
+}
+
+bool IsInGas(const PlayerHandler& character) {
+    constexpr float kBodyRadius = 0.5F;
+    return !Perception::Scan<DOT_Interactable>(character, kBodyRadius).empty();
 }
 
 }  // namespace
@@ -42,7 +48,10 @@ void MatchObserver::Update() {
         record.team = character.OrbHandler()->TeamID();
         record.isBot = character.isAI;
         const bool wasOut = std::exchange(record.wasOut, IsOut(character));
-        record.knockouts += record.wasOut && !wasOut ? 1 : 0;
+        if (record.wasOut && !wasOut) {
+            ++record.knockouts;
+            record.knockoutsInGas += IsInGas(character) ? 1 : 0;
+        }
         CountCasts(character, record);
         TimeBeingStuck(character, record);
         const Vec3 position = character.Position();
@@ -133,6 +142,7 @@ Bundle MatchObserver::Report() const {
                              {"normalCasts", record.normalCasts},
                              {"superCasts", record.superCasts},
                              {"knockouts", record.knockouts},
+                             {"knockoutsInGas", record.knockoutsInGas},
                              {"wallHits", record.wallHits},
                              {"longestStuckSeconds", std::round(stuck * 10) / 10}}));
     }

@@ -40,6 +40,7 @@ private:
         int normalCasts = 0;
         int superCasts = 0;
         int knockouts = 0;
+        int knockoutsInGas = 0;
         int wallHits = 0;
         Spell treading;
         Spell held;

@@ -82,6 +82,13 @@ void PinballScoreUI::OnCreate() {
     Instance = this;
 }
 
+Routine PinballScoreUI::MarkOwnTeam() {
+    co_await Until([] { return GameRoomSettings::clientTeamID() > 0; });
+    for (int team = 0; team < std::ssize(ownTeamMarks); ++team) {
+        ownTeamMarks[team]->SetActive(team + 1 == GameRoomSettings::clientTeamID());
+    }
+}
+
 void PinballScoreUI::DisplayScore(int teamID, const std::string& value) {
     if (!Instance || teamID < 0 || teamID >= std::ssize(Instance->scoreText)) {
         Log::Error(Format("Attept to Display Score on Out of Bound value : {0}", teamID));

@@ -55,10 +55,14 @@ public:
 
     /// By team index.
     std::vector<Ref<Label>> scoreText;
-    FIELDS(scoreText)
+    /// By team index; the local team's is switched on.
+    std::vector<Ref<Entity>> ownTeamMarks;
+    FIELDS(scoreText, ownTeamMarks)
 
     static void DisplayScore(int teamID, const std::string& value);
 
 private:
     void OnCreate() override;
+    void OnStart() override { StartRoutine(MarkOwnTeam()); }
+    Routine MarkOwnTeam();
 };
