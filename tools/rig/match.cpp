@@ -113,6 +113,10 @@ const ScriptStep kMatchSteps[] = {
     {"match", [](Rig& rig, const std::string& scene) { OpenMatch(rig, scene); }},
     {"autopilot",
      [](Rig& rig, const std::string& seconds) { PlayFor(rig, ScriptNumber(seconds)); }},
+    {"end match",
+     [](Rig& rig, const std::string& place) {
+         EndMatch(rig, static_cast<int>(ScriptNumber(place)));
+     }},
 };
 
 }  // namespace
@@ -127,6 +131,12 @@ void PlayFor(Rig& rig, double seconds) {
     while (session.Step(seconds)) {
     }
     session.autopilot.LetGo();
+}
+
+void EndMatch(Rig& rig, int placement) {
+    GameGlobals::placement = placement;
+    GameStateManager::GameOver();
+    rig.Step();
 }
 
 Bundle PlayMatch(Rig& rig, const MatchOptions& options) {

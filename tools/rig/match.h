@@ -21,5 +21,7 @@ struct MatchOptions {
 void OpenMatch(Rig& rig, const std::string& scene, Account account = {});
 /// Lets the autopilot play the open match for this long, or until it is over.
 void PlayFor(Rig& rig, double seconds);
+/// Ends the open match at once, with the player in this place.
+void EndMatch(Rig& rig, int placement);
 /// Opens a match and lets the autopilot play it to its end. docs/rig.md explains the figures.
 Bundle PlayMatch(Rig& rig, const MatchOptions& options);
