@@ -19,7 +19,6 @@
 #include "meta/results/team_result_page.h"
 #include "rig/match.h"
 #include "support/account_test.h"
-#include "support/ensure_scene.h"
 
 namespace {
 
@@ -38,7 +37,6 @@ class AfterAMatch : public GameTest, public testing::WithParamInterface<Ending> 
 TEST_P(AfterAMatch, ThePageBooksExactlyWhatTheBackendStored) {
     const Ending& ending = GetParam();
     OpenMatch(Launch({.firstScene = ""}), ending.map);
-    EnsureScene(SceneNames::LANDING_PAGE);
     PlayFor(*rig, 1);
     SessionRecorder::AddKnockEnemiesToWalls();
     GameStateManager::SetResultSceneName(ending.page);
