@@ -8,6 +8,7 @@
 #include "realtime/net/message_helper.h"
 #include "realtime/net/network_worker.h"
 #include "services/device/desktop_device.h"
+#include "support/ensure_scene.h"
 #include "support/https_server.h"
 #include "support/online_test.h"
 
@@ -48,11 +49,6 @@ public:
 
 class NetworkManagerTest : public OnlineTest {
 protected:
-    /// An empty scene in place of a screen whose workings are not under test.
-    static void EmptyScene(const std::string& name) {
-        Content::AddFile("test/" + name, "scene: " + name + "\nobjects: {}");
-    }
-
     void AnswerVersionCheck(int code) {
         Proto::MasterDataResponse answer;
         answer.set_code(code);
@@ -200,7 +196,7 @@ TEST_F(NetworkManagerTest, OnlyTheFirstLivingTakerGetsAnEnvelopeAndBadOnesCostNo
 }
 
 TEST_F(NetworkManagerTest, LosingTheLinkInAMatchLeadsBackToTheMenu) {
-    EmptyScene(SceneNames::LANDING_PAGE);
+    EnsureScene(SceneNames::LANDING_PAGE);
     Connect();
     MultiplayerController::Instance()->ChangeGameStatus(MultiGameStatus::PLAYING);
     rig->GetEngine().SetSuspended(true);
@@ -212,7 +208,7 @@ TEST_F(NetworkManagerTest, LosingTheLinkInAMatchLeadsBackToTheMenu) {
 }
 
 TEST_F(NetworkManagerTest, LosingTheLinkWhileSearchingStartsALocalMatch) {
-    EmptyScene(SceneNames::MATCHMAKING);
+    EnsureScene(SceneNames::MATCHMAKING);
     Connect();
     MultiplayerUIController::Instance()->IsAttemptingMatching = true;
     peer.HangUp();
