@@ -15,7 +15,8 @@ TEST(Display, OpensOffScreenAndReportsAnUnwritableScreenshot) {
 }
 
 TEST(Display, RefusesToOpenAWindowThatNobodyCouldSee) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+    for (const char* variable :
+         {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
         unsetenv(variable);
     }
     EXPECT_THROW(Display({}), DisplayError);
