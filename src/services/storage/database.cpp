@@ -105,14 +105,19 @@ Database::Database(const std::string& name) {
     Execute("PRAGMA foreign_keys = ON");
 }
 
-Database Database::Open(const std::filesystem::path& file) {
+Database Database::Open(const std::filesystem::path& file,
+                        const std::function<void(Database&)>& accept) {
     // A folder that cannot be made shows up below, as a file that cannot be opened.
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     try {
         Database database(file.string());
         database.Verify();
+        if (accept) {
+            accept(database);
+        }
         // With a write-ahead log a commit survives a crash without the frame waiting for the disk.
+        // Switching to it rewrites the file's header, so it comes after the file was accepted.
         database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         return database;
     } catch (const StorageError& error) {

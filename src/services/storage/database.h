@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -61,8 +62,10 @@ private:
 class Database {
 public:
     /// Opens the file, creating it and its folder if need be. A damaged file is left untouched and
-    /// gives an error with `isDamaged` set.
-    static Database Open(const std::filesystem::path& file);
+    /// gives an error with `isDamaged` set. `accept` sees the file before anything is written to
+    /// it, and throws to leave a file that is not wanted as it was.
+    static Database Open(const std::filesystem::path& file,
+                         const std::function<void(Database&)>& accept = {});
     /// A database that ends with this object.
     static Database InMemory();
 

@@ -134,6 +134,15 @@ TEST_F(LocalBackendTest, AFileThatItCannotUseIsLeftUntouched) {
         {"cut", [](auto path) { std::filesystem::resize_file(path, 9000); }},
         {"newer", [](auto path) { Database::Open(path).Execute("PRAGMA user_version = 99"); }},
         {"foreign", [](auto path) { Database::Open(path).Execute("PRAGMA user_version = 0"); }},
+        // Without a write-ahead log, whose header opening it would rewrite.
+        {"newer, journalled",
+         [](auto path) {
+             Database::Open(path).Execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 99");
+         }},
+        {"foreign, journalled",
+         [](auto path) {
+             Database::Open(path).Execute("PRAGMA journal_mode = DELETE; PRAGMA user_version = 0");
+         }},
     };
     for (const auto& [name, spoil] : spoilers) {
         const std::filesystem::path copy = folder.path / name;

@@ -74,10 +74,9 @@ std::int64_t ReadNumber(Database& database, std::string_view sql) {
     return row.Integer(0);
 }
 
-void Upgrade(Database& database, const std::filesystem::path& file) {
-    // The version is read under the lock, because two games may start at the same moment.
-    Transaction transaction(database);
-    std::int64_t version = ReadNumber(database, "PRAGMA user_version");
+/// Throws unless the file is empty or holds this game's tables at a version that it knows.
+void RequireOurs(Database& database, const std::filesystem::path& file) {
+    const std::int64_t version = ReadNumber(database, "PRAGMA user_version");
     if (version > std::ssize(kUpgrades)) {
         throw StorageError(Format("{0} was written by a newer version of the game", file.string()));
     }
@@ -85,7 +84,14 @@ void Upgrade(Database& database, const std::filesystem::path& file) {
     if (version < 0 || hasTables != (version > 0)) {
         throw StorageError(Format("{0} is not a database of this game", file.string()));
     }
-    for (; version < std::ssize(kUpgrades); ++version) {
+}
+
+void Upgrade(Database& database, const std::filesystem::path& file) {
+    // Asked again under the lock, because two games may start at the same moment.
+    Transaction transaction(database);
+    RequireOurs(database, file);
+    for (std::int64_t version = ReadNumber(database, "PRAGMA user_version");
+         version < std::ssize(kUpgrades); ++version) {
         database.Execute(kUpgrades.at(version));
         database.Execute(Format("PRAGMA user_version = {0}", version + 1));
     }
@@ -95,7 +101,8 @@ void Upgrade(Database& database, const std::filesystem::path& file) {
 }  // namespace
 
 Database OpenDatabase(const std::filesystem::path& file) {
-    Database database = Database::Open(file);
+    Database database =
+        Database::Open(file, [&file](Database& opened) { RequireOurs(opened, file); });
     Upgrade(database, file);
     return database;
 }
