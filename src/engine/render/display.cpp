@@ -1,7 +1,9 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/render/gl.h"
 #include "engine/render/picture.h"
@@ -32,6 +34,20 @@ void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     // Cameras draw into targets of their own, so the window needs no depth.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// Graphics drivers keep some memory until the process ends. The window system unloads them when
+/// the display closes, after which nobody, the leak checker included, can tell whose memory it
+/// was. So every library that is loaded once the display is open stays loaded until the end.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -86,6 +102,7 @@ void Display::Open(const DisplayOptions& options) {
         Fail("OpenGL ES 3 is not available");
     }
     gl::BeginContext();
+    KeepLoadedLibraries();
 
     if (!offscreen) {
         SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
