@@ -1,6 +1,7 @@
 #include "backend/viewers/user_characters_viewer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "backend/records/game_mode.h"
 #include "foundation/progression/increment_table.h"
@@ -9,6 +10,15 @@ using namespace IncrementTableExtenstions;
 using Viewer = BackendSystem::UserCharactersViewer;
 
 namespace {
+
+/// Stored counts come from outside, so a total stops at the largest int instead of wrapping.
+int Plus(int total, int more) {
+    int sum = 0;
+    if (__builtin_add_overflow(total, more, &sum)) {
+        return more < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return sum;
+}
 
 const Character* Selected() {
     return Viewer::userCharacters().TryGetCharacter(Viewer::userCharacters().selected);
@@ -29,8 +39,8 @@ int Threshold(int level) {
 WinningPercentage TotalOf(WinningPercentage Character::*mode) {
     WinningPercentage total;
     for (const Character& character : Viewer::userCharacters().characters) {
-        total.played += (character.*mode).played;
-        total.wins += (character.*mode).wins;
+        total.played = Plus(total.played, (character.*mode).played);
+        total.wins = Plus(total.wins, (character.*mode).wins);
     }
     return total;
 }
@@ -127,13 +137,13 @@ int Viewer::GetTotalCharacterUpgrades() {
 }
 
 int Viewer::GetTotalGamesPlayed() {
-    return GetTotalOrbRushGamePlayed() + GetTotalBattleRoyaleGamePlayed();
+    return Plus(GetTotalOrbRushGamePlayed(), GetTotalBattleRoyaleGamePlayed());
 }
 
 int Viewer::GetTotalGamesPlayed(std::string_view gameMode) {
     int total = 0;
     for (Character& character : UserCharacters().characters) {
-        total += character.GetWinningPercentage(gameMode).played;
+        total = Plus(total, character.GetWinningPercentage(gameMode).played);
     }
     return total;
 }
@@ -216,7 +226,7 @@ bool Viewer::IsAllCharactersMaxedExp() {
 int Viewer::GetCharactersInfoSum(const std::function<int(const Character&)>& reader) {
     int sum = 0;
     for (const Character& character : userCharacters().characters) {
-        sum += reader(character);
+        sum = Plus(sum, reader(character));
     }
     return sum;
 }
