@@ -25,6 +25,19 @@ refuses "--turbo" "$bin/tumbo-fray" --turbo
 refuses "not a size" "$bin/tumbo-fray" --size big
 refuses "cannot be written" "$bin/tumbo-fray" --data-dir /proc/nowhere
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/tumbo-fray"
+refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
+    "$bin/tumbo-fray"
+
+# Without a sound device the game plays on, and the terminal shows one warning, not what the
+# sound libraries had to say about it.
+touch "$scratch/no-sound-cards"
+said=$(ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$scratch/no-sound-cards \
+    timeout --preserve-status -s TERM 5 "$bin/tumbo-fray" --data-dir "$scratch/silent" 2>&1)
+code=$?
+if ((code != 0)) || [[ $said != "warning: No sound device: playing in silence." ]]; then
+    echo "FAILED: without sound the game gave $code and said: $said"
+    failures=1
+fi
 
 content=$scratch/share/tumbo-fray/content
 mkdir -p "$scratch/bin" "$content"

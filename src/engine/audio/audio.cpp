@@ -1,5 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "engine/audio/sound_channel.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
@@ -8,8 +12,40 @@
 REGISTER(AudioSource, &AudioSource::Play, &AudioSource::Stop)
 REGISTER(AudioListener)
 
+namespace {
+
+/// Runs `open` with the standard error going to the log file instead of the terminal. The sound
+/// libraries write a page of their own attempts there when a machine has no sound device.
+bool CapturingLibraryChatter(bool (*open)()) {
+    std::FILE* chatter = std::tmpfile();
+    const int terminal = chatter ? dup(STDERR_FILENO) : -1;
+    if (terminal < 0) {
+        return open();
+    }
+    std::fflush(stderr);
+    dup2(fileno(chatter), STDERR_FILENO);
+    const bool opened = open();
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+
+    std::rewind(chatter);
+    char line[512];
+    while (std::fgets(line, sizeof line, chatter)) {
+        std::string_view text(line);
+        if (text.ends_with('\n')) {
+            text.remove_suffix(1);
+        }
+        Log::Info(text);
+    }
+    std::fclose(chatter);
+    return opened;
+}
+
+}  // namespace
+
 void Audio::OpenDevice() {
-    if (!SoundChannel::OpenDevice()) {
+    if (!CapturingLibraryChatter(&SoundChannel::OpenDevice)) {
         Log::Warning("No sound device: playing in silence.");
     }
 }

@@ -5,12 +5,15 @@
 #include <fmt/core.h>
 #include <link.h>
 
+#include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/picture.h"
 
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+constexpr const char* kNoDisplay =
+    "No display is available: start the game from a graphical desktop";
 
 Display* current = nullptr;
 
@@ -23,6 +26,14 @@ bool DriverShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const bool wasAskedFor = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     return !wasAskedFor && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+/// Without a runtime folder there can be no Wayland session, and asking for one anyway makes its
+/// library print a complaint of its own beside ours.
+void SkipWaylandWithoutSession() {
+    if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
 }
 
 void RequestGles3() {
@@ -79,12 +90,16 @@ void Display::Open(const DisplayOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // SDL would turn an interrupt into a quit event, which nobody reads without a window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SkipWaylandWithoutSession();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail("No display is available");
+        // What SDL says here is only which of its drivers it tried.
+        Log::Info(fmt::format("No video driver: {}", SDL_GetError()));
+        throw DisplayError(kNoDisplay);
     }
     if (!offscreen && DriverShowsNothing()) {
-        throw DisplayError("No display is available: start the game from a graphical desktop");
+        throw DisplayError(kNoDisplay);
     }
 
     RequestGles3();
