@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "foundation/game_debug.h"
+#include "menus/popups/limited_time_offer_popup.h"
 #include "services/storage/stored_settings.h"
 
 void ShopPopup::Tick() {
@@ -47,5 +48,5 @@ Routine ShopPopup::ValidatingTrigger() {
 }
 
 void ShopPopup::ShowPopup() {
-    Scenes::LoadAdditive("Popup LTO");
+    Scenes::LoadAdditive(LimitedTimeOfferPopup::SCENE_NAME);
 }
