@@ -3,6 +3,8 @@
 #include "engine/content/register.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text/fonts.h"
+#include "engine/ui/text/markup.h"
 #include "engine/ui/text/text_mesh.h"
 
 REGISTER(Label)
@@ -44,6 +46,13 @@ void Label::Validate() const {
             throw std::runtime_error(Format("there is no sprite '{0}'", name));
         }
     }
+}
+
+bool Label::CanShow(std::string_view plainText, Typeface face) {
+    const Markup markup = Markup::Parse(plainText, false);
+    return std::ranges::all_of(markup.letters, [face](const Letter& letter) {
+        return letter.sprite >= 0 || Fonts::Find(face, letter.character).index != 0;
+    });
 }
 
 std::string Label::PlainText() const {

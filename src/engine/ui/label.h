@@ -45,6 +45,9 @@ public:
     int LinkAt(Vec2 screenPoint) const;
     /// Whether part of the text had to give way to an ellipsis.
     bool IsCut() const;
+    /// Whether every character of this plain text has a shape in the face or its fallback, so that
+    /// none would show as the "missing" box.
+    static bool CanShow(std::string_view plainText, Typeface face = Typeface::Heavy);
 
     void Validate() const override;
     Vec2 Measure(Vec2 known) const override;

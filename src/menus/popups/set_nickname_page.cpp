@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "menus/landing/landing_page.h"
 
@@ -38,7 +39,11 @@ void SetNicknamePage::OnStart() {
 }
 
 void SetNicknamePage::RefreshChangeButton(const std::string& nickname) {
-    changeButton->interactable = !Strings::IsBlank(nickname);
+    const bool canShow = Label::CanShow(nickname);
+    changeButton->interactable = !Strings::IsBlank(nickname) && canShow;
+    if (unshownLettersHint) {
+        unshownLettersHint->SetActive(!canShow);
+    }
 }
 
 void SetNicknamePage::ChangeName() {

@@ -17,12 +17,16 @@ public:
     Ref<Button> changeButton;
     /// The offer to link the account.
     Ref<Entity> connectionOption;
+    /// Says why a name that no font can draw is refused.
+    OptionalRef<Entity> unshownLettersHint;
     TweenUiBody tweenUiBody;
-    FIELDS(inputfield, closeButton, changeButton, connectionOption, tweenUiBody)
+    FIELDS(inputfield, closeButton, changeButton, connectionOption, unshownLettersHint, tweenUiBody)
 
     /// `onClose` runs whether or not the name was changed.
     static void Show(Callback<> onClose, bool isCanCancel);
 
+    /// A name is taken when it is not blank and every letter of it can be drawn: others would see
+    /// empty boxes in its place.
     void RefreshChangeButton(const std::string& nickname);
     void Exit();
 
