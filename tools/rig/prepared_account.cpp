@@ -63,7 +63,9 @@ UserCharacters CharactersOf(const Account& account) {
 
 void StoreVeteranProgress(Errands& errands) {
     errands.Store(UserMilestones::KEY, ToBundle(UserMilestones{540, {10, 20, 40, 60, 80, 120}}));
-    errands.Store(UserSeason::KEY, ToBundle(UserSeason{{{.points = 900, .collected = {0, 1, 2}}}}));
+    // Season 1 is the one that the tables run; season 0 only stands in before the first.
+    errands.Store(UserSeason::KEY,
+                  ToBundle(UserSeason{{{.id = 1, .points = 900, .collected = {0, 1, 2}}}}));
     errands.Store(UserSkins::KEY, UserSkins().ToBundle());
     BackendSystem::TransactCoins(5000, "Prepared account", errands.Done(), errands.Failed());
     BackendSystem::TransactGems(900, "Prepared account", errands.Done(), errands.Failed());
