@@ -57,9 +57,13 @@ void BackendSystem::UnlockEmoteSlot(const UnlockEmoteSlotRequest& request, Callb
 
 void BackendSystem::ChangeEmoteLoadOut(Callback<> onComplete, Callback<> onError) {
     const UserEmoteLoadout& loadout = userEmotes().loadout;
-    Bundle parameters = ToBundle(loadout.autoSlots);
+    Bundle parameters = Bundle::EmptyObject();
     for (std::size_t i = 0; i < loadout.activeSlots.size(); ++i) {
         parameters.Set(Format("active_{0}", i), loadout.activeSlots[i]);
+    }
+    const Bundle autoSlots = ToBundle(loadout.autoSlots);
+    for (const auto& [slot, emote] : autoSlots.AsObject()) {
+        parameters.Set(slot, emote);
     }
     InvokeBatch("Emotes_Change_Loadout", parameters, std::move(onComplete), std::move(onError));
 }
