@@ -2,11 +2,72 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "rig/temporary_folder.h"
 
 using enum CredentialStore::Keyring;
+
+namespace {
+
+/// Names the data folder in the keyring's own session, where the test runs a second time.
+constexpr const char* kInsideSession = "TUMBO_KEYRING_SESSION_FOLDER";
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+/// The half of the keyring test that runs with a keyring.
+void CheckKeyring(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "credentials.json";
+    const std::filesystem::path otherFolder = folder / "other";
+    CredentialStore store(folder, Use);
+    // Kept in the file while the keyring was away.
+    ASSERT_TRUE(CredentialStore(folder, Avoid).Set("GamerSecret", "from the file"));
+    ASSERT_TRUE(CredentialStore(folder, Avoid).Set("NetworkSecret", "still in the file"));
+
+    ASSERT_TRUE(store.Set("GamerSecret", "in the keyring"));
+    ASSERT_TRUE(CredentialStore(otherFolder, Use).Set("GamerSecret", "another folder's"));
+    EXPECT_EQ(TextOf(file).find("GamerSecret"), std::string::npos) << TextOf(file);
+    EXPECT_FALSE(std::filesystem::exists(otherFolder / "credentials.json"));
+    EXPECT_EQ(store.Get("GamerSecret"), "in the keyring");
+    EXPECT_EQ(store.Get("NetworkSecret"), "still in the file");
+    EXPECT_EQ(CredentialStore(otherFolder, Use).Get("GamerSecret"), "another folder's");
+    EXPECT_EQ(CredentialStore(folder, Avoid).Get("GamerSecret"), "");
+
+    store.Delete("GamerSecret");
+    EXPECT_EQ(store.Get("GamerSecret"), "");
+    EXPECT_EQ(CredentialStore(otherFolder, Use).Get("GamerSecret"), "another folder's");
+}
+
+}  // namespace
+
+TEST(CredentialStore, KeepsEachDataFoldersSecretsApartInTheKeyring) {
+    if (const char* folder = std::getenv(kInsideSession)) {
+        CheckKeyring(folder);
+        return;
+    }
+    // A bus and an unlocked keyring of the test's own, which end with it.
+    const TemporaryFolder home;
+    const TemporaryFolder data;
+    std::filesystem::create_directory(home.path / "run");
+    std::filesystem::permissions(home.path / "run", std::filesystem::perms::owner_all);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "HOME='" + home.path.string() + "' XDG_RUNTIME_DIR='" + (home.path / "run").string() +
+        "' " + kInsideSession + "='" + data.path.string() +
+        "' dbus-run-session -- sh -c 'printf password | gnome-keyring-daemon --unlock "
+        "--components=secrets >/dev/null && exec \"$0\" "
+        "--gtest_filter=CredentialStore.KeepsEachDataFoldersSecretsApartInTheKeyring' '" +
+        self + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
 
 TEST(CredentialStore, FallsBackToAPrivateFileOfItsDataFolder) {
     // No keyring can answer at this address, so the user's own is never touched.
