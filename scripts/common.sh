@@ -20,6 +20,10 @@ install_packages() {
     local as_root=()
     echo "Installing missing packages: ${missing[*]}"
     if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "That needs root: run this again as root, or install sudo." >&2
+            exit 1
+        fi
         echo "That needs root, so sudo may ask for your password."
         as_root=(sudo)
     fi
@@ -28,8 +32,13 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# As many compilers as there are cores, or gigabytes of memory if those are fewer.
+# As many compilers as there are cores, or gigabytes of memory if those are fewer. TUMBO_JOBS, when
+# set, says how many instead, for a machine that others share.
 job_count() {
+    if [[ -n ${TUMBO_JOBS:-} ]]; then
+        echo "$TUMBO_JOBS"
+        return
+    fi
     local cores gigabytes
     cores=$(nproc)
     gigabytes=$(awk '/^MemTotal/ {print int($2 / 1048576) + 1}' /proc/meminfo)
