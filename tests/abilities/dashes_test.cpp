@@ -92,6 +92,29 @@ TEST_F(Dashes, DashingAwayFromAWallThatTheCasterFacesIsNotCutShort) {
     }
 }
 
+// A bounce comes without a window in which the victim may not move, so it may dash away.
+TEST_F(Dashes, ADashCastDuringABounceLeavesTheBounceBehind) {
+    EquipDash("dash");
+    AddWall({3, 0, 0}, {2, 8});
+    const KnockbackData push(1, 0, 0, 4, 0.4F, 0.5F, 0, Ease::Linear, Ease::Linear, Ease::Linear,
+                             false, false);
+    hero->BasicMovement()->KnockBack(push, true, false, {}, 0);
+    int frames = 0;
+    while (!Cast(kForward) && ++frames < 120) {
+        Step();
+    }
+    ASSERT_LT(frames, 120);
+    float longestStep = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 before = hero->Position();
+        Step();
+        longestStep = std::max(longestStep, Distance(WithY(before), WithY(hero->Position())));
+    }
+    // A dash of 10 units in 0.5 s goes a third of a unit a frame.
+    EXPECT_LT(longestStep, 0.5F);
+    EXPECT_GT(hero->Position().z, 5);
+}
+
 TEST_F(Dashes, AHealingDashTreatsAllyAndEnemyOnceEach) {
     EquipDash("healing_dash");
     const auto ally = AddAlly({0, 0, 3});

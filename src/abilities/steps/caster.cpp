@@ -150,6 +150,7 @@ void Caster::TurnAtOnce(Vec3 direction) const {
 }
 
 TweenId Caster::Travel(Vec3 to, float seconds, Ease ease, Callback<> onArrival) const {
+    character->BasicMovement()->LeavePush();
     return Tween::Move(character->GetEntity(), to, seconds)
         .Eased(ease)
         .OnComplete(std::move(onArrival));

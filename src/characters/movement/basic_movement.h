@@ -89,6 +89,9 @@ public:
     /// `wallKnockbackEnabled`, else `pe`. Each bounce costs 20.
     virtual void KnockBack(const KnockbackData& data, bool wallKnockbackEnabled,
                            bool isDamageDisabled, KillCallback onKilled, float pe);
+    /// Ends a running push where the character is, without its impact, for an ability that moves
+    /// the character itself: the two would else each move it along their own axes.
+    void LeavePush();
     /// Slows and boosts add their share when they start, and take it back when they end.
     virtual void MoveSpeedUpdate(float mod) { moveSpeedMod += mod; }
     /// The floor's own factor.

@@ -42,6 +42,14 @@ void BasicMovement::KnockBack(const KnockbackData& data, bool wallKnockbackEnabl
     status.AddStatusEffects(push);
 }
 
+void BasicMovement::LeavePush() {
+    StatusHandler& status = *PlayerHandler()->StatusHandler();
+    if (const auto running = std::dynamic_pointer_cast<KnockbackEffect>(
+            status.IsEffectActive(EffectType::KNOCKBACK))) {
+        running->GiveWay();
+    }
+}
+
 void BasicMovement::AnimateKnockBack(Vec3 direction, float duration, bool isWallKnockback) {
     PlaySounds(CharacterData()->hitPlayerSfx);
     Tween::Cancel(entity);

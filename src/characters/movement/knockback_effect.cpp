@@ -120,6 +120,13 @@ void KnockbackEffect::Slide() {
     }
 }
 
+void KnockbackEffect::GiveWay() {
+    CancelOwnTweens();
+    victim->anim->speed = movement->isMovementStagger ? 0 : 1;
+    movement->EndPushPose();
+    RemoveEffect(victim);
+}
+
 void KnockbackEffect::RemoveEffect(Ref<PlayerHandler> player) {
     movement->HideTrail();
     player->StatusHandler()->RemoveEffect(*this);

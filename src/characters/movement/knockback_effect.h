@@ -21,6 +21,8 @@ public:
     /// See `BasicMovement::KnockBack`.
     void KnockBack(const KnockbackData& push, bool wallKnockbackEnabled, bool damageDisabled,
                    KillCallback onKilled, float pe);
+    /// Stops the push where the victim is, and ends it without its end step.
+    void GiveWay();
     void RemoveEffect(Ref<PlayerHandler> player) override;
     void EndedEffect(Ref<PlayerHandler> player) override;
 
