@@ -9,7 +9,6 @@
 #include "foundation/widgets/graphic_widgets.h"
 
 REGISTER(ToQuestButton)
-REGISTER(QuestScreen)
 REGISTER(QuestSpecialEventProgress)
 
 void ToQuestButton::OnStart() {
@@ -21,18 +20,6 @@ void ToQuestButton::OnStart() {
 void ToQuestButton::HandleClick() {
     GameButton::HandleClick();
     Scenes::Load("Quests");
-}
-
-void QuestScreen::OnEnable() {
-    if (backButton) {
-        backButton->OnClick.Add(this, [this] { Scenes::Load(backSceneName); });
-    }
-}
-
-void QuestScreen::OnDisable() {
-    if (backButton) {
-        backButton->OnClick.Clear();
-    }
 }
 
 void QuestSpecialEventProgress::SetText(const std::string& display) {

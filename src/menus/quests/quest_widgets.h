@@ -25,18 +25,6 @@ private:
     void OnStart() override;
 };
 
-/// The root of the "Quests" scene.
-class QuestScreen : public Component {
-public:
-    std::string backSceneName;
-    OptionalRef<Button> backButton;
-    FIELDS(backSceneName, backButton)
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 /// Which step of the special quest the player is on.
 class QuestSpecialEventProgress : public Component {
 public:
