@@ -26,6 +26,14 @@ TEST_F(Blinks, ABlinkCrossesWallsButNeverEndsInOneOrOutsideTheArena) {
     }
 }
 
+TEST_F(Blinks, APortalTakingTheCasterMeanwhileDoesNotCarryTheBlinkAlong) {
+    Equip("blink", "values: {range: 10}");
+    Cast(kForward);
+    hero->GetEntity()->SetPosition({20, 0, 20});
+    FinishCast();
+    EXPECT_LT(Distance(hero->Position(), {0, 0, 10}), 0.6);
+}
+
 TEST_F(Blinks, OnlyAKnockOutOnArrivalGivesTheSuperBack) {
     Equip("blink", "values: {range: 10, cooldown: 60}, impactRadius: 3");
     AddEnemy({2.5F, 0, 10})->StunHandler()->SetCurrentHP(1);

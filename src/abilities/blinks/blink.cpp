@@ -54,10 +54,13 @@ float Blink::DistanceAlong(Vec3 heading, float magnitude) const {
 }
 
 Routine Blink::Blinking(Vec3 heading, Vec3 offset) {
+    // Fixed now: a portal that takes the caster during the delay must not carry the blink along,
+    // which could then land beyond the arena's border.
+    const Vec3 arrival = Position() + offset;
     DashImpact(heading);
     co_await Seconds(blinkSO->preBlinkDelayDuration);
     co_await EndOfFrame();
-    entity->SetPosition(Position() + offset);
+    entity->SetPosition(arrival);
     SpawnEndVFX();
     AbilityEnd();
     Impact(heading);
