@@ -31,13 +31,19 @@ WrapMessage Wrap(int type, const Payload& payload) {
     return envelope;
 }
 
-/// False when there is no connection. With `releasedBy`, the request is a locked one.
+/// For a sender that has checked the connection itself. With `releasedBy`, the request is a
+/// locked one.
+void Deliver(int type, const Payload& payload, std::optional<int> releasedBy = {}) {
+    NetworkManager::Instance()->sendMessage(Wrap(type, payload), releasedBy.has_value(),
+                                            releasedBy.value_or(0));
+}
+
+/// False when there is no connection.
 bool Send(int type, const Payload& payload, std::optional<int> releasedBy = {}) {
     if (!MessageHelper::checkConnection()) {
         return false;
     }
-    NetworkManager::Instance()->sendMessage(Wrap(type, payload), releasedBy.has_value(),
-                                            releasedBy.value_or(0));
+    Deliver(type, payload, releasedBy);
     return true;
 }
 
@@ -81,13 +87,15 @@ bool MessageHelper::checkConnection() {
 }
 
 void MessageHelper::SendMasterDataRequest(const std::string& buildVer) {
-    Proto::MasterDataRequest request;
-    request.set_clientversion(ClientVersion(buildVer));
-    if (Send(RequestType::MASTER_DATA_REQUEST, request, ResponseType::MASTER_DATA_RESPONSE)) {
-        Log::Info(
-            Format("Sending MasterData to server, client version {0}", request.clientversion()));
-        Log::Info("SendMasterDataRequest");
+    if (!checkConnection()) {
+        return;
     }
+    const int version = ClientVersion(buildVer);
+    Log::Info(Format("Sending MasterData to server, client version {0}", version));
+    Proto::MasterDataRequest request;
+    request.set_clientversion(version);
+    Log::Info("SendMasterDataRequest");
+    Deliver(RequestType::MASTER_DATA_REQUEST, request, ResponseType::MASTER_DATA_RESPONSE);
 }
 
 void MessageHelper::SendGuestRegister(const std::string& name, const std::string& gamerID) {
@@ -141,11 +149,13 @@ void MessageHelper::SendCreateBotRequest(const std::string& matchId, const std::
 }
 
 void MessageHelper::SendCreateMatchRequest(const std::string& characterId) {
+    if (!checkConnection()) {
+        return;
+    }
     Proto::CreateMatchRequest request;
     request.set_characterid(characterId);
-    if (Send(RequestType::CREATEMATCH_REQUEST, request, ResponseType::MATCH_RESPONSE)) {
-        Log::Info(Format("SendCreateMatchRequest Char {0}", characterId));
-    }
+    Log::Info(Format("SendCreateMatchRequest Char {0}", characterId));
+    Deliver(RequestType::CREATEMATCH_REQUEST, request, ResponseType::MATCH_RESPONSE);
 }
 
 void MessageHelper::SendLeaveRequest() {
@@ -222,16 +232,18 @@ void MessageHelper::SendDashRequest(int tick, float x, float y) {
 
 void MessageHelper::SendActionRequest(int tick, int abilityType, float dirX, float dirY, float endX,
                                       float endY, int playerID) {
+    if (!checkConnection()) {
+        return;
+    }
     Proto::ActionRequest request;
     request.set_tick(tick);
     request.set_abilitytype(abilityType);
     Set(request.mutable_direction(), dirX, dirY);
     Set(request.mutable_endpos(), endX, endY);
     request.set_botid(std::max(playerID, 0));
-    if (Send(RequestType::ACTION_REQUEST, request)) {
-        Log::Info(Format("Send Action Request : {0}, ability type : {1}", playerID,
-                         EnumName(static_cast<Ability>(abilityType))));
-    }
+    Log::Info(Format("Send Action Request : {0}, ability type : {1}", playerID,
+                     EnumName(static_cast<Ability>(abilityType))));
+    Deliver(RequestType::ACTION_REQUEST, request);
 }
 
 void MessageHelper::SendEmoteRequest(int tick, int index, const std::string& key) {
