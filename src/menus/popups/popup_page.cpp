@@ -23,11 +23,19 @@ constexpr float kClosedScale = 0.5F;
 
 void PopupPage::Show(const std::string& sceneName, Callback<> onCloseAction,
                      Callback<> onConfirmAction) {
-    popupPages.push_back({sceneName, std::move(onCloseAction), std::move(onConfirmAction)});
+    popupPages.push_back(
+        {sceneName, std::move(onCloseAction), std::move(onConfirmAction), ++lastRequestId});
     Scenes::LoadAdditive(sceneName);
 }
 
 void PopupPage::OnStart() {
+    const auto own = std::ranges::find_if(popupPages, [this](const Request& request) {
+        return !request.isTaken && request.sceneName == entity->GetScene()->name;
+    });
+    if (own != popupPages.end()) {
+        own->isTaken = true;
+        requestId = own->id;
+    }
     OnPageStart();
     entity->Child(0)->SetLocalScale(Vec3(kOpeningScale));
     Fade(0, 1);
@@ -37,10 +45,7 @@ void PopupPage::OnStart() {
 /// A page that a scene change sweeps away must leave the queue, or the next popup to close would
 /// unload this one's name and stay on the screen itself.
 void PopupPage::OnDestroy() {
-    const auto open = std::ranges::find(popupPages, entity->GetScene()->name, &Request::sceneName);
-    if (open != popupPages.end()) {
-        popupPages.erase(open);
-    }
+    std::erase_if(popupPages, [this](const Request& request) { return request.id == requestId; });
 }
 
 void PopupPage::Collapse(bool isConfirm) {

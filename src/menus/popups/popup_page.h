@@ -32,6 +32,9 @@ private:
         std::string sceneName;
         Callback<> onClose;
         Callback<> onConfirm;
+        int id = 0;
+        /// Whether a page of that scene has started and taken it as its own.
+        bool isTaken = false;
     };
 
     void OnStart() final;
@@ -42,6 +45,9 @@ private:
     void CanvasGroupAlpha(float value);
 
     static inline std::deque<Request> popupPages;
+    static inline int lastRequestId = 0;
+    /// The request that showed this page; 0 for a page loaded without `Show`.
+    int requestId = 0;
     bool isCollapsing = false;
 };
 

@@ -1,0 +1,111 @@
+#include "backend/records/user_week_chests.h"
+#include "backend/viewers/date_and_time_viewer.h"
+#include "engine/core/dates.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "foundation/scene_names.h"
+#include "menus/popups/limited_time_offer_popup.h"
+#include "menus/popups/popup_page.h"
+#include "menus/popups/set_nickname_page.h"
+#include "menus/popups/shop_popup.h"
+#include "rig/prepared_account.h"
+#include "services/storage/stored_settings.h"
+#include "support/account_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using Popups = AccountTest;
+
+TEST_F(Popups, ClosingAnyPopupPageClosesTheOldestAndRunsItsCallback) {
+    std::vector<std::string> closed;
+    const Object owner;
+    const auto note = [&](const char* what) {
+        return Callback<>{&owner, [&, what] { closed.push_back(what); }};
+    };
+    PopupPage::Show("How To Play", note("first closed"), note("first confirmed"));
+    PopupPage::Show("How To Play", note("second closed"), note("second confirmed"));
+    rig->Wait(1);
+
+    FindAll<HowToPlayPage>().back()->Confirm();
+    rig->Wait(1);
+    EXPECT_THAT(closed, testing::ElementsAre("first confirmed"));
+    ASSERT_EQ(FindAll<HowToPlayPage>().size(), 1U);
+
+    // The page that was closed stays, out of the way, until another closes.
+    PopupPage::Show("How To Play", note("third closed"), note("third confirmed"));
+    Play("wait 1\ntap Close\nwait 1");
+    EXPECT_THAT(closed, testing::ElementsAre("first confirmed", "second closed"));
+    EXPECT_EQ(FindAll<HowToPlayPage>().size(), 1U);
+}
+
+TEST_F(Popups, TheOfferPopupComesOnceAWeekIntoTheWeekChests) {
+    rig.reset();
+    Launch({.firstScene = ""});
+    PrepareAccount(*rig);
+    LogIn(*rig);
+    StoredSettings::SetInt(ShopPopup::TICK_KEY, ShopPopup::GetGoalValue());
+    const DateTime today = BackendSystem::DateAndTimeViewer::GetUtcNow();
+    const auto openLandingSinceDaysAgo = [&](int days) {
+        BackendSystem::userWeekChests().startDay = Dates::ToIsoDay(today - days * 24h);
+        rig->OpenScene(SceneNames::LANDING_PAGE);
+        rig->Wait(2);
+        return Scenes::IsLoaded(LimitedTimeOfferPopup::SCENE_NAME);
+    };
+
+    EXPECT_FALSE(openLandingSinceDaysAgo(6));
+    ASSERT_TRUE(openLandingSinceDaysAgo(7));
+    EXPECT_TRUE(rig->Shows("Ends in "));
+    Play("tap Close\nwait 1");
+    EXPECT_FALSE(Scenes::IsLoaded(LimitedTimeOfferPopup::SCENE_NAME));
+    EXPECT_FALSE(openLandingSinceDaysAgo(8));
+}
+
+/// A new player is asked for a name before anything else, and cannot decline.
+class Nickname : public AccountTest {
+protected:
+    void SetUp() override {
+        AccountTest::SetUp();
+        Play("scene Landing Page\nuntil scene Set Nickname Page\nwait 1");
+        confirm = FindFirst<SetNicknamePage>()->changeButton;
+    }
+
+    void Retype(std::string_view name) {
+        Play("tap Name Input");
+        for (int i = 0; i < 14; ++i) {
+            rig->Press(Key::Backspace);
+        }
+        rig->Type(name);
+        rig->Step();
+    }
+
+    Ref<Button> confirm;
+};
+
+TEST_F(Nickname, ABlankNameOrOneThatCannotBeDrawnIsRefused) {
+    EXPECT_TRUE(Scenes::IsLoaded("Blocker"));
+    EXPECT_FALSE(rig->FindTapPoint("Close"));
+    EXPECT_TRUE(confirm->interactable);
+
+    const std::pair<std::string_view, bool> names[] = {
+        {"", false}, {"   ", false}, {"a\xF0\x93\x80\x80", false}, {"Ana", true}, {"👾 Zap", true}};
+    for (const auto& [name, isTaken] : names) {
+        Retype(name);
+        EXPECT_EQ(confirm->interactable, isTaken) << name;
+        EXPECT_EQ(rig->Shows("cannot be shown"), name.starts_with('a')) << name;
+    }
+}
+
+TEST_F(Nickname, ANameIsStoredAndShownExactlyAsTyped) {
+    const std::string typed = "<b>{0}</b>  {}";
+    Retype(typed + "and more than fits");
+    Play("tap CONFIRM\nuntil scene Landing Page\nwait 1");
+    EXPECT_FALSE(Scenes::IsLoaded(SetNicknamePage::S_SCENE_NAME));
+    EXPECT_FALSE(Scenes::IsLoaded("Blocker"));
+    EXPECT_EQ(BackendSystem::DisplayName(), typed);
+    EXPECT_TRUE(rig->Shows(typed));
+    ExpectCacheEqualsFreshLogin();
+}
+
+}  // namespace
