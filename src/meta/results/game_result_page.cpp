@@ -1,5 +1,7 @@
 #include "meta/results/game_result_page.h"
 
+#include <algorithm>
+
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/controllers/user_game_mode_progression_controller.h"
 #include "backend/controllers/user_milestones_controller.h"
@@ -132,8 +134,9 @@ void GameResultPage::AddPoints() const {
     using Landing::LandingPage;
     const GameEndHookRespond& answer = *gameEndHookRespond;
     LandingPage::s_seaonPointsEarned = answer.seasonPoints;
+    // Points lost in a defeat fly nowhere, and held back they would shrink the next bar.
     LandingPage::s_milestonePointsEarned =
-        answer.milestonePoints - BackendSystem::UserMilestonesViewer::GetPoints();
+        std::max(0, answer.milestonePoints - BackendSystem::UserMilestonesViewer::GetPoints());
     LandingPage::IsFromResultPage = true;
 
     BackendSystem::UserMilestonesController::SetPoints(answer.milestonePoints);
