@@ -14,6 +14,9 @@ fi
 chroot "$folder" id player >/dev/null 2>&1 || chroot "$folder" useradd --create-home player
 echo 'player ALL=(ALL) NOPASSWD: ALL' >"$folder/etc/sudoers.d/player"
 cp /etc/resolv.conf "$folder/etc/resolv.conf"
+# What the installer would have written; tests reach their peers as localhost.
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n::1\tlocalhost ip6-localhost\n' "$(hostname)" \
+    >"$folder/etc/hosts"
 
 mounted=()
 unmount() {
