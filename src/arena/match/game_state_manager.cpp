@@ -148,12 +148,17 @@ void GameStateManager::EndMatch() {
     SessionRecorder::SendGameLevelComplete();
 }
 
+// Each on its own, so that a fault in the missions still lets the quests count the match.
 void GameStateManager::ProcessMissionAndQuest() {
     const SessionRecord record = SessionRecorder::GetSessionRecord();
-    processedUserGameModeProgression->value =
-        BackendSystem::UserGameModeProgressionController::Process(
-            BackendSystem::UserGameModes().selected, record);
-    processedQuestProgressSet->value = BackendSystem::UserQuestController::Process(record);
+    WarnOnFailure([&] {
+        processedUserGameModeProgression->value =
+            BackendSystem::UserGameModeProgressionController::Process(
+                BackendSystem::UserGameModes().selected, record);
+    });
+    WarnOnFailure([&] {
+        processedQuestProgressSet->value = BackendSystem::UserQuestController::Process(record);
+    });
 }
 
 void GameStateManager::EmptyProcessedMissionAndQuest() {
