@@ -1,0 +1,212 @@
+#include "backend/records/user_characters.h"
+#include "backend/records/user_milestones.h"
+#include "backend/viewers/user_balance_viewer.h"
+#include "backend/viewers/user_season_viewer.h"
+#include "engine/core/dates.h"
+#include "engine/core/format.h"
+#include "engine/input/input.h"
+#include "foundation/scene_names.h"
+#include "menus/quests/quest_controller.h"
+#include "menus/season_pass/season_pass_page.h"
+#include "rig/account.h"
+#include "support/account_test.h"
+
+namespace {
+
+using Season = BackendSystem::UserSeasonViewer;
+using testing::Contains;
+using testing::Not;
+
+int Gems() {
+    return BackendSystem::UserBalanceViewer::GetGemCount();
+}
+
+int Coins() {
+    return BackendSystem::UserBalanceViewer::GetCoinCount();
+}
+
+class ProgressScreens : public GameTest {
+protected:
+    void Open(std::string_view account, std::string_view scene) {
+        Play(Format("login {0}\nscene {1}\nwait 1", account, scene));
+    }
+    /// Two fingers on the same point in the same frame.
+    void DoubleTap(std::string_view textOrName) {
+        const Vec2 point = rig->FindTapPoint(textOrName).value();
+        Input::FeedTouch({1, Touch::Phase::Began, point});
+        Input::FeedTouch({2, Touch::Phase::Began, point});
+        rig->Step();
+        Input::FeedTouch({1, Touch::Phase::Ended, point});
+        Input::FeedTouch({2, Touch::Phase::Ended, point});
+        rig->Step();
+    }
+};
+
+TEST(SeasonPassPage, CountsRepeatingRewardsBeyondTheLastTier) {
+    // The last tier needs 1000 points, 1300 once scaled; a reward repeats every 400 beyond that.
+    const std::vector<BattlePassReward> tiers = {{{0, "Coins", "5"}}, {{1000, "Coins", "5"}}};
+    struct Case {
+        int points, every, collected, count;
+    };
+    for (const Case& c : {Case{1200, 400, 0, 0}, Case{1300, 400, 0, 0}, Case{1700, 400, 0, 1},
+                          Case{2100, 400, 0, 2}, Case{2100, 400, 2, 0}, Case{9000, 0, 0, 0}}) {
+        EXPECT_EQ(SeasonPassPage::GetRepeatingCount(c.points, tiers, c.every, c.collected), c.count)
+            << c.points << " points, every " << c.every;
+    }
+}
+
+TEST(QuestController, CountsDownToTheNextDealByUtcDays) {
+    const auto at = [](const char* iso) { return Dates::Parse(iso).value(); };
+    using Quest::QuestController;
+    // Wednesday noon: the weekly quests come on Saturday.
+    EXPECT_EQ(QuestController::DailyCountdown(at("2026-03-04"), at("2026-03-04T12:00:01Z")),
+              "New Quest in 11:59:59");
+    EXPECT_EQ(QuestController::WeeklyCountdown(at("2026-03-04"), at("2026-03-04T12:00:00Z")),
+              "New Quest in 02:12:00:00");
+    // Saturday's wait is for Sunday, and Sunday's for Wednesday.
+    EXPECT_EQ(QuestController::WeeklyCountdown(at("2026-03-07"), at("2026-03-07T23:00:00Z")),
+              "New Quest in 00:01:00:00");
+    EXPECT_EQ(QuestController::WeeklyCountdown(at("2026-03-08"), at("2026-03-08T00:00:00Z")),
+              "New Quest in 03:00:00:00");
+    // A page left open past midnight stops at zero.
+    EXPECT_EQ(QuestController::DailyCountdown(at("2026-03-04"), at("2026-03-05T01:00:00Z")),
+              "New Quest in 00:00:00");
+}
+
+TEST_F(ProgressScreens, ARefusedTierClaimGrantsNothingAndTheNextTapClaims) {
+    Open("veteran", SceneNames::BATTLE_PASS);
+    const int coins = Coins();
+    rig->Backend().FailNext("batch.SeasonPass_Collect");
+    rig->Tap("Claim");
+    rig->UntilScene("Alert Message Box");
+    EXPECT_THAT(Season::GetCurrentUserSeason().collected, Not(Contains(3)));
+    Play("tap Okay\ncheck cache");
+
+    // Tier 3 is a chest, which the reward page opens.
+    rig->Tap("Claim");
+    Play("collect rewards\ncheck cache");
+    EXPECT_THAT(Season::GetCurrentUserSeason().collected, Contains(3));
+    EXPECT_GT(Coins(), coins);
+}
+
+TEST_F(ProgressScreens, ADoubleTapClaimsATierOnce) {
+    Open("veteran", SceneNames::BATTLE_PASS);
+    DoubleTap("Claim");
+    Play("collect rewards\ncheck cache");
+    EXPECT_EQ(std::ranges::count(Season::GetCurrentUserSeason().collected, 3), 1);
+    EXPECT_FALSE(rig->Shows("Reward already collected")) << rig->Describe();
+}
+
+TEST_F(ProgressScreens, AClaimAnsweredAfterLeavingStillReachesTheCache) {
+    Open("veteran", SceneNames::BATTLE_PASS);
+    rig->Backend().HoldAnswers(true);
+    rig->Tap("Claim");
+    rig->OpenScene(SceneNames::LANDING_PAGE);
+    rig->Backend().HoldAnswers(false);
+    Play("collect rewards\ncheck cache");
+    EXPECT_THAT(Season::GetCurrentUserSeason().collected, Contains(3));
+}
+
+TEST_F(ProgressScreens, SkippingChargesExactlyTheSkipAndRefusalsChargeNothing) {
+    Open("veteran", SceneNames::BATTLE_PASS);
+    const int gems = Gems();
+    const int points = Season::GetCurrentUserSeasonPoints();
+
+    rig->Backend().FailNext("batch.SeasonPass_Skip");
+    Play("tap Skip\ntap Yes Button\nuntil scene Alert Message Box\ntap Okay\ncheck cache");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Season::GetCurrentUserSeasonPoints(), points);
+
+    Play("tap Skip\ntap Yes Button\nwait 1\ncheck cache");
+    const int cost = BackendSystem::GameSeason().skipCost;
+    EXPECT_EQ(Gems(), gems - cost);
+    // From tier 8 to the threshold of tier 9.
+    const std::vector<BattlePassReward>& tiers = Season::seasonRewards();
+    using RewardExtensions::GetPointsNeededScaled;
+    EXPECT_EQ(Season::GetCurrentUserSeasonPoints(),
+              points + GetPointsNeededScaled(tiers[9]) - GetPointsNeededScaled(tiers[8]));
+}
+
+TEST_F(ProgressScreens, TooFewGemsForThePremiumPassOffersTheShopAndChargesNothing) {
+    Open("Tumbo", SceneNames::BATTLE_PASS);
+    const int gems = Gems();
+    Play("tap Buy\ntap Yes Button\nuntil text To Shop\ntap Cancel\ncheck cache");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(Season::IsPremiumBattlePass());
+    // The page takes taps again.
+    Play("tap Claim\ncollect rewards\ncheck cache");
+}
+
+TEST_F(ProgressScreens, ThePremiumPassIsPaidOnceEvenWhenThePaymentIsRefusedAtFirst) {
+    Open("veteran", SceneNames::BATTLE_PASS);
+    const int gems = Gems();
+    rig->Backend().FailNext("ledger.post", 2);
+    Play("tap Buy\ntap Yes Button\nuntil text Thank You for Your Purchase!\ntap Okay\ncheck cache");
+    EXPECT_EQ(Gems(), gems - BackendSystem::GameSeason().premiumCost);
+    EXPECT_TRUE(Season::IsPremiumBattlePass());
+    // Every passed tier's premium reward can be claimed at once.
+    Play("wait 0.5\ntap Premium/Claim\ncollect rewards\ncheck cache");
+    EXPECT_THAT(Season::GetCurrentUserSeason().premiumCollected, Contains(0));
+}
+
+TEST_F(ProgressScreens, ARefusedMilestoneOnlyGivesTheRoadItsInputBack) {
+    Open("veteran", SceneNames::VICTORY_ROAD);
+    rig->Backend().FailNext("batch.CollectReward");
+    rig->Tap("Claim");
+    rig->Wait(0.5);
+    EXPECT_THAT(BackendSystem::GetUserMilestones().collected, Not(Contains(160)));
+    Play("check cache");
+    const int gems = Gems();
+    // The first reward left is 15 gems at 160 points.
+    DoubleTap("Claim");
+    Play("collect rewards\ncheck cache");
+    EXPECT_EQ(Gems(), gems + 15);
+    EXPECT_EQ(std::ranges::count(BackendSystem::GetUserMilestones().collected, 160), 1);
+}
+
+TEST_F(ProgressScreens, BackingOutOfTheShardPickerClaimsNothing) {
+    Open("veteran", SceneNames::VICTORY_ROAD);
+    // Four rewards come before the shards at 350 points.
+    Play(
+        "tap Claim\ncollect rewards\ntap Claim\ncollect rewards\ntap Claim\ncollect rewards\n"
+        "tap Claim\ncollect rewards\ntap Snap To\nwait 0.6\ntap Claim\nuntil scene Shards\n"
+        "tap Back\nwait 0.5\ncheck cache");
+    EXPECT_THAT(BackendSystem::GetUserMilestones().collected, Not(Contains(350)));
+    const int exp = BackendSystem::GetCharacter("Velka").exp;
+    Play("tap Claim\nuntil scene Shards\ntap VELKA\ntap OK\ncollect rewards\ncheck cache");
+    EXPECT_EQ(BackendSystem::GetCharacter("Velka").exp, exp + 65);
+}
+
+TEST_F(ProgressScreens, QuestRefusalsShowWhyAndChangeNothing) {
+    Open("Tumbo", SceneNames::QUESTS);
+    rig->Backend().FailNext("batch.Quests_Reroll");
+    Play("tap Reroll\ntap Yes Button\nuntil text Failed to Reroll!\ntap Okay\ncheck cache");
+    Play("tap Reroll\ntap Yes Button\nwait 0.5\ncheck cache");
+    EXPECT_TRUE(rig->Shows("Win 2 times")) << rig->Describe();
+}
+
+TEST_F(ProgressScreens, AQuestClaimPaysItsSeasonPointsOnceWhateverHappens) {
+    Open("Tumbo", SceneNames::QUESTS);
+    // The reroll deals "Win 2 times", which two won matches finish.
+    Play("tap Reroll\ntap Yes Button\nwait 0.5");
+    for (int match = 0; match < 2; ++match) {
+        Play(
+            "scene GameScene_OrbRush\nautopilot 5\nend match 1\nuntil scene Team Result Page\n"
+            "wait 3\ntap OK\nuntil scene Landing Page");
+    }
+    Play("scene Quests\nwait 0.5");
+    const int points = Season::GetCurrentUserSeasonPoints();
+
+    rig->Backend().FailNext("batch.Quests_Collect");
+    Play("tap Claim\nuntil text Failed to Collect!\ntap Okay\ncheck cache");
+    EXPECT_EQ(Season::GetCurrentUserSeasonPoints(), points);
+
+    rig->Backend().HoldAnswers(true);
+    DoubleTap("Claim");
+    rig->OpenScene(SceneNames::LANDING_PAGE);
+    rig->Backend().HoldAnswers(false);
+    Play("wait 1\ncheck cache");
+    EXPECT_EQ(Season::GetCurrentUserSeasonPoints(), points + 100);
+}
+
+}  // namespace
