@@ -52,6 +52,7 @@ void Controller::ListTransactions(BackendAnswer onComplete, BackendFailure onErr
     gamer()->GetHistory(
         kWholeHistory, 0,
         [onComplete](const Bundle& page) {
+            GameDebug::Log("List of transactions: " + page.ToJson());
             Cache().transactionGroup = TotalsOf(page["history"]);
             onComplete(page);
         },

@@ -53,6 +53,10 @@ void ConvertRequest::ReloadClientWithNetwork() const {
 }
 
 void FBAuthCallback(const SocialCredential& credential) {
+    Log::Info("FBAuthCallback");
+    Log::Info("IsLoggedIn = True");
+    // The user id, never the token.
+    Log::Info(credential.userId);
     StoredSettings::SetString(CredentialKeys::FacebookUserIdKey, credential.userId);
     BackendSystem::Convert("facebook", credential.userId, credential.token);
     for (const std::string& permission : credential.permissions) {
@@ -62,14 +66,18 @@ void FBAuthCallback(const SocialCredential& credential) {
 
 void LoginFB() {
     Log::Info("Login FB");
-    SocialSignIn::Current().LoginWithFacebook(
-        {"gaming_profile"}, FBAuthCallback,
-        [](const SignInError&) { Log::Info("User cancelled login"); });
+    SocialSignIn::Current().LoginWithFacebook({"gaming_profile"}, FBAuthCallback,
+                                              [](const SignInError&) {
+                                                  Log::Info("FBAuthCallback");
+                                                  Log::Info("IsLoggedIn = False");
+                                                  Log::Info("User cancelled login");
+                                              });
 }
 
 void LinkFB() {
     Log::Info("Link FB");
     SocialSignIn& signIn = SocialSignIn::Current();
+    Log::Info(signIn.IsFacebookInitialized() ? "FB initialized = True" : "FB initialized = False");
     if (signIn.IsFacebookInitialized()) {
         LoginFB();
     } else {

@@ -52,6 +52,7 @@ bool DailyDealRoller::IsValidDay(std::chrono::weekday today, std::string_view ti
 }
 
 std::vector<ShopItem> DailyDealRoller::RandomiseDailyItems(std::chrono::weekday today) {
+    Log::Info("daily items in");
     std::vector<ShopItem> deals;
     for (const ShopDailyItem& pattern : templates.shopDailyItems) {
         const std::optional<SHOP_ITEM_TYPE> type = ParseEnum<SHOP_ITEM_TYPE>(pattern.type);
@@ -63,6 +64,7 @@ std::vector<ShopItem> DailyDealRoller::RandomiseDailyItems(std::chrono::weekday 
             std::ssize(ownedCharacters) < pattern.characters_required) {
             continue;
         }
+        Log::Info("daily items adding");
         for (int number = 0; number < pattern.amount; ++number) {
             if (std::optional<ShopItem> deal = RandomiseShopItem(*type)) {
                 deal->key = pattern.key + std::to_string(number);

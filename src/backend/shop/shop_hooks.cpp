@@ -169,6 +169,9 @@ void ShopHooks::PurchaseCurrency() {
 
 void ShopHooks::Grant(const Bundle& transactionResult) {
     receipt = transactionResult;
+    if (isDeal && !IsFree()) {
+        Log::Info("Transaction Result: " + transactionResult["Balance"].ToJson());
+    }
     switch (goods) {
         case Goods::Currency:
             // The ledger has paid already, so the reward page that follows must only show it.

@@ -5,6 +5,7 @@
 #include "backend/controllers/user_quest_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "foundation/game_debug.h"
 
 using Viewer = BackendSystem::UserQuestViewer;
 
@@ -92,7 +93,9 @@ int Viewer::GetUncollected() {
 }
 
 Bundle Viewer::GetAsBundle() {
-    return Bundle::Of({{"daily", AsBundle(userQuest().daily)},
-                       {"weekly", AsBundle(userQuest().weekly)},
-                       {"special", AsBundle(userQuest().special)}});
+    Bundle quests = Bundle::Of({{"daily", AsBundle(userQuest().daily)},
+                                {"weekly", AsBundle(userQuest().weekly)},
+                                {"special", AsBundle(userQuest().special)}});
+    GameDebug::Log("GetAsBundle() json: " + quests.ToJson());
+    return quests;
 }
