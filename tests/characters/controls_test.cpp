@@ -40,13 +40,13 @@ protected:
     }
 
     /// Presses the stick, goes through these offsets and lets go.
-    void Gesture(std::string_view stick, std::vector<Vec2> offsets) {
+    void Gesture(std::string_view stick, std::vector<Vec2> offsets, int finger = 0) {
         const Vec2 start = PlaceOf(stick);
-        Finger(0, Touch::Phase::Began, start);
+        Finger(finger, Touch::Phase::Began, start);
         for (const Vec2& offset : offsets) {
-            Finger(0, Touch::Phase::Moved, start + offset);
+            Finger(finger, Touch::Phase::Moved, start + offset);
         }
-        Finger(0, Touch::Phase::Ended, start + (offsets.empty() ? Vec2(0) : offsets.back()));
+        Finger(finger, Touch::Phase::Ended, start + (offsets.empty() ? Vec2(0) : offsets.back()));
         Run(0.6);
     }
 
@@ -57,7 +57,7 @@ protected:
 TEST_F(ControlsTest, GesturesAndKeysBecomeRequests) {
     const Vec2 home = PlaceOf("Normal Stick");
     Gesture("Super Stick", {});
-    Gesture("Normal Stick", {{0, 400}});
+    Gesture("Normal Stick", {{0, 400}}, Touch::kMouse);
     Gesture("Normal Stick", {{-100, 0}, {-5, 0}});
     Input::FeedKey(Key::Digit1, true);
     Step();
