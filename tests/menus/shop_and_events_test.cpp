@@ -1,0 +1,179 @@
+#include "backend/backend_system.h"
+#include "backend/records/daily_deals.h"
+#include "backend/records/user_week_chests.h"
+#include "backend/viewers/user_balance_viewer.h"
+#include "engine/core/format.h"
+#include "engine/input/input.h"
+#include "foundation/scene_names.h"
+#include "meta/modules/victory_challenge_module.h"
+#include "meta/modules/welcome_challenge_module.h"
+#include "meta/shop/loot_box_info.h"
+#include "support/account_test.h"
+
+namespace {
+
+using TumboFray::Shop::RarityOdds;
+using TumboFray::Shop::ShiftedOdds;
+
+int Gems() {
+    return BackendSystem::UserBalanceViewer::GetGemCount();
+}
+
+int Coins() {
+    return BackendSystem::UserBalanceViewer::GetCoinCount();
+}
+
+class ShopAndEvents : public GameTest {
+protected:
+    void Open(std::string_view account, std::string_view scene) {
+        Play(Format("login {0}\nscene {1}\nwait 1", account, scene));
+    }
+    /// Two fingers on the same point in the same frame.
+    void DoubleTap(std::string_view textOrName) {
+        const Vec2 point = rig->FindTapPoint(textOrName).value();
+        Input::FeedTouch({1, Touch::Phase::Began, point});
+        Input::FeedTouch({2, Touch::Phase::Began, point});
+        rig->Step();
+        Input::FeedTouch({1, Touch::Phase::Ended, point});
+        Input::FeedTouch({2, Touch::Phase::Ended, point});
+        rig->Step();
+    }
+    /// A veteran's account a week on, when the offer is over and the week chests have begun.
+    void OpenAWeekLater() { Play("account veteran\nskip hours 200\nlogin\nscene Shop\nwait 1"); }
+};
+
+TEST(ChestOdds, TheShareOfARarityWithNothingLeftMovesUp) {
+    const RarityOdds chances{.uncommon = 0.2F, .rare = 0.07F, .epic = 0.03F};
+    struct Case {
+        bool uncommon, rare, epic;
+        RarityOdds shown;
+    };
+    for (const Case& c :
+         {Case{true, true, true, {0.2F, 0.07F, 0.03F}}, Case{false, true, true, {0, 0.27F, 0.03F}},
+          Case{true, false, true, {0.2F, 0, 0.1F}}, Case{false, false, true, {0, 0, 0.3F}},
+          Case{false, false, false, {0, 0, 0}}}) {
+        const RarityOdds odds = ShiftedOdds(chances, c.uncommon, c.rare, c.epic);
+        EXPECT_FLOAT_EQ(odds.uncommon, c.shown.uncommon);
+        EXPECT_FLOAT_EQ(odds.rare, c.shown.rare);
+        EXPECT_FLOAT_EQ(odds.epic, c.shown.epic);
+    }
+}
+
+TEST_F(ShopAndEvents, ARefusedChargeGrantsNothingAndTheSameBoxBuysAgain) {
+    Open("veteran", "Shop");
+    const int gems = Gems();
+    const int coins = Coins();
+    rig->Backend().FailNext("ledger.post");
+    Play(
+        "drag DAILY DEALS -2400 0\nwait 1.5\ntap Coin600\ntap BUY\nuntil text Purchase failed, "
+        "please try again later\ntap OK");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Coins(), coins);
+    Play("check cache\ntap BUY\ncollect rewards\ncheck cache");
+    EXPECT_EQ(Gems(), gems - 80);
+    EXPECT_EQ(Coins(), coins + 600);
+}
+
+TEST_F(ShopAndEvents, ADoubleTapBuysOnce) {
+    Open("veteran", "Shop");
+    const int gems = Gems();
+    Play("drag DAILY DEALS -2400 0\nwait 1.5\ntap Coin600");
+    DoubleTap("BUY");
+    Play("collect rewards\nwait 1\ncheck cache");
+    EXPECT_EQ(Gems(), gems - 80);
+    EXPECT_FALSE(rig->Shows("GET THIS?")) << rig->Describe();
+}
+
+TEST_F(ShopAndEvents, ADealPaidForReachesTheCacheAfterTheShopIsLeft) {
+    Open("veteran", "Shop");
+    const int coins = Coins();
+    const ShopItem deal = BackendSystem::GetDailyDeals()->shopDailyItems.at(2);
+    ASSERT_EQ(deal.key, "power0");
+    Play("tap power0");
+    rig->Backend().HoldAnswers(true);
+    rig->Tap("BUY");
+    rig->OpenScene(SceneNames::LANDING_PAGE);
+    rig->Backend().HoldAnswers(false);
+    Play("collect rewards\ncheck cache");
+    EXPECT_EQ(Coins(), coins - deal.Cost());
+    EXPECT_TRUE(BackendSystem::GetHasPurchased("power0"));
+}
+
+TEST_F(ShopAndEvents, TooFewGemsAskNothingOfTheBackend) {
+    Open("", "Shop");
+    const int gems = Gems();
+    Play("drag DAILY DEALS -900 0\nwait 1\ntap ChestT3\nuntil text OH NO!\ntap Okay\ncheck cache");
+    EXPECT_EQ(Gems(), gems);
+}
+
+TEST_F(ShopAndEvents, AWeekChestIsClaimedOnceAndARefusalLeavesItReady) {
+    OpenAWeekLater();
+    rig->Backend().FailNext("batch.ClaimWeekChest");
+    Play("tap Day 1/Claim\nuntil text Failed to claim week chest day 0\ntap OK\ncheck cache");
+    EXPECT_EQ(BackendSystem::userWeekChests().collected[0], 0);
+
+    const int coins = Coins();
+    DoubleTap("Day 1/Claim");
+    Play("collect rewards\nwait 1\ncheck cache");
+    EXPECT_EQ(BackendSystem::userWeekChests().collected[0], 1);
+    EXPECT_GT(Coins(), coins);
+    EXPECT_FALSE(rig->FindTapPoint("Day 1/Claim").has_value());
+}
+
+TEST_F(ShopAndEvents, AWeekChestAnsweredAfterLeavingStillReachesTheCache) {
+    OpenAWeekLater();
+    rig->Backend().HoldAnswers(true);
+    rig->Tap("Day 1/Claim");
+    rig->Wait(0.5);
+    rig->OpenScene(SceneNames::LANDING_PAGE);
+    rig->Backend().HoldAnswers(false);
+    Play("collect rewards\ncheck cache");
+    EXPECT_EQ(BackendSystem::userWeekChests().collected[0], 1);
+}
+
+TEST_F(ShopAndEvents, TheDealsOfADayThatHasEndedAreRolledAgain) {
+    // From Wednesday noon to Saturday: the weekend brings its free power.
+    Play("login veteran\nskip hours 60\nscene Shop\nwait 2");
+    EXPECT_EQ(BackendSystem::GetDailyDeals()->Date, "07/03/2026");
+    EXPECT_TRUE(rig->FindTapPoint("freePower0").has_value()) << rig->Describe();
+    Play("check cache");
+}
+
+TEST_F(ShopAndEvents, AVictoryDayIsClaimedOnceWhateverTheTaps) {
+    Play("login veteran");
+    const auto victory = VictoryChallenge::VictoryChallengeModule::Instance();
+    ++victory->userValue.entries.emplace_back().wins;
+    victory->Write();
+    Play("scene Events\nwait 0.5\ntap Victory Challenge\nwait 0.5");
+    const int gems = Gems();
+    DoubleTap("Claim");
+    Play("collect rewards\nwait 1\ncheck cache");
+    EXPECT_EQ(Gems(), gems + 5);
+    EXPECT_EQ(victory->GetState(0), VictoryChallenge::State::Claimed);
+}
+
+TEST_F(ShopAndEvents, AWelcomeStageIsPaidOnceEvenThroughRefusedWrites) {
+    Open("veteran", "Events");
+    Play("tap Welcome Challenge\nwait 0.5\ntap Objective 0\nwait 0.3");
+    const int gems = Gems();
+    rig->Backend().FailNext("ledger.post", 2);
+    rig->Backend().FailNext("values.write", 2);
+    DoubleTap("CLAIM");
+    Play("collect rewards\nwait 1\ncheck cache");
+    using enum WelcomeChallenge::WelcomeChallengeRequirementType;
+    EXPECT_EQ(Gems(), gems + 3);
+    EXPECT_EQ(WelcomeChallenge::WelcomeChallengeModule::Instance()->GetProgress(Win_X_Games).stage,
+              1);
+}
+
+TEST_F(ShopAndEvents, OpeningAnEventRemovesItsMarkAndStoresItOnce) {
+    Open("", "Events");
+    EXPECT_TRUE(rig->Shows("!"));
+    Play("tap Victory Challenge\nwait 0.5\ntap Welcome Challenge\ntap Victory Challenge\nwait 0.5");
+    EXPECT_FALSE(rig->Shows("!")) << rig->Describe();
+    Play(
+        "check cache\ntap Info\nuntil text Win matches in any mode to claim the day's reward. "
+        "The next day opens at midnight (UTC) after you claim, and the rewards keep growing.");
+}
+
+}  // namespace
