@@ -209,4 +209,16 @@ TEST_F(ProgressScreens, AQuestClaimPaysItsSeasonPointsOnceWhateverHappens) {
     EXPECT_EQ(Season::GetCurrentUserSeasonPoints(), points + 100);
 }
 
+TEST_F(ProgressScreens, ADoubleTapBuysAnEmoteSlotOnceAtThePriceShown) {
+    Play("login veteran\nscene Landing Page\nadd scene Emote\nwait 0.5\ntap Slots 1\nwait 0.3");
+    const int gems = Gems();
+    // Quicker than the loading overlay can cover the button.
+    const Vec2 unlock = rig->FindTapPoint("UNLOCK").value();
+    rig->TapAt(unlock);
+    rig->TapAt(unlock);
+    Play("wait 1\ncheck cache");
+    EXPECT_EQ(Gems(), gems - 25);
+    EXPECT_FALSE(rig->Shows("Failed to Unlock Slot!")) << rig->Describe();
+}
+
 }  // namespace
