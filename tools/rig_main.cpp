@@ -19,10 +19,11 @@ DateTime ParseMoment(const std::string& text) {
 
 void AddCommonOptions(CLI::App& app, RigOptions& options) {
     using Text = const std::string&;
-    app.add_option("--seed", options.seed, "Seeds the game's dice");
+    app.add_option("--seed", options.seed, "Seeds the game's dice")->capture_default_str();
     app.add_option_function<std::string>(
-        "--now", [&](Text text) { options.now = ParseMoment(text); },
-        "The time at launch, like 2026-03-07T12:00:00Z");
+           "--now", [&](Text text) { options.now = ParseMoment(text); },
+           "The time at launch, like 2026-03-07T12:00:00Z")
+        ->default_str(Dates::ToIso(options.now));
     app.add_option("--data-dir", options.dataFolder, "By default a fresh temporary folder");
     app.add_option("--backend-db", options.backendFile, "By default in the data folder");
     app.add_option_function<std::string>(
