@@ -8,23 +8,28 @@
 #include "backend/backend_system.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "engine/core/main_loop.h"
+#include "engine/ui/label.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/widgets/character_huds.h"
+#include "menus/landing/landing_page.h"
 #include "rig/temporary_folder.h"
 #include "support/game_test.h"
 
 namespace {
 
-/// A new player's first session, as they would play it: the terms, the tutorial match and its
-/// results, a nickname, the landing page, a mode, two more matches, and a change of settings.
-constexpr std::string_view kFirstSession = R"(
+// A new player's first session, as they would play it: the terms, the tutorial match and its
+// results, a nickname, the landing page, a mode, two more matches, and a change of settings.
+constexpr std::string_view kTutorial = R"(
     until text ACCEPT
     wait 1
     tap ACCEPT
     until scene GameScene_OrbRush
     autopilot 200
     until scene Team Result Page
-    wait 3
+)";
+
+constexpr std::string_view kNickname = R"(
     tap OK
     until scene Set Nickname Page
     wait 1
@@ -51,10 +56,6 @@ constexpr std::string_view kAnotherMatch = R"(
     until scene GameScene_OrbRush
     autopilot 200
     until scene Team Result Page
-    wait 3
-    tap OK
-    until scene Landing Page
-    wait 1
 )";
 
 constexpr std::string_view kLastSteps = R"(
@@ -70,6 +71,28 @@ constexpr std::string_view kLastSteps = R"(
     wait 5
     check cache
 )";
+
+void Expect(bool isTrue, const std::string& what) {
+    if (!isTrue) {
+        throw RigError("expected " + what);
+    }
+}
+
+/// The rating bar counts from the rating before the match to the one after it.
+void ExpectTheBarsToFill(Rig& rig) {
+    const Ref<CharacterProgressionHUD> growth = FindFirst<CharacterProgressionHUD>();
+    const std::string after =
+        std::to_string(BackendSystem::UserCharactersViewer::GetSelected().mmr);
+    Expect(growth->mmr->Text() != after, "the rating to start from the one before the match");
+    rig.Until([&] { return growth->mmr->Text() == after; }, "the rating bar to fill", 5);
+}
+
+/// The season points of the match fly into the season bar on the landing page.
+void ExpectThePointsToFlyIn(Rig& rig) {
+    Expect(Landing::LandingPage::s_seaonPointsEarned > 0, "season points to fly in");
+    rig.Until([] { return Landing::LandingPage::s_seaonPointsEarned == 0; },
+              "the season points to arrive", 5);
+}
 
 /// Takes the mission reward, if the last match completed one, and waits for its points.
 void TakeMissionReward(Rig& rig) {
@@ -88,10 +111,15 @@ pid_t PlayFirstSession(const std::filesystem::path& dataFolder) {
     }
     try {
         Rig rig({.dataFolder = dataFolder});
-        RunScript(rig, kFirstSession);
-        rig.Wait(5);
+        RunScript(rig, kTutorial);
+        ExpectTheBarsToFill(rig);
+        RunScript(rig, kNickname);
+        ExpectThePointsToFlyIn(rig);
         for (int match = 0; match < 2; ++match) {
             RunScript(rig, kAnotherMatch);
+            ExpectTheBarsToFill(rig);
+            RunScript(rig, "tap OK\nuntil scene Landing Page");
+            ExpectThePointsToFlyIn(rig);
             TakeMissionReward(rig);
         }
         RunScript(rig, kLastSteps);
