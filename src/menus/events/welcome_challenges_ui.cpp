@@ -51,10 +51,13 @@ void WelcomeChallengesUI::Refresh() {
             child->Destroy();
         }
     }
+    rows.clear();
     for (int i = 0; i < std::ssize(challengeSummaries); ++i) {
         const ChallengeSummary summary = challengeSummaries[i];
         const Ref<WCObjectiveUI> row = Instantiate(objectiveTemplate, objectiveContainer);
         row->GetEntity()->name = "Objective " + std::to_string(i);
+        row->type = summary.type;
+        rows.push_back(row);
         row->Get<Button>()->OnClick.Add(this, [this, summary] {
             currentType = summary.type;
             currentStage = summary.stage;
@@ -74,6 +77,11 @@ void WelcomeChallengesUI::ShowDetails() {
         }
     }
     rewardTemplate->GetEntity()->SetActive(false);
+    for (const Ref<WCObjectiveUI>& row : rows) {
+        if (row && row->highlight) {
+            row->highlight->SetActive(row->type == currentType);
+        }
+    }
     if (hint) {
         hint->SetActive(currentType == WelcomeChallengeRequirementType::None);
     }

@@ -21,7 +21,11 @@ public:
     OptionalRef<Entity> content;
     Ref<Entity> tick;
     Ref<Entity> cleared;
-    FIELDS(index, objective, progressMarks, content, tick, cleared)
+    /// Shown while the row is the one chosen.
+    OptionalRef<Entity> highlight;
+    FIELDS(index, objective, progressMarks, content, tick, cleared, highlight)
+
+    WelcomeChallengeRequirementType type = WelcomeChallengeRequirementType::None;
 
     static constexpr int STAGE_COUNT = 5;
 
@@ -70,6 +74,7 @@ private:
     void AddReward(const std::string& text, Ref<Sprite> picture);
 
     std::vector<ChallengeSummary> challengeSummaries;
+    std::vector<Ref<WCObjectiveUI>> rows;
 };
 
 }  // namespace WelcomeChallenge
