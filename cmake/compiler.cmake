@@ -36,6 +36,11 @@ if(TUMBO_SANITIZE)
     target_compile_options(tumbo_options INTERFACE
         -O1 -fsanitize=${TUMBO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(tumbo_options INTERFACE -fsanitize=${TUMBO_SANITIZE})
+    if(TUMBO_SANITIZE MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        # GCC warns that the race detector cannot see Asio's fences. The locks of the I/O queue,
+        # which it does see, order the same handlers.
+        target_compile_options(tumbo_options INTERFACE -Wno-tsan)
+    endif()
 endif()
 
 set(TUMBO_COMMON_HEADERS
