@@ -1,3 +1,4 @@
+#include "abilities/ability_handler.h"
 #include "ai/ai_manager.h"
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
@@ -32,6 +33,17 @@ TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
         EXPECT_EQ(records->value[slot]->value.displayName, label.GetNickname());
         EXPECT_TRUE(character == player || records->value[slot]->value.mmr >= 1);
     }
+}
+
+TEST_F(SpawningTest, NobodyCastsFromASpawnPad) {
+    OpenArena();
+    player->BasicMovement()->MovementActivate(true);
+    rig->Step(3);
+    EXPECT_TRUE(player->BasicMovement()->IsOnSpawnPlatform);
+    EXPECT_FALSE(player->AbilityHandler()->IsAbilityReadyInSlot(0));
+    Place(player, player->Position() + Vec3(3, 0, 0));
+    EXPECT_FALSE(player->BasicMovement()->IsOnSpawnPlatform);
+    EXPECT_TRUE(player->AbilityHandler()->IsAbilityReadyInSlot(0));
 }
 
 TEST_F(SpawningTest, TheGeneralSpawnerRefillsItsPoolAndHoldsEverybodyUntilPlayStarts) {
