@@ -7,6 +7,7 @@
 #include "foundation/scene_names.h"
 #include "meta/modules/victory_challenge_module.h"
 #include "meta/modules/welcome_challenge_module.h"
+#include "meta/rewards/collect_reward_page.h"
 #include "meta/shop/loot_box_info.h"
 #include "support/account_test.h"
 
@@ -82,6 +83,22 @@ TEST_F(ShopAndEvents, ADoubleTapBuysOnce) {
     Play("collect rewards\nwait 1\ncheck cache");
     EXPECT_EQ(Gems(), gems - 80);
     EXPECT_FALSE(rig->Shows("GET THIS?")) << rig->Describe();
+}
+
+TEST_F(ShopAndEvents, AChestCostsItsPriceAndPaysExactlyWhatThePageShows) {
+    Open("veteran", "Shop");
+    const int gems = Gems();
+    const int coins = Coins();
+    Play("drag DAILY DEALS -900 0\nwait 1.5\ntap ChestT2\ntap BUY\ncollect rewards\ncheck cache");
+    int shownCoins = 0;
+    for (const GachaItem& item : CollectRewardPage::items) {
+        if (item.type == GachaItemType::Coins) {
+            shownCoins += item.amount;
+        }
+    }
+    EXPECT_GT(shownCoins, 0);
+    EXPECT_EQ(Gems(), gems - 50);
+    EXPECT_EQ(Coins(), coins + shownCoins);
 }
 
 TEST_F(ShopAndEvents, ADealPaidForReachesTheCacheAfterTheShopIsLeft) {

@@ -165,6 +165,8 @@ void ShopItemController::PurchaseConfirmed() {
     };
     const auto failed = [box, fail](const CloudError& error) {
         LoadingOverlay::Close();
+        // A grant can fail after the charge, which the counters must then show.
+        RefreshAllScreens();
         if (box) {
             box->normalBtn->interactable = true;
         }
