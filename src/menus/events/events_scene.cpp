@@ -1,10 +1,14 @@
 #include "menus/events/events_scene.h"
 
+#include <algorithm>
+
 #include "backend/loading/scene_manager_helper.h"
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/graphic_widgets.h"
@@ -21,9 +25,12 @@ REGISTER(EventsInfo, &EventsInfo::Close, &EventsInfo::ToggleShow)
 REGISTER(EventsInfoButton)
 REGISTER(EventsBackButton)
 
-void EventsCellButton::Init(const std::string& eventKey) {
+void EventsCellButton::Init(const std::string& eventKey, Ref<Sprite> picture) {
     key = eventKey;
     text->SetText(eventKey);
+    if (icon && picture) {
+        icon->sprite = picture;
+    }
     if (selected) {
         selected->SetActive(false);
     }
@@ -57,7 +64,8 @@ void EventsCellGroup::OnStart() {
     for (const EventsSettingsEntry& entry : EventsModule::Entries()) {
         const Ref<EventsCellButton> cell = Instantiate(template_, GetEntity());
         cell->GetEntity()->name = entry.key;
-        cell->Init(entry.key);
+        const auto found = std::ranges::find(icons, entry.key, &EventIcon::key);
+        cell->Init(entry.key, found == icons.end() ? nullptr : found->sprite);
         buttons.push_back(cell);
     }
 }

@@ -7,8 +7,10 @@
 #include "foundation/objects/scene_singleton.h"
 
 class Button;
+class Image;
 class Label;
 class NotificationUI;
+class Sprite;
 
 // The "Events" screen: a column of events, the page of the one chosen, and a box about it.
 namespace EventsScene {
@@ -20,19 +22,28 @@ public:
     Ref<NotificationUI> notification;
     /// Shown while this event's page is open.
     OptionalRef<Entity> selected;
+    OptionalRef<Image> icon;
     std::string key;
-    FIELDS(text, notification, selected, key)
+    FIELDS(text, notification, selected, icon, key)
 
-    void Init(const std::string& eventKey);
+    void Init(const std::string& eventKey, Ref<Sprite> picture);
     void Refresh();
     void Click();
+};
+
+struct EventIcon {
+    std::string key;
+    Ref<Sprite> sprite;
+    FIELDS(key, sprite)
 };
 
 /// Makes a cell for each event of the settings, in their order.
 class EventsCellGroup : public SceneSingleton<EventsCellGroup> {
 public:
     Ref<EventsCellButton> template_;
-    FIELDS(template_)
+    /// The pictures of the cells, by the event's key.
+    std::vector<EventIcon> icons;
+    FIELDS(template_, icons)
 
     std::vector<Ref<EventsCellButton>> buttons;
 
