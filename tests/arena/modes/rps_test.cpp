@@ -1,0 +1,116 @@
+#include "arena/match/game_state_manager.h"
+#include "arena/modes/rps_manager.h"
+#include "arena/orbs/orb_carrier.h"
+#include "arena/spawning/game_characters_spawner.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
+#include "engine/content/content.h"
+#include "foundation/game_globals.h"
+#include "rig/account.h"
+#include "support/ensure_scene.h"
+#include "support/game_test.h"
+
+namespace {
+
+constexpr std::string_view kScene = R"(
+scene: Test RPS
+extends: match/rps
+grid: |
+  1.1.1.......2.2.2
+  .................
+  .................
+  .....3.3.3.......
+set:
+  Match: {GameStateManager: {introductionDuration: 9999}, NavMesh: {minimumSize: [36, 12]}}
+)";
+
+/// Three teams of three in which nobody moves by itself.
+class RpsTest : public GameTest {
+protected:
+    RpsTest() {
+        LogIn(Launch({.firstScene = ""}));
+        Content::AddFile("test_rps", std::string(kScene));
+        EnsureScene("After the Arena");
+        rig->OpenScene("Test RPS");
+        rig->Step(5);
+        const auto spawner = FindFirst<GameCharactersSpawner>();
+        for (const Ref<PlayerHandler>& character : spawner->playerObjs) {
+            teams[TeamOf(character) - 1].push_back(character);
+            if (character->StunHandler()->isLocalPlayer) {
+                player = character;
+            }
+        }
+    }
+
+    static int TeamOf(const Ref<PlayerHandler>& character) {
+        return character->OrbCarrier()->TeamId();
+    }
+    static RPSManager& Rules() { return *RPSManager::instance; }
+    static int Type(int team) { return static_cast<int>(Rules().TypeOf(team)); }
+
+    /// Gives each team its total of knock-outs, all credited to its first member.
+    void Score(std::array<int, 3> totals) {
+        for (int team = 0; team < 3; ++team) {
+            for (int i = 0; i < totals[team]; ++i) {
+                RPSManager::_AddPlayerBounty(teams[team].front());
+            }
+        }
+    }
+
+    std::array<std::vector<Ref<PlayerHandler>>, 3> teams;
+    Ref<PlayerHandler> player;
+};
+
+TEST_F(RpsTest, AHandHurtsOnlyTheHandItBeats) {
+    for (const auto& attackers : teams) {
+        for (const auto& victims : teams) {
+            const Ref<PlayerHandler> attacker = attackers.front();
+            const Ref<PlayerHandler> victim = victims.back();
+            if (TeamOf(attacker) == TeamOf(victim)) {
+                continue;
+            }
+            // Paper beats rock, scissors paper, and rock scissors.
+            const bool beats = Type(TeamOf(attacker)) == (Type(TeamOf(victim)) + 1) % 3;
+            const float before = victim->StunHandler()->currHp;
+            victim->BasicMovement()->ReduceHealth(0, 10, false, attacker);
+            EXPECT_EQ(victim->StunHandler()->currHp < before, beats)
+                << "team " << TeamOf(attacker) << " against team " << TeamOf(victim);
+        }
+    }
+}
+
+TEST_F(RpsTest, AFollowerEarnsNothingAndTheFirstTeamAtTheGoalWins) {
+    const Ref<Entity> follower = Instantiate(Content::Template("characters/followers/grums_dad"),
+                                             Vec3(0, 0, -4), Quat(1, 0, 0, 0));
+    RPSManager::_AddPlayerBounty(follower->Get<PlayerHandler>());
+    EXPECT_EQ(Rules().teamTotalScore().front().Score, 0);
+
+    const int goal = Rules().winningValue();
+    ASSERT_GT(goal, 1);
+    Score({goal - 1, 0, 0});
+    EXPECT_FALSE(GameStateManager::IsGameOver());
+    RPSManager::_AddPlayerBounty(teams[0].back());
+    EXPECT_TRUE(RPSManager::isKillingBlow());
+    EXPECT_TRUE(GameStateManager::IsGameOver());
+    EXPECT_EQ(GameGlobals::placement, TeamOf(player) == 1 ? 1 : 2);
+}
+
+TEST_F(RpsTest, SuddenDeathEndsOnAnyDifferenceAndTiesGoByTeamOrder) {
+    Score({4, 4, 4});
+    GameStateManager::OnPhaseChange().Raise(GameStateManager::kSuddenDeathPhase);
+    EXPECT_FALSE(GameStateManager::IsGameOver());
+    RPSManager::_AddPlayerBounty(teams[2].front());
+    EXPECT_TRUE(GameStateManager::IsGameOver());
+    EXPECT_EQ(Rules().teamTotalScore().front().TeamID, 3);
+}
+
+TEST_F(RpsTest, AtSuddenDeathAnUnevenScoreEndsAtOnce) {
+    Score({4, 4, 2});
+    GameStateManager::OnPhaseChange().Raise(GameStateManager::kSuddenDeathPhase);
+    EXPECT_TRUE(GameStateManager::IsGameOver());
+    const std::array expected{1, 2, 3};
+    EXPECT_EQ(GameGlobals::placement, expected.at(TeamOf(player) - 1));
+}
+
+}  // namespace
