@@ -30,9 +30,6 @@ constexpr std::string_view kTutorial = R"(
 )";
 
 constexpr std::string_view kNickname = R"(
-    tap OK
-    until scene Set Nickname Page
-    wait 1
     tap Name Input
     key Backspace
     key Backspace
@@ -113,6 +110,11 @@ pid_t PlayFirstSession(const std::filesystem::path& dataFolder) {
         Rig rig({.dataFolder = dataFolder});
         RunScript(rig, kTutorial);
         ExpectTheBarsToFill(rig);
+        RunScript(rig, "tap OK\nuntil scene Set Nickname Page");
+        // What the match earned waits until the player has a name and can see it arrive.
+        const int earned = Landing::LandingPage::s_seaonPointsEarned;
+        rig.Wait(3);
+        Expect(Landing::LandingPage::s_seaonPointsEarned == earned, "the points to wait");
         RunScript(rig, kNickname);
         ExpectThePointsToFlyIn(rig);
         for (int match = 0; match < 2; ++match) {

@@ -85,6 +85,7 @@ void LandingPage::OnDisable() {
 }
 
 void LandingPage::OnDestroy() {
+    SceneFacade::isAskingForName = false;
     IsFromResultPage = false;
     IsTryShowGoldCandyMadnessPopup = false;
     IsForceShowGoldCandyMadnessPopup = false;

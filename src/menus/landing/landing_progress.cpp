@@ -185,8 +185,10 @@ void LandingPage::GrantMissionReward() {
         {this, [this] { OnSeasonPointArrived(s_gameModeProgressionSeasonPoints); }});
 }
 
-/// Waits for the layout, since each icon takes its goal's position as it sets out.
+/// A new player names themselves first, and then sees what the match has earned arrive. The wait
+/// for the layout is there because each icon takes its goal's position as it sets out.
 Routine LandingPage::FlyIn(Ref<ScatterUI> scatter, int count, Callback<> onArrival) {
+    co_await Until([] { return !SceneFacade::isAskingForName; });
     co_await NextFrame();
     co_await NextFrame();
     scatter->Spawn(count, onArrival);

@@ -40,8 +40,14 @@ void SceneFacade::ShowChangeIconScreen() const {
 void SceneFacade::ShowNameChangeScreen() {
     static constexpr const char* kBlocker = "Blocker";
     const auto askForName = [](bool) {
-        SetNicknamePage::Show({Owner::App(), [] { Scenes::Unload(kBlocker); }}, false);
+        SetNicknamePage::Show({Owner::App(),
+                               [] {
+                                   isAskingForName = false;
+                                   Scenes::Unload(kBlocker);
+                               }},
+                              false);
     };
+    isAskingForName = true;
     Scenes::LoadAdditive(kBlocker, {Owner::App(), askForName});
 }
 

@@ -18,6 +18,8 @@ struct SceneFacade {
     void ShowChangeIconScreen() const;
     /// Asks for a nickname, and takes no refusal.
     static void ShowNameChangeScreen();
+    /// From asking for a nickname until it is given, or the page that asked is left.
+    static inline bool isAskingForName = false;
 };
 
 }  // namespace Landing
