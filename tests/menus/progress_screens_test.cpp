@@ -221,4 +221,29 @@ TEST_F(ProgressScreens, ADoubleTapBuysAnEmoteSlotOnceAtThePriceShown) {
     EXPECT_FALSE(rig->Shows("Failed to Unlock Slot!")) << rig->Describe();
 }
 
+TEST_F(ProgressScreens, PointsBeyondTheLastTierEarnARepeatingRewardEach) {
+    Play("login veteran");
+    const std::vector<BattlePassReward>& tiers = Season::seasonRewards();
+    const int last = RewardExtensions::GetPointsNeededScaled(tiers.back());
+    const int every = BackendSystem::GameSeason().repeatingPointsNeeded;
+    // With every tier collected, the page opens at the end of the row.
+    std::string collected;
+    for (int tier = 0; tier < std::ssize(tiers); ++tier) {
+        collected += (tier == 0 ? "" : ", ") + std::to_string(tier);
+    }
+    BackendPlayer(rig->Backend(), BackendSystem::gamer()->Id(), BackendSystem::gamer()->Secret())
+        .SetValue("USER_SEASONS",
+                  Format("{'seasons': [{'id': 1, 'points': {0}, 'collected': [{1}]}]}",
+                         last + 2 * every, collected));
+    Play("login\nscene Battle Pass\nwait 1");
+    EXPECT_TRUE(rig->Shows("x2")) << rig->Describe();
+    EXPECT_FALSE(rig->Shows("SKIP TIER"));
+
+    Play("tap Repeating/Claim\ncollect rewards\ncheck cache");
+    EXPECT_EQ(Season::GetRepeatingCollected(), 1);
+    EXPECT_FALSE(rig->Shows("x2"));
+    Play("tap Repeating/Claim\ncollect rewards\ncheck cache");
+    EXPECT_FALSE(rig->FindTapPoint("Repeating/Claim").has_value());
+}
+
 }  // namespace
