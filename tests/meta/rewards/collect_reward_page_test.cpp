@@ -113,4 +113,15 @@ TEST_F(CollectRewardPageTest, ARewardIsKeptWhenAnotherScreenTakesOver) {
     EXPECT_EQ(CoinsGained(), 40);
 }
 
+TEST(RewardTypes, OnlyTheBackendsOwnSpellingsAreKnown) {
+    using enum GachaItemType;
+    const std::pair<const char*, GachaItemType> spellings[] = {
+        {"Unlock", Unlock},      {"Shards", Shards}, {"Coins", Coins},   {"Coin", Coins},
+        {"Game Mode", GameMode}, {"Skin", Skin},     {"Gem", Gems},      {"Emote", Emote},
+        {"Gems", NONE},          {"coins", NONE},    {"GameMode", NONE}, {"", NONE}};
+    for (const auto& [text, type] : spellings) {
+        EXPECT_EQ(CollectReward::Parser::GetType(text), type) << text;
+    }
+}
+
 }  // namespace
