@@ -179,6 +179,12 @@ void VictoryChallengeDemo::Refresh() {
     const VictoryChallengeSettingsEntry today = VictoryChallengeModule::GetSettings(day);
     descriptionText->SetFormatted(today.wins);
     btnClaim->interactable = !isClaiming && module->GetState(day) == State::Claimable;
+    if (comeBackText) {
+        const bool isDone = module->GetState(day) == State::Claimed;
+        const bool isLastDay = day + 1 >= std::ssize(VictoryChallengeModule::Settings().entries);
+        comeBackText->GetEntity()->SetActive(isDone);
+        comeBackText->SetText(isLastDay ? "EVERY DAY CLAIMED!" : "NEXT DAY AT MIDNIGHT (UTC)");
+    }
 
     Ref<VictoryRewardClaim> todaysCell;
     for (int id = 0; id < std::ssize(claimButtons); ++id) {

@@ -87,8 +87,10 @@ public:
     Ref<Image> imageGems;
     Ref<Image> imageSkin;
     Ref<Button> btnClaim;
+    /// Shown once today's day is claimed: when the next opens, or that the ladder is done.
+    OptionalRef<Label> comeBackText;
     FIELDS(RefreshButton, WinButton, NextDayButton, dateText, claimButtons, descriptionText,
-           imageShards, imageGems, imageSkin, btnClaim)
+           imageShards, imageGems, imageSkin, btnClaim, comeBackText)
 
     int day = 0;
 
