@@ -4,6 +4,7 @@
 #include "backend/loading/loading_overlay.h"
 #include "engine/content/register.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -35,7 +36,17 @@ void SetNicknamePage::OnStart() {
     tweenUiBody.Play();
     inputfield->SetText(BackendSystem::DisplayName());
     inputfield->OnValueChanged.Add(this, &SetNicknamePage::RefreshChangeButton);
+    inputfield->OnEndEdit.Add(this, &SetNicknamePage::OnEndEdit);
     RefreshChangeButton(inputfield->Text());
+    // A player with a keyboard can type at once, and send the name with Enter.
+    inputfield->Focus();
+}
+
+void SetNicknamePage::OnEndEdit(const std::string& nickname) {
+    RefreshChangeButton(nickname);
+    if (Input::WasPressed(Key::Enter) && changeButton->IsInteractable()) {
+        ChangeName();
+    }
 }
 
 void SetNicknamePage::RefreshChangeButton(const std::string& nickname) {

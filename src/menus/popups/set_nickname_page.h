@@ -34,6 +34,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    void OnEndEdit(const std::string& nickname);
     void ChangeName();
     void SendName();
 

@@ -108,4 +108,13 @@ TEST_F(Nickname, ANameIsStoredAndShownExactlyAsTyped) {
     ExpectCacheEqualsFreshLogin();
 }
 
+TEST_F(Nickname, AKeyboardTypesAtOnceAndEnterSendsTheName) {
+    for (int i = 0; i < 14; ++i) {
+        rig->Press(Key::Backspace);
+    }
+    Play("type Zed\nkey Enter\nuntil scene Landing Page\nwait 1");
+    EXPECT_FALSE(Scenes::IsLoaded(SetNicknamePage::S_SCENE_NAME));
+    EXPECT_EQ(BackendSystem::DisplayName(), "Zed");
+}
+
 }  // namespace
