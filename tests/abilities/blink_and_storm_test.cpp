@@ -34,6 +34,24 @@ TEST_F(Blinks, APortalTakingTheCasterMeanwhileDoesNotCarryTheBlinkAlong) {
     EXPECT_LT(Distance(hero->Position(), {0, 0, 10}), 0.6);
 }
 
+TEST_F(Blinks, ABlinkCastDuringABounceStaysWhereItLands) {
+    Equip("blink", "values: {range: 10}");
+    AddWall({3, 0, 0}, {2, 8});
+    const KnockbackData push(1, 0, 0, 4, 0.4F, 0.5F, 0, Ease::Linear, Ease::Linear, Ease::Linear,
+                             false, false);
+    hero->BasicMovement()->KnockBack(push, true, false, {}, 0);
+    int frames = 0;
+    while (!Cast(-kForward) && ++frames < 120) {
+        Step();
+    }
+    ASSERT_LT(frames, 120);
+    const float startX = hero->Position().x;
+    FinishCast();
+    Run(1);
+    EXPECT_LT(hero->Position().z, -9);
+    EXPECT_NEAR(hero->Position().x, startX, 0.6);
+}
+
 TEST_F(Blinks, OnlyAKnockOutOnArrivalGivesTheSuperBack) {
     Equip("blink", "values: {range: 10, cooldown: 60}, impactRadius: 3");
     AddEnemy({2.5F, 0, 10})->StunHandler()->SetCurrentHP(1);

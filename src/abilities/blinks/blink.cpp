@@ -4,6 +4,7 @@
 
 #include "abilities/ability_settings.h"
 #include "arena/level/level_obj_base.h"
+#include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "foundation/effects/effect_manager.h"
 
@@ -60,6 +61,7 @@ Routine Blink::Blinking(Vec3 heading, Vec3 offset) {
     DashImpact(heading);
     co_await Seconds(blinkSO->preBlinkDelayDuration);
     co_await EndOfFrame();
+    caster.Movement().LeavePush();
     entity->SetPosition(arrival);
     SpawnEndVFX();
     AbilityEnd();

@@ -51,6 +51,7 @@ Vec3 Leap::PlanLanding(Vec3 aim) const {
 
 void Leap::Fly(float share) {
     const float seconds = leapSO->duration * share;
+    caster.Movement().LeavePush();
     TakeOff(share);
     Tween::MoveX(entity, endPos.x, seconds).Eased(leapSO->distanceEase);
     Tween::MoveZ(entity, endPos.z, seconds)
