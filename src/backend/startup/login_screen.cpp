@@ -1,5 +1,7 @@
 #include "backend/startup/login_screen.h"
 
+#include <cmath>
+
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/game/session_recorder.h"
 #include "analytics/module/analytics_module.h"
@@ -9,6 +11,7 @@
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
+#include "engine/core/time.h"
 #include "engine/ui/controls.h"
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_globals.h"
@@ -27,8 +30,10 @@ REGISTER(AppStoreUrl)
 
 namespace {
 
-/// The bar covers this share of the remaining way each frame, and jumps the last bit.
+/// The bar covers this share of the remaining way in each sixtieth of a second, and jumps the last
+/// bit. Paced by time and not by frames, so that slow frames do not keep the player waiting longer.
 constexpr float kBarEasing = 0.1F;
+constexpr float kBarEasingsPerSecond = 60;
 constexpr float kBarSnap = 0.01F;
 
 constexpr float kAnalyticsPollSeconds = 0.025F;
@@ -71,7 +76,8 @@ void LoginScreen::ShowErrorMsg(const std::string& message) {
 
 void LoginScreen::UpdateProgressBar() {
     const float gap = ratioGoal - ratioCurr;
-    ratioCurr = gap < kBarSnap ? ratioGoal : ratioCurr + gap * kBarEasing;
+    const float share = 1 - std::pow(1 - kBarEasing, Time::UnscaledDelta() * kBarEasingsPerSecond);
+    ratioCurr = gap < kBarSnap ? ratioGoal : ratioCurr + gap * share;
     loadingProgress->SetValue(ratioCurr);
 }
 
