@@ -1,3 +1,5 @@
+#include "ai/ai_handler.h"
+#include "ai/objectives/ai_objective.h"
 #include "arena/match/game_clock.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/payload/escort_manager.h"
@@ -52,6 +54,16 @@ protected:
         player->GetEntity()->SetPosition(EscortManager::CartObj()->Position());
     }
 
+    /// The first character of that team other than `except`.
+    static Ref<PlayerHandler> OneOf(int team, Ref<PlayerHandler> except = nullptr) {
+        for (const Ref<PlayerHandler>& character : PayloadManager::GetPlayers()) {
+            if (character->OrbCarrier()->TeamId() == team && character != except) {
+                return character;
+            }
+        }
+        return nullptr;
+    }
+
     Ref<PlayerHandler> player;
 };
 
@@ -79,6 +91,28 @@ TEST_F(PayloadTest, TheClockRunningOutDuringTheCartsFinaleTakesNothingAway) {
     GameClock::OnTimeUp().Raise();
     rig->Until(GameStateManager::IsGameOver, "the game over", 30);
     EXPECT_EQ(GameGlobals::placement, 1);
+}
+
+TEST_F(PayloadTest, EscortsKeepToTheCartsNearSideAndRepelWhoeverIsNearestToIt) {
+    const Ref<AIHandler> bot = OneOf(PayloadManager::DefenderTeam).As<AIHandler>();
+    ASSERT_TRUE(bot);
+    const Vec3 cart = EscortManager::CartObj()->Position();
+    const Ref<AIObjective> patrol = Content::Load<AIObjective>("ai/escort/patrol");
+    for (int draw = 0; draw < 20; ++draw) {
+        ASSERT_TRUE(patrol->ExecuteObjective(*bot));
+        EXPECT_LE(bot->CurrFleeingPos.x, cart.x + 0.001F);
+        EXPECT_LE(Distance(WithY(bot->CurrFleeingPos), WithY(cart)), 5 * std::sqrt(2.0F) + 0.001F);
+    }
+
+    // The attacker next to the bot is farther from the cart than the one beside it.
+    player->GetEntity()->SetPosition(cart + Vec3(0, 0, 2));
+    const Ref<PlayerHandler> other = OneOf(PayloadManager::AttackerTeam, player);
+    other->GetEntity()->SetPosition(bot->Position() + Vec3(1, 0, 0));
+    rig->Step(2);
+    ASSERT_TRUE(Content::Load<AIObjective>("ai/escort/repel")->ExecuteObjective(*bot));
+    EXPECT_EQ(bot->CurrChasingTarget, player);
+    EXPECT_GT(Distance(bot->Position(), player->Position()),
+              Distance(bot->Position(), other->Position()));
 }
 
 }  // namespace
