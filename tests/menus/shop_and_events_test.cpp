@@ -4,6 +4,8 @@
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "foundation/scene_names.h"
 #include "meta/modules/victory_challenge_module.h"
 #include "meta/modules/welcome_challenge_module.h"
@@ -154,6 +156,24 @@ TEST_F(ShopAndEvents, TheDealsOfADayThatHasEndedAreRolledAgain) {
     EXPECT_EQ(BackendSystem::GetDailyDeals()->Date, "07/03/2026");
     EXPECT_TRUE(rig->FindTapPoint("freePower0").has_value()) << rig->Describe();
     Play("check cache");
+}
+
+TEST_F(ShopAndEvents, AShopLeftOpenPastMidnightSellsOnlyTheNewDaysDeals) {
+    const auto dealSections = [] {
+        return std::ranges::count_if(Ui::VisibleLabels(), [](const Ref<Label>& label) {
+            return label->Text() == "DAILY DEALS";
+        });
+    };
+    Open("veteran", "Shop");
+    // Yesterday's deals go at midnight, even when today's cannot be read.
+    rig->Backend().FailNext("values.read");
+    Play("skip hours 13\nwait 3");
+    EXPECT_EQ(dealSections(), 0) << rig->Describe();
+
+    Play("scene Shop\nwait 2");
+    EXPECT_EQ(BackendSystem::GetDailyDeals()->Date, "05/03/2026");
+    EXPECT_EQ(dealSections(), 1) << rig->Describe();
+    Play("tap freeCoins0\ntap BUY\ncollect rewards\ncheck cache");
 }
 
 TEST_F(ShopAndEvents, AVictoryDayIsClaimedOnceWhateverTheTaps) {

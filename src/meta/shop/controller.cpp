@@ -133,6 +133,7 @@ void Controller::TryInitShopItems() {
             self->InitShopItems();
         }(this));
     }
+    RemoveCategories();
     InitShopItems();
 }
 
@@ -142,7 +143,10 @@ void Controller::InitShopItems() {
         for (const ShopItem& item : BackendSystem::ShopFixedItems().shopFixedItems) {
             categoryToItemsTable[item.category].push_back(item);
         }
-        dailyDeals = BackendSystem::GetDailyDeals();
+        // Yesterday's deals are no longer for sale, and today's may still be on their way.
+        dailyDeals = AreDealsOfToday(BackendSystem::GetDailyDeals())
+                         ? BackendSystem::GetDailyDeals()
+                         : nullptr;
         std::optional<DateTime> dealDate;
         if (dailyDeals != nullptr) {
             if (!dailyDeals->Date.empty()) {
