@@ -1,5 +1,6 @@
 #include "backend/records/user_characters.h"
 #include "backend/records/user_milestones.h"
+#include "backend/records/user_skins.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "backend/viewers/user_season_viewer.h"
 #include "engine/core/dates.h"
@@ -244,6 +245,33 @@ TEST_F(ProgressScreens, PointsBeyondTheLastTierEarnARepeatingRewardEach) {
     EXPECT_FALSE(rig->Shows("x2"));
     Play("tap Repeating/Claim\ncollect rewards\ncheck cache");
     EXPECT_FALSE(rig->FindTapPoint("Repeating/Claim").has_value());
+}
+
+TEST_F(ProgressScreens, ARefusedUpgradeLeavesTheStatsPageUsableAndChargesNothing) {
+    Open("veteran", "Select Character");
+    Play(
+        "tap BLUE\nuntil scene Character Page\nwait 0.5\ntap Upgrade\nuntil scene Character "
+        "Stats\nwait 0.6");
+    const int coins = Coins();
+    const int level = BackendSystem::GetCharacter("Blue").level;
+    rig->Backend().FailNext("batch.UpgradeCharacter");
+    Play("tap Confirm\nuntil text Failed upgrade character, please try again later\ntap Okay");
+    EXPECT_EQ(Coins(), coins);
+    Play("check cache");
+
+    DoubleTap("Confirm");
+    Play("until text POWER UP!\nwait 1\ncheck cache");
+    EXPECT_EQ(BackendSystem::GetCharacter("Blue").level, level + 1);
+    // The price on the button, which the cost table gives for the next level.
+    EXPECT_EQ(Coins(), coins - 52);
+}
+
+TEST_F(ProgressScreens, ARefusedSkinIsOfferedAgainAndStoredOnRetry) {
+    Open("veteran", "Select Character");
+    Play("tap VELKA\nuntil scene Character Page\nwait 0.5\ntap SKINS\nuntil scene Character Skins");
+    rig->Backend().FailNext("batch.Skins_Submit");
+    Play("tap Princess Velka\nuntil text Fail to change Skin!\ntap Retry\nwait 1\ncheck cache");
+    EXPECT_TRUE(BackendSystem::UserSkins().IsSelectedSkin("Velka", "Princess Velka"));
 }
 
 }  // namespace
