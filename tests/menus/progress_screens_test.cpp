@@ -274,4 +274,17 @@ TEST_F(ProgressScreens, ARefusedSkinIsOfferedAgainAndStoredOnRetry) {
     EXPECT_TRUE(BackendSystem::UserSkins().IsSelectedSkin("Velka", "Princess Velka"));
 }
 
+TEST_F(ProgressScreens, AMilestoneAnsweredAfterLeavingStillReachesTheCache) {
+    Open("veteran", SceneNames::VICTORY_ROAD);
+    const int gems = Gems();
+    rig->Backend().HoldAnswers(true);
+    rig->Tap("Claim");
+    rig->Wait(0.2);
+    rig->OpenScene(SceneNames::LANDING_PAGE);
+    rig->Backend().HoldAnswers(false);
+    Play("collect rewards\ncheck cache");
+    EXPECT_THAT(BackendSystem::GetUserMilestones().collected, Contains(160));
+    EXPECT_EQ(Gems(), gems + 15);
+}
+
 }  // namespace
