@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* LOBBY_SCENE = "MultiplayerMatchmaking";
 constexpr const char* LOG_TAG = "Multiplayer";
+/// Ids name the emote bubbles too, so there are never more participants than this.
+constexpr int MAX_PARTICIPANTS = 10;
+
+bool IsParticipantId(int id) {
+    return id >= 0 && id < MAX_PARTICIPANTS;
+}
 
 /// By their numbers on the wire.
 constexpr std::array MODE_KEYS = {GameModeKeys::ORB_RUSH, GameModeKeys::BATTLE_ROYALE,
@@ -105,6 +111,12 @@ void MultiplayerController::MeasureLatency(std::int64_t serverTime) {
 void MultiplayerController::ReplacePlayers(const Proto::MatchResponse& response) {
     NetPlayers.clear();
     for (const Proto::PlayerInfo& info : response.playerlist()) {
+        if (!IsParticipantId(info.playeridingame()) ||
+            GetNetPlayer(info.playeridingame()) != nullptr) {
+            Log::Warning(
+                Format("[{0}][Match]: dropped participant {1}", LOG_TAG, info.playeridingame()));
+            continue;
+        }
         const auto player = std::make_shared<NetPlayer>(info);
         if (player->NetID == response.playeridingame()) {
             player->IsLocalPlayer = true;
@@ -121,6 +133,11 @@ void MultiplayerController::ReplacePlayers(const Proto::MatchResponse& response)
 void MultiplayerController::AddNewPlayer(const Proto::PlayerInfo& info) {
     if (GetNetPlayer(info.playeridingame())) {
         Log::Info("Why add an existed player???");
+        return;
+    }
+    if (!IsParticipantId(info.playeridingame())) {
+        Log::Warning(
+            Format("[{0}][Match]: no room for participant {1}", LOG_TAG, info.playeridingame()));
         return;
     }
     const auto player = std::make_shared<NetPlayer>(info);

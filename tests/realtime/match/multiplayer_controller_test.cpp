@@ -122,3 +122,22 @@ TEST_F(MultiplayerControllerTest, TicksAtMostOnceAFrameAndOnlyDuringPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MultiplayerControllerTest, KeepsAtMostTenParticipantsWhateverTheServerSends) {
+    Proto::MatchResponse crowded = GuestsMatch();
+    for (const int id : {2, -1, 10, 1'000'000}) {
+        *crowded.add_playerlist() = Participant(id);
+    }
+    match->UpdateMatchInfo(crowded);
+    EXPECT_EQ(match->NetPlayers.size(), 2U);
+    EXPECT_EQ(match->CurNetPlayer->NetID, 2);
+
+    for (int id = -5; id < 1000; ++id) {
+        match->AddNewPlayer(Participant(id));
+    }
+    EXPECT_EQ(match->NetPlayers.size(), 10U);
+}
+
+}  // namespace
