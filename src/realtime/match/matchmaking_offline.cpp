@@ -21,6 +21,7 @@
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/scene_names.h"
+#include "realtime/match/lobby_manager.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/network_util.h"
 #include "realtime/net/message_helper.h"
@@ -119,8 +120,7 @@ void Matchmaking_Offline::OnStart() {
 
     if (MultiplayerController::IsPlayingMulti()) {
         MessageHelper::SendPlayerReadyStatus(true);
-        const auto participants = std::ssize(MultiplayerController::Instance()->NetPlayers);
-        SetTotalMultiPlayer(static_cast<int>(participants), true);
+        LobbyManager::Instance()->SetMatchMakingUnit(this);
     } else if (sceneName.empty()) {
         Log::Warning("The mode '" + SelectedMode() + "' has no map to play on");
         Cancel();
