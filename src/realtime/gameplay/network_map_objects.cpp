@@ -1,0 +1,121 @@
+#include "realtime/gameplay/network_map_objects.h"
+
+#include <algorithm>
+
+#include "arena/level/destructable_object.h"
+#include "arena/level/power_packs.h"
+#include "arena/orbs/orb.h"
+#include "arena/orbs/orb_data.h"
+#include "characters/player_handler.h"
+#include "engine/content/register.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/tween.h"
+#include "realtime/gameplay/base_game_mode.h"
+
+REGISTER(NetworkMapController)
+REGISTER(NetworkOrb)
+REGISTER(NetworkPowerPack)
+
+void NetworkMapController::OnStart() {
+    for (const Ref<DestructableObject>& object :
+         entity->GetAllInChildren<DestructableObject>(Inactive::Include)) {
+        allObjects[object->ObjectID] = object;
+    }
+}
+
+void NetworkMapController::DestroyObject(int id) {
+    Log::Info(Format("Network destroy : {0}", id));
+    const auto found = allObjects.find(id);
+    if (found != allObjects.end() && found->second) {
+        found->second->InstantDestroy();
+    }
+}
+
+void NetworkPickupView::Respawn(Vec3 from, Vec3 to, float time) {
+    Tween::Cancel(entity);
+    entity->SetPosition({from.x, 0, from.z});
+    entity->SetLocalScale(Vec3(1));
+    const float half = time / 2;
+    const Ref<Entity> self = entity;
+    const Ease down = data->orbDropYDownTweenType;
+    Tween::MoveY(entity, data->orbDropYDistance, half)
+        .Eased(data->orbDropYUpTweenType)
+        .OnComplete({entity, [self, half, down] { Tween::MoveY(self, 0, half).Eased(down); }});
+    Tween::MoveX(entity, to.x, time).Eased(data->tweenType);
+    Tween::MoveZ(entity, to.z, time).Eased(data->tweenType);
+}
+
+void NetworkPickupView::Leap(Ref<Entity> collector) {
+    Tween::Cancel(entity);
+    const float half = data->orbTakeDuration / 2;
+    const Ref<Entity> self = entity;
+    const Ref<OrbData> timings = data;
+    Tween::MoveY(entity, data->orbDropYDistance, half)
+        .Eased(data->orbDropYUpTakeTweenType)
+        .OnComplete({entity, [self, half, timings] {
+                         Tween::MoveY(self, 0, half).Eased(timings->orbDropYDownTakeTweenType);
+                     }});
+    Tween::Scale(entity, Vec3(data->orbTakeUpScale), half)
+        .Eased(data->orbDropYUpTakeTweenType)
+        .OnComplete({entity, [self, half, timings] {
+                         Tween::Scale(self, Vec3(timings->orbTakeDownScale), half)
+                             .Eased(timings->orbDropYDownTakeTweenType);
+                     }});
+    const float duration = std::max(data->orbDropDuration, 1e-3F);
+    Tween::Value(0, duration, duration,
+                 {entity,
+                  [self, collector, duration](float run) {
+                      if (!collector) {
+                          return;
+                      }
+                      const Vec3 at = self->Position();
+                      const Vec3 goal = collector->Position();
+                      const float share = std::clamp(run / duration, 0.0F, 1.0F);
+                      self->SetPosition(
+                          {at.x + (goal.x - at.x) * share, at.y, at.z + (goal.z - at.z) * share});
+                  }})
+        .OnComplete({entity, [this] { CleanUp(); }});
+}
+
+void NetworkOrb::OnCreate() {
+    orbController = Get<Orb>();
+}
+
+void NetworkOrb::BeCollected(Ref<Entity> playerTransform) {
+    if (orbController) {
+        orbController->AnimateCollected();
+    }
+    Leap(playerTransform);
+    entity->Destroy(data->orbDropDuration);
+}
+
+void NetworkOrb::CleanUp() {
+    if (Game && Game->AllObrs()[Id] == this) {
+        Game->AllObrs().erase(Id);
+    }
+}
+
+void NetworkPowerPack::OnCreate() {
+    packController = Get<LevelObjPack>();
+}
+
+void NetworkPowerPack::SetType(PowerPackType type) {
+    if (packController) {
+        packController->SetType(type);
+    }
+}
+
+void NetworkPowerPack::BeCollected(Ref<PlayerHandler> charController) {
+    if (packController) {
+        packController->AnimateCollected(charController);
+    }
+    Leap(charController->GetEntity());
+}
+
+void NetworkPowerPack::CleanUp() {
+    if (Game && Game->ALLPowerPacks()[Id] == this) {
+        Game->ALLPowerPacks().erase(Id);
+    }
+    entity->Destroy();
+}

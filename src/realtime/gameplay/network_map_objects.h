@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/component.h"
+
+class BaseGameMode;
+class DestructableObject;
+class LevelObjPack;
+class Orb;
+class OrbData;
+class PlayerHandler;
+enum class PowerPackType;
+
+/// The map's breakable objects by their ids, which the server names when one breaks.
+class NetworkMapController : public Component {
+public:
+    /// An unknown id changes nothing.
+    void DestroyObject(int id);
+
+private:
+    void OnStart() override;
+
+    std::map<int, Ref<DestructableObject>> allObjects;
+};
+
+/// The parts that a candy and a power pack of the server share: an arrival from where it was
+/// thrown, and a leap to whoever the server says collected it.
+class NetworkPickupView : public Component {
+public:
+    Ref<OrbData> data;
+    FIELDS(data)
+
+    int Id = 0;
+    Ref<BaseGameMode> Game;
+
+    /// Flies from `from` to the ground at `to`, starting over when it is already on its way.
+    void Respawn(Vec3 from, Vec3 to, float time);
+
+protected:
+    /// Leaps, shrinks and homes in on the collector, then leaves its game's table.
+    void Leap(Ref<Entity> collector);
+    virtual void CleanUp() = 0;
+};
+
+class NetworkOrb : public NetworkPickupView {
+public:
+    void BeCollected(Ref<Entity> playerTransform);
+    void CleanUp() override;
+
+private:
+    void OnCreate() override;
+
+    Ref<Orb> orbController;
+};
+
+class NetworkPowerPack : public NetworkPickupView {
+public:
+    void SetType(PowerPackType type);
+    void BeCollected(Ref<PlayerHandler> charController);
+    void CleanUp() override;
+
+private:
+    void OnCreate() override;
+
+    Ref<LevelObjPack> packController;
+};
