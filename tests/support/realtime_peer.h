@@ -1,9 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "realtime/net/realtime.pb.h"
 
@@ -39,3 +46,104 @@ private:
 
 /// Polls `condition` in real time, for what another thread or process brings about.
 void AwaitInRealTime(const std::function<bool()>& condition);
+
+/// A game server in miniature, on loopback, for any number of clients. It answers the version
+/// check and pings, keeps parties, runs one lobby, and once every human has loaded it spawns the
+/// participants and plays the match: it integrates the movement that it is sent, echoes casts with
+/// their start and end codes, echoes emotes and ticks the clock. It decides no rule of any mode:
+/// hits, pickups and the end come from the test, through `Send`.
+class LobbyPeer {
+public:
+    struct Participant {
+        int id = 0;
+        std::string name;
+        std::string character;
+        std::string skin;
+        int team = 0;
+        bool isBot = false;
+        bool isReady = false;
+        bool hasLoaded = false;
+        /// On the ground plane.
+        float x = 0;
+        float z = 0;
+    };
+
+    /// Seconds between two states of the match.
+    static constexpr float TICK_SECONDS = 0.06F;
+
+    LobbyPeer();
+    ~LobbyPeer();
+    LobbyPeer(const LobbyPeer&) = delete;
+    LobbyPeer& operator=(const LobbyPeer&) = delete;
+
+    int Port() const { return port; }
+
+    /// The mode that a party's match is played in, since a party asks for mode 0.
+    void SetPartyMode(int mode);
+    /// Ticks after its start at which a cast sends its end code; 0 never sends it.
+    void SetCastTicks(int ticks);
+
+    /// To every client, or to the client of one participant.
+    void Send(int type, const google::protobuf::MessageLite& payload);
+    void SendTo(int playerId, int type, const google::protobuf::MessageLite& payload);
+    void SendBytesTo(int playerId, std::string_view bytes);
+    /// Closes the connection of a participant's client, as a failing server would.
+    void HangUp(int playerId);
+    /// Ends the match for everybody.
+    void EndMatch(int winnerTeam);
+
+    std::vector<Participant> Participants() const;
+    std::optional<Participant> Find(int playerId) const;
+    bool IsPlaying() const;
+    int Tick() const;
+    /// How many requests of this type have arrived, from all clients.
+    int CountOf(int requestType) const;
+    /// The latest request of this type, as it arrived.
+    std::optional<Proto::WrapMessage> Last(int requestType) const;
+
+private:
+    struct Client;
+
+    void Run();
+    void Accept();
+    void Read(Client& client);
+    void Handle(Client& client, const Proto::WrapMessage& request);
+    void Join(Client& client, const Proto::MatchRequest& request);
+    void Leave(int playerId);
+    void MaybeStartLoading();
+    void MaybeStartMatch();
+    void Step();
+    void Broadcast(int type, const std::string& data);
+    void Write(Client& client, int type, const std::string& data);
+    Proto::PlayerInfo InfoOf(const Participant& participant) const;
+    Proto::MatchResponse MatchAnswerFor(int playerId) const;
+    Client* ClientOf(int playerId);
+    int FreeId() const;
+    int TeamFor(int reservedTeam) const;
+
+    int listener = -1;
+    int port = 0;
+    int wakeUp[2] = {-1, -1};
+    bool stopping = false;
+
+    mutable std::mutex lock;
+    std::vector<std::unique_ptr<Client>> clients;
+    std::vector<Participant> participants;
+    /// Party ids by member, and the parties that have been answered.
+    std::map<int, std::string> partyOf;
+    std::set<std::string> answeredParties;
+    int partyMode = -1;
+    int castTicks = 5;
+    int mode = 0;
+    int hostId = -1;
+    bool isLoading = false;
+    bool isPlaying = false;
+    int tick = 0;
+    std::chrono::steady_clock::time_point nextTick;
+    std::map<int, std::pair<float, float>> velocities;
+    /// Event codes due at a tick, by participant.
+    std::multimap<int, std::pair<int, int>> dueEvents;
+    std::map<int, int> counts;
+    std::map<int, Proto::WrapMessage> latest;
+    std::thread worker;
+};

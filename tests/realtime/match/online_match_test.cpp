@@ -1,0 +1,112 @@
+#include "abilities/ability_handler.h"
+#include "arena/match/game_state_manager.h"
+#include "characters/player_handler.h"
+#include "engine/content/content.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "foundation/game_globals.h"
+#include "meta/emotes/emote_display.h"
+#include "realtime/gameplay/base_game_mode.h"
+#include "realtime/gameplay/network_character_controller.h"
+#include "realtime/match/multiplayer_controller.h"
+#include "realtime/net/message_codes.h"
+#include "realtime/net/message_helper.h"
+#include "realtime/net/network_manager.h"
+#include "realtime/net/realtime.pb.h"
+#include "rig/prepared_account.h"
+#include "support/game_test.h"
+#include "support/realtime_peer.h"
+
+namespace {
+
+using Response = TFYServer::ResponseType;
+using Request = TFYServer::RequestType;
+
+constexpr const char* SCENES[] = {"CustomMultiGameScene", "Multiplayer_BattleRoyale",
+                                  "Multiplayer_Payload", "Multiplayer_GameScene_RPS"};
+
+/// One client of the game against the peer, from the menu to the result page.
+class OnlineMatchTest : public GameTest {
+protected:
+    OnlineMatchTest() {
+        Launch({.firstScene = ""});
+        PrepareAccount(*rig);
+        const auto settings = Content::Load<TFYServer::RealtimeSettings>("settings/realtime");
+        settings->serverUrl = "127.0.0.1";
+        settings->port = peer.Port();
+        Play("login\nscene Landing Page\nwait 0.5");
+        Instantiate(Content::Template("templates/realtime"));
+        Await(NetworkManager::IsConnected);
+    }
+
+    /// Runs frames until the condition holds. Frames are short, and the peer's ticks come in
+    /// real time, so neither side outruns the other by much.
+    void Await(const std::function<bool()>& condition) {
+        AwaitInRealTime([&] {
+            rig->GetEngine().Step(0.005);
+            return condition();
+        });
+    }
+
+    /// Lets the game run this much of its own time, in real time.
+    void Run(double seconds) {
+        const double until = Time::PreciseUnscaledNow() + seconds;
+        Await([&] { return Time::PreciseUnscaledNow() >= until; });
+    }
+
+    /// Asks for a match of the mode and waits until it is in play.
+    Ref<BaseGameMode> PlayMatch(int wireMode) {
+        MessageHelper::SendMatchRequest("", "Tumbo", wireMode, -1, false);
+        Await([&] { return Scenes::IsLoaded(SCENES[wireMode]) && peer.IsPlaying(); });
+        Ref<BaseGameMode> mode;
+        Await([&] {
+            mode = FindFirst<BaseGameMode>();
+            return mode && !mode->playerList.empty() &&
+                   MultiplayerController::Instance()->gameStatus == MultiGameStatus::PLAYING;
+        });
+        return mode;
+    }
+
+    static Ref<NetworkCharacterController> Local(const Ref<BaseGameMode>& mode) {
+        return mode->FindPlayerWithID(MultiplayerController::Instance()->CurNetPlayer->NetID);
+    }
+
+    LobbyPeer peer;
+};
+
+TEST_F(OnlineMatchTest, PlaysAnOrbRushFromTheLobbyToTheResultPage) {
+    const Ref<BaseGameMode> mode = PlayMatch(0);
+    const Ref<NetworkCharacterController> local = Local(mode);
+    ASSERT_TRUE(local);
+    EXPECT_EQ(peer.CountOf(Request::SCENE_LOADED_REQUEST), 1);
+
+    // The walk goes to the server and comes back as the character's place.
+    const float startX = local->Position().x;
+    Input::FeedKey(Key::D, true);
+    Await([&] { return peer.Find(local->netPlayer->NetID)->x > startX + 1; });
+    Input::FeedKey(Key::D, false);
+    Run(0.3);
+    EXPECT_GT(local->Position().x, startX + 1);
+
+    // A cast runs from its echo to its end code.
+    const Ref<AbilityHandler> abilities = local->Get<PlayerHandler>()->AbilityHandler();
+    ASSERT_TRUE(abilities->ActivateAbility(ATKType::NORMAL));
+    Await([&] { return peer.CountOf(Request::ACTION_REQUEST) == 1; });
+    Await([&] { return abilities->IsCasting; });
+    Await([&] { return !abilities->IsCasting; });
+
+    EmoteDisplay::s_DisplayClientEmote("Happy");
+    Await([&] { return peer.CountOf(Request::EMOTE_REQUEST) == 1; });
+    const auto emote = peer.Last(Request::EMOTE_REQUEST);
+    Proto::EmoteRequest sent;
+    sent.ParseFromString(emote->data());
+    EXPECT_EQ(sent.id(), local->netPlayer->NetID);
+
+    peer.EndMatch(local->netPlayer->TeamID);
+    Await([&] { return Scenes::IsLoaded("Team Result Page"); });
+    EXPECT_EQ(GameGlobals::placement, 1);
+}
+
+}  // namespace
