@@ -27,6 +27,8 @@ public:
 
     static Ref<Probe> Taking(std::initializer_list<int> taken) {
         const Ref<Probe> probe = Entity::Create("Probe")->Add<Probe>();
+        // An answer may well load a scene, as the lobby's answers do.
+        probe->GetEntity()->KeepAcrossScenes();
         for (const int type : taken) {
             probe->registerMessage(type);
         }
