@@ -93,6 +93,14 @@ TEST_F(KnockbackTest, ItsEndLeavesLaterTweensRunning) {
     EXPECT_TRUE(Tween::IsRunning(dash));
 }
 
+TEST_F(KnockbackTest, APullInMidPushTakesTheVictimWhereItPulls) {
+    PushRival(kForward);
+    Run(0.2);
+    Legs(rival).Pull({-3, 0, 0}, 0.1F, Ease::Linear);
+    Run(1);
+    EXPECT_LT(Distance(rival->Position(), {-3, 0, 0}), 0.01F);
+}
+
 TEST_F(KnockbackTest, WhatItCutsShortDoesNotLeaveTheVictimFrozenOrTinted) {
     Legs(rival).Pull({0, 0, -5}, 2, Ease::Linear);
     PushRival(kForward);

@@ -137,6 +137,7 @@ void BasicMovement::Wake() {
 }
 
 void BasicMovement::Pull(Vec3 target, float duration, Ease ease) {
+    LeavePush();
     MovementActivate(false);
     pullTween = Tween::Move(entity, target, duration)
                     .Eased(ease)
