@@ -283,6 +283,18 @@ std::optional<LobbyPeer::Participant> LobbyPeer::Find(int playerId) const {
     return std::nullopt;
 }
 
+void LobbyPeer::HoldAt(Hold phase) {
+    const std::lock_guard guard(lock);
+    hold = phase;
+    MaybeStartLoading();
+    MaybeStartMatch();
+}
+
+bool LobbyPeer::IsLoading() const {
+    const std::lock_guard guard(lock);
+    return isLoading;
+}
+
 bool LobbyPeer::IsPlaying() const {
     const std::lock_guard guard(lock);
     return isPlaying;
@@ -578,7 +590,7 @@ void LobbyPeer::Leave(int playerId) {
 void LobbyPeer::MaybeStartLoading() {
     const bool allReady = std::ranges::all_of(
         participants, [](const Participant& p) { return p.isBot || p.isReady; });
-    if (isLoading || participants.empty() || !allReady) {
+    if (hold == Hold::LOBBY || isLoading || isPlaying || participants.empty() || !allReady) {
         return;
     }
     isLoading = true;
@@ -591,7 +603,7 @@ void LobbyPeer::MaybeStartLoading() {
 void LobbyPeer::MaybeStartMatch() {
     const bool allLoaded = std::ranges::all_of(
         participants, [](const Participant& p) { return p.isBot || p.hasLoaded; });
-    if (!isLoading || isPlaying || !allLoaded) {
+    if (hold == Hold::LOADING || !isLoading || isPlaying || !allLoaded) {
         return;
     }
     if (mode == WIRE_RPS) {

@@ -82,6 +82,10 @@ public:
     void SetPartyMode(int mode);
     /// Ticks after its start at which a cast sends its end code; 0 never sends it.
     void SetCastTicks(int ticks);
+    /// Where the match waits until this is called again: the lobby does not start loading, or
+    /// the loaded match does not start.
+    enum class Hold { NOTHING, LOBBY, LOADING };
+    void HoldAt(Hold phase);
 
     /// To every client, or to the client of one participant.
     void Send(int type, const google::protobuf::MessageLite& payload);
@@ -95,6 +99,7 @@ public:
     std::vector<Participant> Participants() const;
     std::optional<Participant> Find(int playerId) const;
     bool IsPlaying() const;
+    bool IsLoading() const;
     int Tick() const;
     /// How many requests of this type have arrived, from all clients.
     int CountOf(int requestType) const;
@@ -134,6 +139,7 @@ private:
     std::set<std::string> answeredParties;
     int partyMode = -1;
     int castTicks = 5;
+    Hold hold = Hold::NOTHING;
     int mode = 0;
     int hostId = -1;
     bool isLoading = false;
