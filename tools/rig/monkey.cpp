@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "arena/match/game_state_manager.h"
 #include "backend/backend_system.h"
@@ -32,10 +33,11 @@ constexpr const char* kTexts[] = {
     "Bean", "{0}", "<color=red>x", "ő漢🍬", " ", "'; --", "WWWWWWWWWWWWWWWWWWWWWWWW"};
 
 /// A screen changes these records before it asks, and leaves them so when the backend refuses.
-const std::map<std::string, std::string> kLeftByRefusal = {
-    {"batch.SelectGameMode", "USER_GAMEMODES"},
-    {"batch.Skins_Submit", "USER_SKINS"},
-    {"batch.Emotes_Change_Loadout", "USER_EMOTES"},
+/// Choosing a mode also marks its lesson learnt.
+const std::map<std::string, std::vector<std::string>> kLeftByRefusal = {
+    {"batch.SelectGameMode", {"USER_GAMEMODES", "USER_RECORDS"}},
+    {"batch.Skins_Submit", {"USER_SKINS"}},
+    {"batch.Emotes_Change_Loadout", {"USER_EMOTES"}},
 };
 
 class Monkey {
@@ -73,7 +75,7 @@ private:
         }
         if (const auto left = kLeftByRefusal.find(request.operation);
             left != kLeftByRefusal.end()) {
-            excused.insert(left->second);
+            excused.insert(left->second.begin(), left->second.end());
         }
         Log::Info("The monkey refuses " + request.operation);
         return CloudError{CloudErrorCode::Unreachable, "The backend did not answer"};
