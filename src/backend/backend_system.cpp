@@ -44,6 +44,14 @@ bool BackendSystem::IsLoggedIn() {
     return currentGamer != nullptr;
 }
 
+void BackendSystem::ReloadBackendObject() {
+    if (currentGamer) {
+        currentGamer->StopEventLoop();
+    }
+    currentGamer = nullptr;
+    currentCloud = nullptr;
+}
+
 MyGameAnalyticsTracker& BackendSystem::tracker() {
     return *MyGameAnalyticsTrackerResource::myGameAnalyticsTracker();
 }

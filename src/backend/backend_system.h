@@ -140,6 +140,9 @@ public:
     static void SetNetwork(const std::string& network, const std::string& id,
                            const std::string& secret);
     static void ClearGamerAndNetworkValues();
+    /// Drops the connection to the backend and the gamer, so that the next login connects afresh.
+    /// Only the developers' backend picker calls it.
+    static void ReloadBackendObject();
 
     // --- Steps of the login chain ---
 

@@ -35,6 +35,7 @@ Key KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_SPACE: return Key::Space;
         case SDL_SCANCODE_KP_PLUS: return Key::KeypadPlus;
         case SDL_SCANCODE_KP_MINUS: return Key::KeypadMinus;
+        case SDL_SCANCODE_F1: return Key::F1;
         case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Enter;
         case SDL_SCANCODE_ESCAPE: return Key::Escape;
         case SDL_SCANCODE_BACKSPACE: return Key::Backspace;

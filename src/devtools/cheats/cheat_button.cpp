@@ -1,4 +1,4 @@
-#include "devtools/cheat_button.h"
+#include "devtools/cheats/cheat_button.h"
 
 #include "engine/content/register.h"
 

@@ -1,4 +1,4 @@
-#include "devtools/game_cheat_hud.h"
+#include "devtools/cheats/game_cheat_hud.h"
 
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"

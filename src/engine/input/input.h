@@ -11,7 +11,7 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     Left, Right, Up, Down, Space, Enter, Escape, Backspace, Delete, Tab, Home, End, Control,
-    KeypadPlus, KeypadMinus,
+    KeypadPlus, KeypadMinus, F1,
     None,
 };
 // clang-format on

@@ -4,7 +4,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/loading/scene_manager_helper.h"
-#include "devtools/cheat_button.h"
+#include "devtools/cheats/cheat_button.h"
 #include "engine/content/register.h"
 #include "engine/core/enum_names.h"
 #include "engine/ui/controls.h"

@@ -14,7 +14,7 @@
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
-#include "devtools/game_cheat_hud.h"
+#include "devtools/cheats/game_cheat_hud.h"
 #include "engine/content/register.h"
 #include "foundation/game_globals.h"
 #include "realtime/match/multiplayer_controller.h"

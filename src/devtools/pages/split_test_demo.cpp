@@ -1,0 +1,21 @@
+#include "devtools/pages/split_test_demo.h"
+
+#include "engine/content/register.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "meta/modules/split_test.h"
+
+REGISTER(SplitTestDemo)
+
+void SplitTestDemo::OnStart() {
+    ShowText();
+    generateButton->OnClick.Add(this, [this] {
+        SplitTest::Generate();
+        ShowText();
+    });
+    refreshButton->OnClick.Add(this, &SplitTestDemo::ShowText);
+}
+
+void SplitTestDemo::ShowText() {
+    text->SetText(SplitTest::GetDebugString());
+}
