@@ -14,7 +14,7 @@ constexpr const char* STARTED = "LAUNCH_SESSION_STARTED";
 constexpr const char* COMPLETED = "LAUNCH_SESSION_COMPLETED";
 constexpr const char* ATTRIBUTED = "INSTALL_PARAMETERS_RECEIVED";
 
-TEST_F(AnalyticsTest, WithoutAttributionEventsWaitAndThenLeaveOneAFrameInOrder) {
+TEST_F(AnalyticsModuleTest, WithoutAttributionEventsWaitAndThenLeaveOneAFrameInOrder) {
     Start("maxWaitForInstallParameters: 2.9");
     EXPECT_TRUE(AnalyticsModule::isInitialized());
     Track("queued", {{"n", 3}, {"yes", true}, {"none", {}}});
@@ -37,7 +37,7 @@ TEST_F(AnalyticsTest, WithoutAttributionEventsWaitAndThenLeaveOneAFrameInOrder) 
     EXPECT_EQ(Sent()[4]["data"].ToJson(), R"({"n":3})");
 }
 
-TEST_F(AnalyticsTest, EventsQueuedBeforeAKillAreSentOnceAfterTheRestart) {
+TEST_F(AnalyticsModuleTest, EventsQueuedBeforeAKillAreSentOnceAfterTheRestart) {
     Start();
     Track("before");
     Kill();
@@ -52,7 +52,7 @@ TEST_F(AnalyticsTest, EventsQueuedBeforeAKillAreSentOnceAfterTheRestart) {
     EXPECT_THAT(Names(), ElementsAre(COMPLETED, STARTED));
 }
 
-TEST_F(AnalyticsTest, TheFirstAttributionOpensTheGateForGoodAndIsNeverOverwritten) {
+TEST_F(AnalyticsModuleTest, TheFirstAttributionOpensTheGateForGoodAndIsNeverOverwritten) {
     Start();
     std::thread(adjust->attribute, AdjustAttribution{.network = "Instagram Installs"}).join();
     Run(0.5);
@@ -72,7 +72,7 @@ TEST_F(AnalyticsTest, TheFirstAttributionOpensTheGateForGoodAndIsNeverOverwritte
     EXPECT_EQ(user["install_parameters_updated"].AsString(), "2026-03-04");
 }
 
-TEST_F(AnalyticsTest, EventsRaisedWhileTheAdvertisingIdIsAwaitedFollowTheSessionsFirst) {
+TEST_F(AnalyticsModuleTest, EventsRaisedWhileTheAdvertisingIdIsAwaitedFollowTheSessionsFirst) {
     phone->hasAdvertisingId = true;
     StartUngated();
     Track("early");
@@ -88,7 +88,7 @@ TEST_F(AnalyticsTest, EventsRaisedWhileTheAdvertisingIdIsAwaitedFollowTheSession
     EXPECT_EQ(AnalyticsModule::GetUserData("idfa_gaid"), PropertyValue("ad-1"));
 }
 
-TEST_F(AnalyticsTest, AnIdentifierThatMayNotBeUsedIsNotAndIsAskedForAgain) {
+TEST_F(AnalyticsModuleTest, AnIdentifierThatMayNotBeUsedIsNotAndIsAskedForAgain) {
     phone->hasAdvertisingId = true;
     for (const Device::AdvertisingId& answer :
          {Device::AdvertisingId{"ad-1", false}, {"ad-1", true, "no service"}, {"  ", true}}) {
@@ -101,7 +101,7 @@ TEST_F(AnalyticsTest, AnIdentifierThatMayNotBeUsedIsNotAndIsAskedForAgain) {
     }
 }
 
-TEST_F(AnalyticsTest, DamagedRecordsNeverBlockTheStart) {
+TEST_F(AnalyticsModuleTest, DamagedRecordsNeverBlockTheStart) {
     const std::string damage[] = {
         "{\"m_data\": [{\"eventName\": \"tor",
         "[1, 2]",
@@ -124,7 +124,7 @@ TEST_F(AnalyticsTest, DamagedRecordsNeverBlockTheStart) {
     }
 }
 
-TEST_F(AnalyticsTest, ReadsAQueueThatAnEarlierVersionStored) {
+TEST_F(AnalyticsModuleTest, ReadsAQueueThatAnEarlierVersionStored) {
     StoredSettings::SetString("Analytics_Events_To_Track", R"({"m_data": [{"eventName": "old",
         "eventDataKeys": ["k"], "eventDataValues": ["v"], "endPoint": 0}]})");
     StartUngated();
@@ -132,7 +132,7 @@ TEST_F(AnalyticsTest, ReadsAQueueThatAnEarlierVersionStored) {
     EXPECT_EQ(Sent().at(0)["data"]["k"].AsString(), "v");
 }
 
-TEST_F(AnalyticsTest, FirebaseGetsNumbersAsNumbersAndOnlyOnceItsCheckHasPassed) {
+TEST_F(AnalyticsModuleTest, FirebaseGetsNumbersAsNumbersAndOnlyOnceItsCheckHasPassed) {
     struct SlowFirebase : FirebaseLibrary {
         void CheckAndFixDependencies(std::function<void(const DependencyStatus&)> done) override {
             finishCheck = std::move(done);
@@ -161,7 +161,7 @@ TEST_F(AnalyticsTest, FirebaseGetsNumbersAsNumbersAndOnlyOnceItsCheckHasPassed) 
     }
 }
 
-TEST_F(AnalyticsTest, AProgressionEventIsReportedOnceAndOnlyInTheFirstDays) {
+TEST_F(AnalyticsModuleTest, AProgressionEventIsReportedOnceAndOnlyInTheFirstDays) {
     const auto report = [&](EProgressionEvent event, TimeSpan downtime) {
         Quit(downtime);
         Start("maxWaitForInstallParameters: 0");

@@ -13,7 +13,7 @@
 
 /// The analytics module with its own tracker and a plain one, writing to the real file. Whatever a
 /// device or a service answers late, the test answers.
-class AnalyticsTest : public EngineTest {
+class AnalyticsModuleTest : public EngineTest {
 protected:
     using AnalyticsModule = Corvex::Analytics::AnalyticsModule;
     using Endpoint = Corvex::Analytics::ETrackingEndpoint;
@@ -42,7 +42,7 @@ protected:
         std::function<void(const AdjustAttribution&)> attribute;
     };
 
-    AnalyticsTest() {
+    AnalyticsModuleTest() {
         adjust->file = std::exchange(services.adjust, adjust);
         Device::Install(phone);
     }
@@ -97,7 +97,7 @@ protected:
         return EventNames(Sent(service));
     }
 
-    ~AnalyticsTest() override { engine.reset(); }
+    ~AnalyticsModuleTest() override { engine.reset(); }
 
     TemporaryFolder folder;
     Telemetry services = FileTelemetry::Open(folder.path);

@@ -7,7 +7,7 @@ using Corvex::Analytics::AnalyticsUserData;
 
 namespace {
 
-class LaunchSessionsTest : public AnalyticsTest {
+class LaunchSessionsTest : public AnalyticsModuleTest {
 protected:
     void SuspendFor(double seconds) {
         engine->SetSuspended(true);
