@@ -1,3 +1,4 @@
+#include "arena/modes/gold_madness/gold_candy.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
@@ -24,9 +25,13 @@ TEST_P(LeavingTheBonusMatch, PaysTheHaulOnce) {
             scene Landing Page
             tap Gold Candy
             tap Play Bonus
-            until scene GameScene_GoldMadness
-            autopilot 120
-            wait 4)");
+            until scene GameScene_GoldMadness)");
+    // The candies rain down, and wait for the banner to go before they can be had.
+    const auto candies = FindAll<GoldCandy>();
+    ASSERT_GE(candies.size(), 100U);
+    EXPECT_TRUE(std::ranges::none_of(candies, &GoldCandy::isCollectable));
+    EXPECT_TRUE(std::ranges::all_of(candies, [](const auto& it) { return it->Position().y > 5; }));
+    Play("autopilot 120\nwait 4");
     ASSERT_TRUE(rig->Shows("SWEET HAUL!")) << rig->Describe();
     const int haul = GoldMadnessHUD::Instance()->CoinRewardCount;
     EXPECT_GT(haul, 0);
