@@ -1,7 +1,15 @@
 #include "support/online_test.h"
 
+#include <cstdlib>
+
 #include "engine/content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "realtime/gameplay/base_game_mode.h"
+#include "realtime/match/multiplayer_controller.h"
+#include "realtime/net/message_helper.h"
 #include "realtime/net/network_worker.h"
+#include "rig/prepared_account.h"
 
 namespace {
 
@@ -73,4 +81,53 @@ std::vector<int> OnlineTest::RequestTypes() {
         types.push_back(request.type());
     }
     return types;
+}
+
+namespace {
+
+constexpr const char* ONLINE_SCENES[] = {"CustomMultiGameScene", "Multiplayer_BattleRoyale",
+                                         "Multiplayer_Payload", "Multiplayer_GameScene_RPS"};
+
+}  // namespace
+
+OnlineMatchTest::OnlineMatchTest() {
+    if (std::getenv("TUMBO_TEST_LOG")) {
+        Log::SetTerminalLevel(Log::Level::Info);
+    }
+    Launch({.firstScene = ""});
+    PrepareAccount(*rig);
+    const auto settings = Content::Load<TFYServer::RealtimeSettings>("settings/realtime");
+    settings->serverUrl = "127.0.0.1";
+    settings->port = peer.Port();
+    Play("login\nscene Landing Page\nwait 0.5");
+    Instantiate(Content::Template("templates/realtime"));
+    Await(NetworkManager::IsConnected);
+}
+
+void OnlineMatchTest::Await(const std::function<bool()>& condition) {
+    AwaitInRealTime([&] {
+        rig->GetEngine().Step(0.005);
+        return condition();
+    });
+}
+
+void OnlineMatchTest::Run(double seconds) {
+    const double until = Time::PreciseUnscaledNow() + seconds;
+    Await([&] { return Time::PreciseUnscaledNow() >= until; });
+}
+
+Ref<BaseGameMode> OnlineMatchTest::PlayMatch(int wireMode, const std::string& character) {
+    MessageHelper::SendMatchRequest("", character, wireMode, -1, false);
+    Await([&] { return Scenes::IsLoaded(ONLINE_SCENES[wireMode]) && peer.IsPlaying(); });
+    Ref<BaseGameMode> mode;
+    Await([&] {
+        mode = FindFirst<BaseGameMode>();
+        return mode && !mode->playerList.empty() &&
+               MultiplayerController::Instance()->gameStatus == MultiGameStatus::PLAYING;
+    });
+    return mode;
+}
+
+Ref<NetworkCharacterController> OnlineMatchTest::Local(const Ref<BaseGameMode>& mode) {
+    return mode->FindPlayerWithID(MultiplayerController::Instance()->CurNetPlayer->NetID);
 }

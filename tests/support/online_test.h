@@ -29,3 +29,23 @@ protected:
     Ref<NetworkManager> manager;
     Proto::WrapMessage versionCheck;
 };
+
+class BaseGameMode;
+class NetworkCharacterController;
+
+/// A logged-in client of the game against the small match server, from the menu onwards.
+class OnlineMatchTest : public GameTest {
+protected:
+    OnlineMatchTest();
+
+    /// Runs short frames until the condition holds. The server's ticks come in real time, so
+    /// neither side outruns the other by much.
+    void Await(const std::function<bool()>& condition);
+    /// Lets this much of the game's own time pass.
+    void Run(double seconds);
+    /// Asks for a match of the mode, by its number on the wire, and waits until it is in play.
+    Ref<BaseGameMode> PlayMatch(int wireMode, const std::string& character = "Tumbo");
+    static Ref<NetworkCharacterController> Local(const Ref<BaseGameMode>& mode);
+
+    LobbyPeer peer;
+};

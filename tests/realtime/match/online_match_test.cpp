@@ -17,67 +17,12 @@
 #include "realtime/net/network_manager.h"
 #include "realtime/net/realtime.pb.h"
 #include "rig/prepared_account.h"
-#include "support/game_test.h"
-#include "support/realtime_peer.h"
+#include "support/online_test.h"
 
 namespace {
 
 using Response = TFYServer::ResponseType;
 using Request = TFYServer::RequestType;
-
-constexpr const char* SCENES[] = {"CustomMultiGameScene", "Multiplayer_BattleRoyale",
-                                  "Multiplayer_Payload", "Multiplayer_GameScene_RPS"};
-
-/// One client of the game against the peer, from the menu to the result page.
-class OnlineMatchTest : public GameTest {
-protected:
-    OnlineMatchTest() {
-        if (getenv("ONLINE_LOG"))
-            Log::SetTerminalLevel(Log::Level::Info);
-        Launch({.firstScene = ""});
-        PrepareAccount(*rig);
-        const auto settings = Content::Load<TFYServer::RealtimeSettings>("settings/realtime");
-        settings->serverUrl = "127.0.0.1";
-        settings->port = peer.Port();
-        Play("login\nscene Landing Page\nwait 0.5");
-        Instantiate(Content::Template("templates/realtime"));
-        Await(NetworkManager::IsConnected);
-    }
-
-    /// Runs frames until the condition holds. Frames are short, and the peer's ticks come in
-    /// real time, so neither side outruns the other by much.
-    void Await(const std::function<bool()>& condition) {
-        AwaitInRealTime([&] {
-            rig->GetEngine().Step(0.005);
-            return condition();
-        });
-    }
-
-    /// Lets the game run this much of its own time, in real time.
-    void Run(double seconds) {
-        const double until = Time::PreciseUnscaledNow() + seconds;
-        Await([&] { return Time::PreciseUnscaledNow() >= until; });
-    }
-
-    /// Asks for a match of the mode and waits until it is in play.
-    Ref<BaseGameMode> PlayMatch(int wireMode) {
-        MessageHelper::SendMatchRequest("", "Tumbo", wireMode, -1, false);
-        Await([&] { return Scenes::IsLoaded(SCENES[wireMode]) && peer.IsPlaying(); });
-        Ref<BaseGameMode> mode;
-        Await([&] {
-            mode = FindFirst<BaseGameMode>();
-            return mode && !mode->playerList.empty() &&
-                   MultiplayerController::Instance()->gameStatus == MultiGameStatus::PLAYING;
-        });
-        return mode;
-    }
-
-    static Ref<NetworkCharacterController> Local(const Ref<BaseGameMode>& mode) {
-        return mode->FindPlayerWithID(MultiplayerController::Instance()->CurNetPlayer->NetID);
-    }
-
-    LobbyPeer peer;
-};
 
 TEST_F(OnlineMatchTest, PlaysAnOrbRushFromTheLobbyToTheResultPage) {
     const Ref<BaseGameMode> mode = PlayMatch(0);
