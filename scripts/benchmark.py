@@ -9,6 +9,7 @@ import collections
 import json
 import os
 import pathlib
+import platform
 import statistics
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
@@ -68,28 +69,48 @@ def print_drawn(scene, match, undrawn):
     )
 
 
+def print_machine(when):
+    """The machine and its load, since the figures mean little without them."""
+    model = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
+                  if line.startswith("model name")), platform.processor())
+    load = " ".join(f"{value:.1f}" for value in os.getloadavg())
+    print(f"{when}: {os.cpu_count()} cores, {model}; load average {load}", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("maps", nargs="*", help="scene names; by default all")
     parser.add_argument("--seeds", type=int, default=20)
     parser.add_argument("--no-draw", action="store_true", help="skip the slow, drawn matches")
+    parser.add_argument("--draw-only", action="store_true",
+                        help="play only the drawn matches, against one undrawn seed each")
+    parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2),
+                        help="undrawn matches played at once; drawn ones are played one by one")
     arguments = parser.parse_args()
     maps = arguments.maps or subprocess.check_output([RIG, "list", "maps"], text=True).splitlines()
 
+    print_machine("start")
+    if arguments.draw_only:
+        print_all_drawn(maps, {scene: play(scene, 1) for scene in maps})
+        print_machine("end")
+        return
     print_head("map", f"clean of {arguments.seeds}", "placements", "seconds", "knock-outs",
                "wall hits", "longest stuck", "game s per CPU s", "MiB")
     first_seed = {}
-    with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
+    with ThreadPoolExecutor(arguments.jobs) as pool:
         for scene in maps:
             matches = list(pool.map(play, [scene] * arguments.seeds, range(1, arguments.seeds + 1)))
             first_seed[scene] = matches[0]
             print_undrawn(scene, matches)
-    if arguments.no_draw:
-        return
+    if not arguments.no_draw:
+        print_all_drawn(maps, first_seed)
+    print_machine("end")
 
+
+def print_all_drawn(maps, undrawn):
     print_head("map", "median ms", "p99 ms", "draw calls", "triangles", "MiB", "same digest")
     for scene in maps:
-        print_drawn(scene, play(scene, 1, "--draw"), first_seed[scene])
+        print_drawn(scene, play(scene, 1, "--draw"), undrawn[scene])
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 #include "engine/core/format.h"
@@ -19,8 +20,20 @@ void TimeLoad(Rig& rig, const std::string& name) {
     std::cout << Format("{0}: {1:0} ms", name, spent.count()) << std::endl;
 }
 
+/// The process's resident memory, as the kernel counts it.
+void PrintResidentMemory(Rig& /*rig*/, const std::string& /*words*/) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            std::cout << "resident memory:" << line.substr(line.find_first_not_of(" \t", 6) - 1)
+                      << std::endl;
+        }
+    }
+}
+
 const ScriptStep kTimingSteps[] = {
     {"time scene", TimeLoad},
+    {"resident memory", PrintResidentMemory},
 };
 
 }  // namespace
