@@ -265,7 +265,17 @@ void LobbyPeer::EndMatch(int winnerTeam) {
         *end.add_playerlist() = InfoOf(participant);
     }
     Broadcast(Response::ENDMATCH_RESPONSE, end.SerializeAsString());
+    // The clients stay connected for their next match.
     isPlaying = false;
+    participants.clear();
+    velocities.clear();
+    dueEvents.clear();
+    answeredParties.clear();
+    hostId = -1;
+    tick = 0;
+    for (const auto& client : clients) {
+        client->playerId = -1;
+    }
 }
 
 std::vector<LobbyPeer::Participant> LobbyPeer::Participants() const {
@@ -288,6 +298,11 @@ void LobbyPeer::HoldAt(Hold phase) {
     hold = phase;
     MaybeStartLoading();
     MaybeStartMatch();
+}
+
+void LobbyPeer::SetRoomSize(int count) {
+    const std::lock_guard guard(lock);
+    roomSize = static_cast<std::size_t>(std::max(count, 1));
 }
 
 bool LobbyPeer::IsLoading() const {
@@ -439,6 +454,7 @@ void LobbyPeer::Handle(Client& client, const Proto::WrapMessage& request) {
             update.set_state(0);
             update.set_hostid(hostId);
             Broadcast(Response::MATCHUPDATE_RESPONSE, update.SerializeAsString());
+            MaybeStartLoading();
             break;
         }
         case Request::LEAVE_REQUEST:
@@ -590,7 +606,8 @@ void LobbyPeer::Leave(int playerId) {
 void LobbyPeer::MaybeStartLoading() {
     const bool allReady = std::ranges::all_of(
         participants, [](const Participant& p) { return p.isBot || p.isReady; });
-    if (hold == Hold::LOBBY || isLoading || isPlaying || participants.empty() || !allReady) {
+    if (hold == Hold::LOBBY || isLoading || isPlaying || participants.size() < roomSize ||
+        !allReady) {
         return;
     }
     isLoading = true;
@@ -615,9 +632,9 @@ void LobbyPeer::MaybeStartMatch() {
         Broadcast(Response::RPS_CHANGE_TEAM_RESPONSE, signs.SerializeAsString());
     }
     for (Participant& participant : participants) {
-        // A row per team, two units apart, either side of the middle.
+        // A row per team, four units apart about the middle.
         participant.x = static_cast<float>(participant.id) * 2 - 9;
-        participant.z = static_cast<float>(participant.team % 2 == 0 ? -4 : 4);
+        participant.z = static_cast<float>(participant.team % 3 * 4 - 4);
         Proto::RespawnResponse spawn;
         spawn.set_tick(tick);
         spawn.set_playerid(participant.id);

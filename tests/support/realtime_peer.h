@@ -86,6 +86,8 @@ public:
     /// the loaded match does not start.
     enum class Hold { NOTHING, LOBBY, LOADING };
     void HoldAt(Hold phase);
+    /// The lobby starts loading only once it holds this many, bots included.
+    void SetRoomSize(int count);
 
     /// To every client, or to the client of one participant.
     void Send(int type, const google::protobuf::MessageLite& payload);
@@ -140,6 +142,7 @@ private:
     int partyMode = -1;
     int castTicks = 5;
     Hold hold = Hold::NOTHING;
+    std::size_t roomSize = 1;
     int mode = 0;
     int hostId = -1;
     bool isLoading = false;

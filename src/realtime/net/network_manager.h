@@ -59,6 +59,12 @@ public:
     /// False, too, when there is no manager.
     static bool IsConnected();
 
+    /// Points the connection elsewhere, from its next `Connect` on: for tools, since the game
+    /// itself takes the address from its settings when it starts.
+    void UseServer(const std::string& host, int serverPort) {
+        serverUrl = host;
+        port = serverPort;
+    }
     void Connect(Ref<NetworkListener> listener = nullptr);
     void Reconnect(Ref<NetworkListener> listener);
     void CloseConnection();
