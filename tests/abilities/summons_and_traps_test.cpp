@@ -143,6 +143,31 @@ TEST_F(Melee, ASlapWakesOneSleeperACooldown) {
     EXPECT_EQ(asleep(), 0);
 }
 
+// A follower called off mid-blow by its owner's next summons must come back free to move and fight.
+TEST_F(Melee, CallingTheHelperOffEndsItsBlow) {
+    for (const std::string name : {"blast", "slap", "smash"}) {
+        SCOPED_TRACE(name);
+        ClearArena();
+        Equip("follower/" + name);
+        const auto other = name == "slap" ? AddAlly({0, 0, 1.5F}) : AddEnemy({0, 0, 1.2F});
+        other->BasicMovement()->Stun(name == "slap" ? 60 : 0);
+        if (name == "blast") {
+            Cast();
+        }
+        Step(3);
+        ASSERT_TRUE(ability->IsCasting);
+
+        hero->GetEntity()->SetActive(false);
+        Run(1);
+        hero->GetEntity()->SetActive(true);
+        EXPECT_FALSE(ability->IsCasting);
+        EXPECT_FALSE(hero->AbilityHandler()->IsCasting);
+        EXPECT_TRUE(hero->BasicMovement()->IsMovementActivate());
+        ability->ResetCooldown();
+        EXPECT_TRUE(ability->IsReady());
+    }
+}
+
 class Traps : public AbilityTest {
 protected:
     /// Lays a trap with a radius of 2 at the origin.
