@@ -30,14 +30,18 @@ protected:
         return avatar->Get<PlayerHandler>();
     }
 
-    void ExpectOneRequestFor(Ability kind) {
-        const std::vector<Proto::WrapMessage> requests = Requests();
+    std::vector<Proto::ActionRequest> ActionRequests() {
         std::vector<Proto::ActionRequest> actions;
-        for (const Proto::WrapMessage& request : requests) {
+        for (const Proto::WrapMessage& request : Requests()) {
             if (request.type() == TFYServer::RequestType::ACTION_REQUEST) {
                 actions.emplace_back().ParseFromString(request.data());
             }
         }
+        return actions;
+    }
+
+    void ExpectOneRequestFor(Ability kind) {
+        const std::vector<Proto::ActionRequest> actions = ActionRequests();
         ASSERT_EQ(actions.size(), 1U);
         EXPECT_EQ(actions[0].abilitytype(), static_cast<int>(kind));
         EXPECT_EQ(actions[0].botid(), kPlayerId);
@@ -47,10 +51,16 @@ protected:
         AbilityHandler& handler = *player->AbilityHandler();
         const Abilities& ability = *handler.abilities.at(slot);
         const Ability kind = ability.abilitySO->abilityType;
+        SCOPED_TRACE(ability.abilitySO->assetName);
         if (kind == Ability::NONE) {
+            // The server knows nothing of it: it plays out here, and nothing is sent.
+            ASSERT_TRUE(handler.ActivateAbility(slot, kRight));
+            Sync();
+            EXPECT_TRUE(ActionRequests().empty());
+            Play("wait 2");
+            EXPECT_FALSE(ability.IsCasting);
             return;
         }
-        SCOPED_TRACE(ability.abilitySO->assetName);
         ASSERT_TRUE(handler.ActivateAbility(slot, kRight));
         const int charges = ability.CurrCharges;
         ExpectOneRequestFor(kind);
