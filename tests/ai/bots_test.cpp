@@ -16,8 +16,8 @@ namespace {
 class Bots : public ArenaTest {
 protected:
     /// Gives one enemy the behaviour made of these objectives, and stands everybody far apart.
-    void Begin(std::string_view objectives) {
-        OpenArena();
+    void Begin(std::string_view objectives, std::string_view objects = {}) {
+        OpenArena(objects);
         bot = enemies.at(0).As<AIHandler>();
         bot->BasicMovement()->MovementActivate(true);
         Place(bot, {0, 0, -3});
@@ -93,6 +93,19 @@ TEST_F(Bots, LosingTheTargetEndsARunAndRestoresTheStopDistance) {
         EXPECT_EQ(bot->CurrAIState, AIState::NONE);
         EXPECT_EQ(bot->AIMovement()->StopDistance, usual);
     }
+}
+
+// The pad at (16, 0, 0) marches a bot back off it, toward the wall it flees from: a flight
+// to that wall must be given up.
+TEST_F(Bots, GiveUpAFlightThatASpawnPadTurnsBack) {
+    Begin("ai/objectives/flee", "Wall: {template: match/props/wall, position: [18, 0, 0]}");
+    Place(allies.at(0), {-14, 0, 3});
+    Place(allies.at(1), {-14, 0, -3});
+    Place(bot, {11, 0, 0});
+    Place(player, {7, 0, 0});
+    bot->ForceObjective(AIState::FLEEING);
+    ASSERT_EQ(bot->CurrAIState, AIState::FLEEING);
+    rig->Until([&] { return bot->CurrAIState != AIState::FLEEING; }, "the flight given up", 5);
 }
 
 using BotTiers = EngineTest;

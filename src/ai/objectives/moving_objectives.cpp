@@ -9,6 +9,7 @@
 #include "arena/level/spikes.h"
 #include "arena/orbs/orb_spawn_point.h"
 #include "arena/orbs/orb_spawner.h"
+#include "characters/movement/basic_movement.h"
 #include "engine/content/register.h"
 #include "engine/core/random.h"
 
@@ -202,7 +203,8 @@ private:
 
     void UpdateObjective(AIHandler& bot) override {
         CastOnPace(bot, fleeingAbility, true);
-        if (DistanceToGoal(bot) <= 1) {
+        // A spawn pad marches bots back off it, so a refuge beyond one is never reached.
+        if (DistanceToGoal(bot) <= 1 || bot.BasicMovement()->IsOnSpawnPlatform) {
             GiveUp(bot);
         }
     }
