@@ -1,10 +1,12 @@
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "realtime/gameplay/base_game_mode.h"
+#include "realtime/gameplay/map_exporter.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_helper.h"
 #include "realtime/net/network_manager.h"
@@ -78,5 +80,28 @@ void EndOnline(Rig& rig, const std::string&) {
 
 const ScriptStep kOnline("online", PlayOnline);
 const ScriptStep kEndOnline("end online", EndOnline);
+
+}  // namespace
+
+namespace {
+
+/// Writes the layout of the open map, as the server needs it, to a file beside the shots.
+void ExportMap(Rig& rig, const std::string& file) {
+    const Ref<Entity> grid = FindEntity("Grid");
+    if (!grid) {
+        throw RigError("no map is open");
+    }
+    Ref<MapExporter> exporter = grid->Get<MapExporter>();
+    if (!exporter) {
+        exporter = grid->Add<MapExporter>();
+    }
+    const std::filesystem::path path = std::filesystem::absolute(rig.Options().shotsFolder / file);
+    std::filesystem::create_directories(path.parent_path());
+    exporter->saveLocation = path.parent_path().string();
+    exporter->exportFileName = path.stem().string();
+    exporter->ExportTemplate();
+}
+
+const ScriptStep kExportMap("export map", ExportMap);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "realtime/gameplay/network_map_objects.h"
 
 #include <algorithm>
+#include <set>
 
 #include "arena/level/destructable_object.h"
 #include "arena/level/power_packs.h"
@@ -17,7 +18,26 @@ REGISTER(NetworkMapController)
 REGISTER(NetworkOrb)
 REGISTER(NetworkPowerPack)
 
+void NetworkMapController::NumberObjects(Ref<Entity> root) {
+    const auto objects = root->GetAllInChildren<DestructableObject>(Inactive::Include);
+    std::set<int> taken;
+    for (const Ref<DestructableObject>& object : objects) {
+        taken.insert(object->ObjectID);
+    }
+    int next = 1;
+    for (const Ref<DestructableObject>& object : objects) {
+        if (object->ObjectID == 0) {
+            while (taken.contains(next)) {
+                ++next;
+            }
+            object->ObjectID = next;
+            taken.insert(next);
+        }
+    }
+}
+
 void NetworkMapController::OnStart() {
+    NumberObjects(entity);
     for (const Ref<DestructableObject>& object :
          entity->GetAllInChildren<DestructableObject>(Inactive::Include)) {
         allObjects[object->ObjectID] = object;

@@ -17,6 +17,9 @@ class NetworkMapController : public Component {
 public:
     /// An unknown id changes nothing.
     void DestroyObject(int id);
+    /// Gives each breakable below `root` that has no id of its own the next free one, in tree
+    /// order, so that this client and the map's exported layout name them alike.
+    static void NumberObjects(Ref<Entity> root);
 
 private:
     void OnStart() override;
