@@ -36,9 +36,10 @@ public:
         const auto asked = static_cast<unsigned>(std::max(CeilToInt(pixels), 1));
         const int side =
             static_cast<int>(std::bit_ceil(std::clamp(asked, kFewestPixels, kMostPixels)));
-        // One that is larger still looks right, and spares a hitch.
+        // Any larger one still looks right, as it is mipmapped, and spares a hitch: so one
+        // photograph, made before it is needed, serves every screen that shows it smaller.
         auto found = textures.lower_bound(side);
-        if (found == textures.end() || found->first > 2 * side) {
+        if (found == textures.end()) {
             const Picture picture = shoot(side);
             found = textures.try_emplace(found, side, picture.size, gl::PixelFormat::Rgba,
                                          picture.bytes.data(), gl::Filter::Mipmapped);

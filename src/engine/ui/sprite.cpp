@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/content/content.h"
+#include "engine/render/display.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/paint/shapes.h"
 #include "engine/ui/rendered_sprite.h"
@@ -116,6 +118,12 @@ Ref<Sprite> Sprite::FromText(const Node& text) {
     const Ref<Sprite> made = known[text.Text()] = sprite.get();
     Content::Keep(std::move(sprite));
     return made;
+}
+
+void Sprite::Prepare(float size) {
+    if (Display::Current() != nullptr) {
+        Rasterize(size * Canvas::ScaleFactor(), 0, kClear);
+    }
 }
 
 Ref<Sprite> Sprite::Find(std::string_view text) {

@@ -42,4 +42,9 @@ public:
     /// For the engine: the picture with a longer side of about `pixels`, and a rim of `outline`
     /// pixels. Needs an open display.
     virtual View Rasterize(float pixels, float outline, Color outlineColor) = 0;
+
+    /// For the game, while the player waits anyway: makes the pixels of this picture as a screen
+    /// at rest shows it `size` canvas units long, so that the screen that first shows it does not
+    /// wait for them. Does nothing without an open display.
+    void Prepare(float size);
 };

@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -48,4 +49,15 @@ TEST_F(DrawingTest, LettersAreDrawnEvenInTheFrameThatFillsTheAtlas) {
         Draw();
         ASSERT_EQ(At(960, 540), "222") << size;
     }
+}
+
+TEST_F(DrawingTest, APicturePreparedAheadServesEveryScreenThatShowsItNoLarger) {
+    const Ref<Sprite> picture = Sprite::Find("model models/props/candy");
+    picture->Prepare(400);
+    const gl::Texture* prepared = picture->Rasterize(400, 0, kClear).texture;
+    ASSERT_NE(prepared, nullptr);
+    for (const float pixels : {30.0F, 150.0F, 400.0F}) {
+        EXPECT_EQ(picture->Rasterize(pixels, 0, kClear).texture, prepared) << pixels;
+    }
+    EXPECT_NE(picture->Rasterize(600, 0, kClear).texture, prepared) << "one twice as sharp";
 }
