@@ -1,4 +1,6 @@
+#include "backend/startup/warm_up.h"
 #include "engine/core/main_loop.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
 #include "foundation/widgets/message_boxes.h"
@@ -62,6 +64,28 @@ TEST_F(StartUp, AReturningPlayerReachesTheLandingPageOnTheSameAccount) {
     Play("scene Intro\nuntil scene Landing Page");
     EXPECT_EQ(BackendSystem::GamerId(), id);
     EXPECT_FALSE(TutorialSession::IsTutorial);
+}
+
+TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
+    LaunchOnNoScene();
+    PrepareAccount(*rig);
+    rig->OpenDisplay();
+    Play("scene Intro\nwait 1");
+    EXPECT_GT(WarmUp::Pending(), 0) << "the sweets are still dropping";
+    Play("until scene Login Page");
+    EXPECT_EQ(WarmUp::Pending(), 0);
+
+    // A picture made in the frame that first shows it would add the draws of its photograph.
+    Play("until scene Landing Page");
+    for (const char* scene : {"Landing Page", "Select Game Mode", "Matchmaking"}) {
+        if (!Scenes::IsLoaded(scene)) {
+            rig->OpenScene(scene);
+        }
+        rig->Draw();
+        const int first = Renderer::LastFrame().drawCalls;
+        rig->Draw();
+        EXPECT_EQ(first, Renderer::LastFrame().drawCalls) << scene;
+    }
 }
 
 TEST_F(StartUp, EachRefusedCallEndsInOneBoxThatQuits) {

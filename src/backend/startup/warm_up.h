@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class GameModeDataArray;
+class Sprite;
+
+/// Makes, while the start-up screens hold the player anyway, what the first menus would otherwise
+/// make as they open: their content read, the pictures they show drawn, and with those the
+/// graphics programs compiled. What is made is kept for the life of the process. The start-up
+/// scenes share one list, so that the work goes on from one to the next and is done once.
+class WarmUp : public Component {
+public:
+    /// A picture, and the longer side that the first menus show it at, in canvas units.
+    struct Picture {
+        Ref<Sprite> sprite;
+        float size = 0;
+        FIELDS(sprite, size)
+    };
+
+    /// Read in this order, before the pictures.
+    std::vector<std::string> scenes;
+    std::vector<Picture> pictures;
+    /// Each map's thumbnail, at the largest size that a menu shows it; smaller ones reuse it.
+    Ref<GameModeDataArray> gameModes;
+    float thumbnailSize = 0;
+    /// Real seconds from the scene's start to the first step, so that an animation that draws the
+    /// eye has played before the frames that do the work come.
+    float delay = 0;
+    FIELDS(scenes, pictures, gameModes, thumbnailSize, delay)
+
+    /// Steps that have yet to run, for all start-up scenes together.
+    static int Pending();
+
+private:
+    void OnStart() override;
+    Routine Work();
+    void Plan() const;
+};
