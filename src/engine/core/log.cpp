@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -11,18 +13,40 @@ namespace {
 
 constexpr std::size_t kFileBytes = 1 << 20;
 constexpr std::size_t kOlderFiles = 1;
+/// How often one message reaches the terminal before the file alone takes its repeats. A warning
+/// raised every frame would otherwise bury everything else a player or developer needs to see.
+constexpr int kTerminalRepeats = 3;
+/// Past this many distinct messages, repeats are no longer counted, so memory stays bounded.
+constexpr std::size_t kCountedMessages = 4096;
 
 struct Outputs {
     std::recursive_mutex lock;
     std::unique_ptr<spdlog::logger> file;
     Level terminalLevel = Level::Warning;
     std::function<void(Level, std::string_view)> observer;
+    std::unordered_map<std::string, int> terminalCounts;
 };
 
 Outputs& GetOutputs() {
     // Never freed, so that static objects can log to the very end.
     static auto* outputs = new Outputs;
     return *outputs;
+}
+
+void PrintToTerminal(Outputs& outputs, spdlog::level::level_enum level, std::string_view message) {
+    int seen = 0;
+    if (outputs.terminalCounts.size() < kCountedMessages ||
+        outputs.terminalCounts.contains(std::string(message))) {
+        seen = ++outputs.terminalCounts[std::string(message)];
+    }
+    if (seen > kTerminalRepeats) {
+        return;
+    }
+    const auto name = spdlog::level::to_string_view(level);
+    fmt::print(stderr, "{}: {}\n", name, message);
+    if (seen == kTerminalRepeats) {
+        fmt::print(stderr, "{}: (the log file alone keeps further repeats of that line)\n", name);
+    }
 }
 
 void Write(Level level, spdlog::level::level_enum fileLevel, std::string_view message) {
@@ -32,7 +56,7 @@ void Write(Level level, spdlog::level::level_enum fileLevel, std::string_view me
         outputs.file->log(fileLevel, message);
     }
     if (level >= outputs.terminalLevel) {
-        fmt::print(stderr, "{}: {}\n", spdlog::level::to_string_view(fileLevel), message);
+        PrintToTerminal(outputs, fileLevel, message);
     }
     if (outputs.observer) {
         outputs.observer(level, message);
