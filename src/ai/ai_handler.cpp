@@ -13,6 +13,7 @@
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb.h"
 #include "characters/movement/basic_movement.h"
+#include "characters/movement/player_movement.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
@@ -323,6 +324,7 @@ void FollowTypeAIHandler::AIUpdate() {
     if (CurrObjective) {
         CurrObjective->UpdateObjective(*this);
     }
+    MakeWayForOwner();
     if (IsDoing(AIState::ATTACK)) {
         return;
     }
@@ -340,4 +342,25 @@ bool FollowTypeAIHandler::IsEnemyNear() const {
         return other && !Perception::AreAllies(*this, *other);
     };
     return std::ranges::any_of(Probe(EnemyDetectionRadius, Tuning().enemyDetectionMask), isEnemy);
+}
+
+void FollowTypeAIHandler::MakeWayForOwner() {
+    // Closer than this, centre to centre, the two bodies all but touch.
+    constexpr float kMakeWayDistance = 1.4F;
+    constexpr float kMakeWaySeconds = 0.4F;
+    const Ref<PlayerMovement> owner =
+        CurrFollowingTarget ? CurrFollowingTarget->Get<PlayerMovement>() : nullptr;
+    if (!owner || AIMovement()->isSteering || !BasicMovement()->IsMovementActivate()) {
+        return;
+    }
+    const Vec3 heading = WithY(owner->CurrVelocity());
+    const Vec3 toMe = WithY(Position() - CurrFollowingTarget->Position());
+    if (Length(toMe) > kMakeWayDistance || Dot(heading, toMe) <= 0) {
+        return;
+    }
+    // Off the owner's line, or across it when standing right on it.
+    const Vec3 aside = toMe - heading * (Dot(toMe, heading) / Dot(heading, heading));
+    AIMovement()->SteeringMovement(
+        Normalized(Length(aside) > kMakeWayDistance / 10 ? aside : Cross(heading, kUp)),
+        kMakeWaySeconds);
 }

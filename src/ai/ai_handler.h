@@ -114,4 +114,6 @@ private:
     void OnEnable() override;
     void AIUpdate() override;
     bool IsEnemyNear() const;
+    /// Steps aside when its owner walks into it, which could otherwise pin the owner to a wall.
+    void MakeWayForOwner();
 };

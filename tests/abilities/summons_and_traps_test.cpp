@@ -2,6 +2,7 @@
 #include "abilities/traps/decay_objects.h"
 #include "ai/ai_handler.h"
 #include "arena/level/destructable_object.h"
+#include "characters/movement/player_movement.h"
 #include "characters/orb_handler.h"
 #include "engine/core/format.h"
 #include "support/ability_test.h"
@@ -87,6 +88,19 @@ TEST_F(Followers, APushOfTheCasterCallsTheFollowerOff) {
                                      false, nullptr, 0);
     Run(1);
     EXPECT_TRUE(FindAll<FollowTypeAIHandler>().empty());
+}
+
+TEST_F(Followers, TheFollowerStepsOutOfItsOwnersWay) {
+    Summon({0, 0, 0.25F});
+    Run(1);
+    ASSERT_LT(Distance(follower->Position(), hero->Position()), 2);
+    PlayerMovement& legs = *hero->Get<PlayerMovement>();
+    const Vec3 start = hero->Position();
+    for (int frame = 0; frame < 90; ++frame) {
+        legs.UpdateVelocity(Normalized(follower->Position() - start));
+        Step();
+    }
+    EXPECT_GT(Distance(hero->Position(), start), 4);
 }
 
 using Melee = AbilityTest;
