@@ -1,5 +1,6 @@
 #include "menus/social/social_screen.h"
 
+#include "backend/backend_system.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 #include "rig/prepared_account.h"
@@ -36,6 +37,25 @@ TEST_F(SocialScreenTest, AddsOnlyAWholeCodeAndTheBackendRefusesTheOwnOne) {
 
 TEST_F(SocialScreenTest, TheBackButtonLeavesForTheLandingPage) {
     Play("tap Back\nuntil scene Landing Page");
+}
+
+}  // namespace
+
+namespace {
+
+using LinkingTest = GameTest;
+
+TEST_F(LinkingTest, ShowsTheOutcomeOfALinkAndRunsWhatTheBackendAsksNext) {
+    Launch({.firstScene = ""});
+    PrepareAccount(*rig);
+    Play("login\nscene Account Linking\nwait 1\nuntil text FACEBOOK");
+    int continued = 0;
+    BackendSystem::OnLinkSocial.Raise(false, {Owner::App(), [&] { ++continued; }});
+    Play("wait 0.5\nuntil text This network may already hold another account\ntap OK\nwait 0.5");
+    EXPECT_EQ(continued, 1);
+    BackendSystem::OnLinkSocial.Raise(true, {Owner::App(), [&] { continued += 10; }});
+    Play("until text Restart to play on your account\ntap RESTART");
+    EXPECT_EQ(continued, 11);
 }
 
 }  // namespace
