@@ -1,10 +1,16 @@
 #include "menus/social/social_screen.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include "backend/backend_system.h"
+#include "backend/social/friend.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
+
 #include "rig/prepared_account.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -56,6 +62,50 @@ TEST_F(LinkingTest, ShowsTheOutcomeOfALinkAndRunsWhatTheBackendAsksNext) {
     BackendSystem::OnLinkSocial.Raise(true, {Owner::App(), [&] { continued += 10; }});
     Play("until text Restart to play on your account\ntap RESTART");
     EXPECT_EQ(continued, 11);
+}
+
+}  // namespace
+
+namespace {
+
+/// Two games on one machine, sharing the backend's file: this one, and the rig in a process of
+/// its own for the other player.
+class TwoPlayersTest : public GameTest {
+protected:
+    TwoPlayersTest() {
+        Launch({.dataFolder = folder.path / "first",
+                .backendFile = folder.path / "backend.db",
+                .firstScene = ""});
+        PrepareAccount(*rig);
+        Play("login");
+    }
+
+    /// Plays the script as the other player, who keeps one account from run to run.
+    void PlayOther(const std::string& script) {
+        const std::filesystem::path file = folder.path / "other.txt";
+        std::ofstream(file) << script;
+        const std::filesystem::path rigProgram =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tumbo-rig";
+        const std::string command =
+            "'" + rigProgram.string() + "' --data-dir '" + (folder.path / "other").string() +
+            "' --backend-db '" + (folder.path / "backend.db").string() + "' run '" + file.string() +
+            "' >'" + (folder.path / "other.log").string() + "' 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0)
+            << std::ifstream(folder.path / "other.log").rdbuf();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(TwoPlayersTest, BecomeFriendsByCodeAndBothSeeIt) {
+    const std::string code = Controller::FriendCode();
+    const std::string name = BackendSystem::DisplayName();
+    PlayOther("login\nscene Social\nwait 1\ntap Friend Code\ntype " + code +
+              "\ntap ADD FRIEND\nuntil text Friend Request Sent!\n");
+
+    Play("scene Social\nwait 1\ntap Accept\nuntil text REMOVE");
+    ASSERT_EQ(BackendSystem::GetFriends().size(), 1U);
+    PlayOther("login\nscene Social\nwait 1\nuntil text " + name + "\nuntil text REMOVE\n");
 }
 
 }  // namespace
