@@ -39,6 +39,10 @@ TEST_F(SocialScreenTest, AddsOnlyAWholeCodeAndTheBackendRefusesTheOwnOne) {
     EXPECT_TRUE(add->addButton->interactable);
     Play("tap ADD FRIEND\nuntil text Cannot add self!\ntap OK");
     EXPECT_EQ(add->input->Text(), code);
+
+    Play(
+        "tap Friend Code\nkey Backspace\ntype !\ntap ADD FRIEND\nuntil text not a friend code\ntap "
+        "OK");
 }
 
 TEST_F(SocialScreenTest, TheBackButtonLeavesForTheLandingPage) {

@@ -46,6 +46,10 @@ void AddFriend::Refresh() {
 
 void AddFriend::Add() {
     lastGamerId = String_Extentions::Base64StringToHexString(input->Text());
+    if (lastGamerId.empty()) {
+        AlertMessageBox::ShowScene("That is not a friend code.");
+        return;
+    }
     const Ref<AddFriend> self = this;
     BackendSystem::FriendController::SendRequest(
         lastGamerId,
