@@ -79,3 +79,16 @@ void Ui::Draw() {
     gl::BindScreen(Screen::Size());
     ThePainter().Draw(Screen::Size());
 }
+
+void Ui::Rehearse(const gl::Texture& texture) {
+    UiMesh mesh;
+    mesh.texture = &texture;
+    mesh.AddQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, kWhite);
+    // A clip of no size keeps every pixel as it was; the driver still readies what draws it.
+    Painter& painter = ThePainter();
+    painter.Clear();
+    painter.Add(mesh, {.tint = kWhite, .clip = {}});
+    gl::BindScreen(Screen::Size());
+    painter.Draw(Screen::Size());
+    painter.Clear();
+}

@@ -11,6 +11,7 @@
 #include "engine/ui/rendered_sprite.h"
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/utf8.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -122,7 +123,9 @@ Ref<Sprite> Sprite::FromText(const Node& text) {
 
 void Sprite::Prepare(float size) {
     if (Display::Current() != nullptr) {
-        Rasterize(size * Canvas::ScaleFactor(), 0, kClear);
+        if (const View view = Rasterize(size * Canvas::ScaleFactor(), 0, kClear); view.texture) {
+            Ui::Rehearse(*view.texture);
+        }
     }
 }
 

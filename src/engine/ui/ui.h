@@ -10,7 +10,11 @@ class Entity;
 class Label;
 class Selectable;
 
-/// The UI as a whole. Only `Draw` needs graphics.
+namespace gl {
+class Texture;
+}
+
+/// The UI as a whole. Only `Draw` and `Rehearse` need graphics.
 namespace Ui {
 /// For the frame: sends pointer events, ahead of the frame hooks.
 void Update();
@@ -20,6 +24,9 @@ void LateUpdate();
 void Reset();
 /// Draws every canvas over the screen.
 void Draw();
+/// For the engine, between frames: draws a picture where nothing shows, so that the graphics
+/// program that draws it is compiled now rather than in the frame that first shows it.
+void Rehearse(const gl::Texture& texture);
 /// Whether an opaque backdrop hides the 3D world, which then need not be drawn.
 bool CoversScreen();
 
