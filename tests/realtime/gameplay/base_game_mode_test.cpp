@@ -291,3 +291,33 @@ TEST_F(GameModeTest, SeededNonsenseNeitherBreaksNorStopsTheMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The characters whose abilities all have a kind on the wire.
+class EveryCastTest : public OnlineMatchTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryCastTest, BothAbilitiesStartByTheirEchoAndEndByTheirEndCode) {
+    const Ref<BaseGameMode> game = PlayMatch(0, GetParam());
+    const Ref<NetworkCharacterController> local = Local(game);
+    ASSERT_TRUE(local);
+    const Ref<AbilityHandler> abilities = local->Get<PlayerHandler>()->AbilityHandler();
+    int sent = 0;
+    for (const ATKType slot : {ATKType::NORMAL, ATKType::SUPER}) {
+        SCOPED_TRACE(slot == ATKType::NORMAL ? "normal" : "super");
+        abilities->ResetAbility(slot);
+        Run(0.2);
+        ASSERT_TRUE(abilities->ActivateAbility(slot));
+        Await([&] { return peer.CountOf(Request::ACTION_REQUEST) > sent; });
+        ++sent;
+        Await([&] { return abilities->IsCasting; });
+        Await([&] { return !abilities->IsCasting; });
+        Run(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineMatch, EveryCastTest,
+                         testing::Values("Tumbo", "Spider", "Boo", "Velka", "Hedgeward", "Kamo",
+                                         "Blue", "Enti", "Belobob", "Lick"));
+
+}  // namespace
