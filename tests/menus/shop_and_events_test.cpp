@@ -139,6 +139,26 @@ TEST_F(ShopAndEvents, AWeekChestIsClaimedOnceAndARefusalLeavesItReady) {
     EXPECT_FALSE(rig->FindTapPoint("Day 1/Claim").has_value());
 }
 
+class ShopOffer : public AccountTest {};
+
+TEST_F(ShopOffer, AnOfferRecordThatCannotBeReadCountsAsOverAndOpensTheWeekChests) {
+    struct Case {
+        std::string_view offers;
+        bool isOfferShown;
+    };
+    for (const Case& c : {Case{"{'entries':[{'key':'SpiderChest','seenDate':'2026-03-04'}]}", true},
+                          Case{"{'entries':[]}", false},
+                          Case{"{'entries':[{'key':'SpiderChest','seenDate':'soon'}]}", false},
+                          Case{"{'entries':[{'key':'SpiderChest'}]}", false}}) {
+        SCOPED_TRACE(c.offers);
+        LogInWith("USER_OFFERS", c.offers);
+        rig->OpenScene("Shop");
+        rig->Wait(1);
+        EXPECT_EQ(rig->Shows("A WEEK OF CHESTS"), c.isOfferShown) << rig->Describe();
+        EXPECT_EQ(rig->FindTapPoint("Day 1/Claim").has_value(), !c.isOfferShown) << rig->Describe();
+    }
+}
+
 TEST_F(ShopAndEvents, AWeekChestAnsweredAfterLeavingStillReachesTheCache) {
     OpenAWeekLater();
     rig->Backend().HoldAnswers(true);
