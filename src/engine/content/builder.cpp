@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/content/files.h"
+#include "engine/content/library.h"
 #include "engine/content/merge.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
@@ -69,15 +70,17 @@ void Builder::LoadFields() {
     }
 }
 
-std::vector<World::Tree> BuildScene(std::string_view name) {
+BuiltScene BuildScene(std::string_view name) {
     const Blueprint scene = BlueprintReader().ReadScene(ContentFiles::PathOfScene(name));
+    BuiltScene built;
+    // Each load of a scene makes these anew, so they must not outlive it.
+    const ContentLibrary::InPlaceAssets owner(built.assets);
     Builder builder;
-    std::vector<World::Tree> trees;
     for (const Blueprint& object : scene.children) {
-        trees.push_back(builder.Create(object));
+        built.trees.push_back(builder.Create(object));
     }
     builder.LoadFields();
-    return trees;
+    return built;
 }
 
 void BlameOn(const Node& where, const std::function<void()>& action) {

@@ -23,8 +23,14 @@ private:
     std::vector<std::pair<Component*, Node>> components;
 };
 
-/// The scene's objects, not yet in any scene.
-std::vector<World::Tree> BuildScene(std::string_view name);
+/// A scene's objects, not yet in any scene, and the assets written in place for them.
+struct BuiltScene {
+    /// Declared first, so that the objects go before what they refer to.
+    std::vector<std::unique_ptr<Object>> assets;
+    std::vector<World::Tree> trees;
+};
+
+BuiltScene BuildScene(std::string_view name);
 
 /// Runs `action`; an exception that does not tell a place yet is blamed on `where`.
 void BlameOn(const Node& where, const std::function<void()>& action);

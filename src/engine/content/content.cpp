@@ -16,6 +16,8 @@ namespace {
 constexpr int kLongestExtendsChain = 16;
 
 std::vector<std::unique_ptr<Object>> owned;
+/// Where the assets written in place go.
+std::vector<std::unique_ptr<Object>>* inPlaceOwner = &owned;
 std::map<std::string, Ref<Asset>, std::less<>> assets;
 std::map<std::string, Ref<Entity>, std::less<>> templates;
 
@@ -50,8 +52,9 @@ Node WithInherited(const Node& body, int depth = 0) {
                  Without(body, {"extends"}));
 }
 
-Asset& NewAsset(const ClassInfo& info, const Node& where) {
-    auto* asset = dynamic_cast<Asset*>(owned.emplace_back(info.create()).get());
+Asset& NewAsset(const ClassInfo& info, const Node& where,
+                std::vector<std::unique_ptr<Object>>& owner = owned) {
+    auto* asset = dynamic_cast<Asset*>(owner.emplace_back(info.create()).get());
     if (asset == nullptr) {
         where.Fail(Format("{0} is not an asset", NameOf(info.type)));
     }
@@ -110,9 +113,16 @@ Asset& MakeAsset(const Node& written, const std::type_info& wanted) {
     const Node body = written.IsMap() ? WithInherited(written) : written;
     const Node className = body.IsMap() ? body["asset"] : Node();
     const std::string name = className ? className.Text() : NameOf(wanted);
-    Asset& asset = NewAsset(Registry::ClassNamed(name, body), body);
+    Asset& asset = NewAsset(Registry::ClassNamed(name, body), body, *inPlaceOwner);
     LoadInto(asset, body);
     return asset;
+}
+
+InPlaceAssets::InPlaceAssets(std::vector<std::unique_ptr<Object>>& owner)
+    : before(std::exchange(inPlaceOwner, &owner)) {}
+
+InPlaceAssets::~InPlaceAssets() {
+    inPlaceOwner = before;
 }
 
 void Clear() {
@@ -153,6 +163,8 @@ Ref<Asset> LoadAsset(std::string_view path) {
         throw ContentError(Format("There is no asset '{0}'", path));
     }
     const Node body = WithInherited(written);
+    // A named asset lasts for good, and so do those written in place inside it.
+    const ContentLibrary::InPlaceAssets keptForGood(owned);
     Asset& asset = NewAsset(Registry::ClassNamed(body.Require("asset").Text(), body), body);
     asset.assetPath = path;
     asset.assetName = path.substr(path.rfind('/') + 1);
@@ -163,6 +175,8 @@ Ref<Entity> Template(std::string_view path) {
     if (const auto known = templates.find(path); known != templates.end()) {
         return known->second;
     }
+    // Templates are kept, and so are the assets written in place in them.
+    const ContentLibrary::InPlaceAssets keptForGood(owned);
     Builder builder;
     World::Tree tree = builder.Create(BlueprintReader().ReadTemplate(path));
     Entity& root = *tree;

@@ -1,8 +1,10 @@
 #include "engine/scene/entity.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -69,6 +71,9 @@ void Entity::SetActive(bool newActive) {
 void Entity::KeepAcrossScenes() {
     RequireInScene(*this);
     if (scene != &World::KeptScene()) {
+        // What it was built with must last as long as it does.
+        std::ranges::move(scene->assets, std::back_inserter(World::KeptScene().assets));
+        scene->assets.clear();
         World::Place(World::Detach(*Root()), nullptr, &World::KeptScene());
     }
 }

@@ -50,10 +50,11 @@ void TearDown(const std::vector<Scene*>& scenes) {
     }
 }
 
-void Open(const std::string& name, std::vector<World::Tree> trees) {
+void Open(const std::string& name, BuiltScene built) {
     Log::Info("Scene loaded: " + name);
     Scene& scene = AddScene(name);
-    for (World::Tree& tree : trees) {
+    scene.assets = std::move(built.assets);
+    for (World::Tree& tree : built.trees) {
         World::Place(std::move(tree), nullptr, &scene);
     }
     World::Refresh(std::vector(scene.roots));
@@ -62,11 +63,11 @@ void Open(const std::string& name, std::vector<World::Tree> trees) {
 
 bool Replace(const std::string& name) {
     // Built before anything is torn down, so that broken content leaves the old scene standing.
-    std::vector<World::Tree> trees = BuildScene(name);
+    BuiltScene built = BuildScene(name);
     while (!loaded.empty()) {
         TearDown({all.begin() + 1, all.end()});
     }
-    Open(name, std::move(trees));
+    Open(name, std::move(built));
     return true;
 }
 

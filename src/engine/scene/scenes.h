@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ class Scene {
 public:
     std::string name;
     std::vector<Entity*> roots;
+    /// The assets written in place in the scene's file, freed with the scene.
+    std::vector<std::unique_ptr<Object>> assets;
 };
 
 /// Loading finishes at the end of the frame, in the order asked for. `done` is told whether it

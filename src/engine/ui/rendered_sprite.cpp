@@ -67,7 +67,8 @@ Picture ShootObject(const std::string& path, Vec2 angles, int side) {
 }
 
 Picture ShootMap(const std::string& sceneName, int width) {
-    const std::vector<World::Tree> objects = BuildScene(sceneName);
+    const BuiltScene built = BuildScene(sceneName);
+    const std::vector<World::Tree>& objects = built.trees;
     Vec2 size{40};
     for (const World::Tree& object : objects) {
         if (const Ref<Landscape> landscape = object->GetInChildren<Landscape>()) {
