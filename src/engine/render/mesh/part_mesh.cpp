@@ -14,9 +14,11 @@ constexpr std::uint64_t kUnderFloor = 1;
 constexpr std::uint32_t kUnused = ~0U;
 
 /// How many pixels a facet may stray from the true surface; halving it doubles the triangles. The
-/// crowd of a match gets 0.75, and a single large model in a menu half of that.
+/// crowd of a match, small on screen, gets about a pixel: its outlines and the smoothing filter
+/// hide that. A single large model in a menu gets a third of a pixel.
 float TolerancePixels(float pixelsPerUnit) {
-    return std::clamp(4.6F / std::sqrt(pixelsPerUnit), 0.3F, 0.75F);
+    const float crowd = 36 / pixelsPerUnit;
+    return std::clamp(std::max(4.6F / std::sqrt(pixelsPerUnit), crowd), 0.3F, 1.1F);
 }
 
 /// Outlines grow more slowly than the model: about 2 pixels in a match, and 5 in a menu.
