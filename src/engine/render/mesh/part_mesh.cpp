@@ -16,9 +16,13 @@ constexpr std::uint32_t kUnused = ~0U;
 /// How many pixels a facet may stray from the true surface; halving it doubles the triangles. The
 /// crowd of a match, small on screen, gets about a pixel: its outlines and the smoothing filter
 /// hide that. A single large model in a menu gets a third of a pixel.
-float TolerancePixels(float pixelsPerUnit) {
+float TolerancePixels(float pixelsPerUnit, bool grounded) {
+    /// Scenery stands still and is looked at less than the characters, which it outnumbers.
+    constexpr float kSceneryCoarseness = 1.4F;
     const float crowd = 36 / pixelsPerUnit;
-    return std::clamp(std::max(4.6F / std::sqrt(pixelsPerUnit), crowd), 0.3F, 1.1F);
+    const float tolerance =
+        std::clamp(std::max(4.6F / std::sqrt(pixelsPerUnit), crowd), 0.3F, 1.1F);
+    return grounded ? tolerance * kSceneryCoarseness : tolerance;
 }
 
 /// Outlines grow more slowly than the model: about 2 pixels in a match, and 5 in a menu.
@@ -186,7 +190,7 @@ private:
 }  // namespace
 
 PartMesh PartMesh::Bake(const Model& model, int part, float pixelsPerUnit, Vec3 gaze) {
-    const float tolerance = TolerancePixels(pixelsPerUnit) / pixelsPerUnit;
+    const float tolerance = TolerancePixels(pixelsPerUnit, model.grounded) / pixelsPerUnit;
     Baker baker(LayOutPart(model, part, tolerance), tolerance, model.grounded && part == 0, gaze);
     return baker.Bake(model.ink * InkPixels(pixelsPerUnit) / pixelsPerUnit);
 }
