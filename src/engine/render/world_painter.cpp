@@ -212,11 +212,14 @@ void WorldPainter::ShareOutWork() {
     }
 }
 
-/// Depth goes first, so that only the nearest surface shows and not a model's insides.
+/// Depth goes first, so that only the nearest surface shows and not a model's insides. The
+/// outlines need none: what shows of them is their rim, beside the shapes and behind nothing.
 void WorldPainter::DrawSeeThrough(Pass pass) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    shapesOnly = true;
     DrawPass(pass);
+    shapesOnly = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     DrawPass(pass);
@@ -232,11 +235,16 @@ void WorldPainter::DrawBatch(const Batch& batch) {
         toon.Use();
     }
     const Mesh& mesh = *batch.mesh;
-    const int first = batch.special && batch.special->outlineOnly ? mesh.firstInkIndex : 0;
+    const bool isOutline = batch.special && batch.special->outlineOnly;
+    if (isOutline && shapesOnly) {
+        return;
+    }
+    const int first = isOutline ? mesh.firstInkIndex : 0;
+    const int count = (shapesOnly ? mesh.firstInkIndex : mesh.indexCount) - first;
     const int copies = static_cast<int>(batch.copies.size());
     const int step = isSoftware ? 1 + 3 * kTrianglesPerFlush / mesh.indexCount : copies;
     for (int done = 0; done < copies; done += step) {
-        mesh.geometry.Draw(first, mesh.indexCount - first, instances, batch.firstCopy + done,
+        mesh.geometry.Draw(first, count, instances, batch.firstCopy + done,
                            std::min(step, copies - done));
         ShareOutWork();
     }

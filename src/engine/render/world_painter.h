@@ -69,4 +69,6 @@ private:
     std::vector<Batch> batches;
     bool isSoftware = gl::IsSoftware();
     int trianglesAtFlush = 0;
+    /// Set while see-through models lay down their depth.
+    bool shapesOnly = false;
 };
