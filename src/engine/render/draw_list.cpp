@@ -11,7 +11,8 @@ namespace {
 
 /// Above whatever is painted on a floor.
 constexpr float kAboveFloor = 0.04F;
-constexpr float kPixelTolerance = 0.3F;
+/// How far the sides of a circle on the floor may stray from it, in pixels.
+constexpr float kPixelTolerance = 0.6F;
 
 constexpr Color kShadow = Color::Hex(0x3a127a).WithAlpha(0.22F);
 /// Where a block's shadow falls, away from the light.
