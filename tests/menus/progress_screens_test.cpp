@@ -126,6 +126,9 @@ TEST_F(ProgressScreens, SkippingChargesExactlyTheSkipAndRefusalsChargeNothing) {
     using RewardExtensions::GetPointsNeededScaled;
     EXPECT_EQ(Season::GetCurrentUserSeasonPoints(),
               points + GetPointsNeededScaled(tiers[9]) - GetPointsNeededScaled(tiers[8]));
+    // The page scrolls to the tier just reached and takes input again.
+    rig->Until([&] { return rig->FindTapPoint("Tier 9").has_value(); }, "tier 9 in view");
+    Play("tap Skip\nuntil text Skip Tier?\ntap Cancel");
 }
 
 TEST_F(ProgressScreens, TooFewGemsForThePremiumPassOffersTheShopAndChargesNothing) {
