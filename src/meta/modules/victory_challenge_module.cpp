@@ -77,6 +77,13 @@ void VictoryChallengeModule::LoadSettings(const Bundle& store) {
     ReadBundle(table, Settings());
 }
 
+void VictoryChallengeModule::LoadUserValue(const Bundle& store) {
+    if (!store[UserVictoryChallengeValue::KEY].IsObject()) {
+        Log::Info("Nothing to load UserVictoryChallenge");
+    }
+    FeatureModule::LoadUserValue(store);
+}
+
 VictoryChallengeSettingsEntry VictoryChallengeModule::GetSettings(int day) {
     return ArrayExtensions::Get(Settings().entries, day);
 }

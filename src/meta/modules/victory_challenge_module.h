@@ -50,6 +50,8 @@ public:
     static VictoryChallengeSettingsValue& Settings();
     /// Takes the whole game store, and keeps the present settings if it has no table.
     static void LoadSettings(const Bundle& store);
+    /// Takes the whole player store; without a record there, the ladder starts afresh.
+    void LoadUserValue(const Bundle& store);
     /// Empty entries for a day that does not exist.
     static VictoryChallengeSettingsEntry GetSettings(int day);
     UserVictoryChallengeValue::Entry GetUserValue(int day) const;
