@@ -39,6 +39,10 @@ void ChangeIconScreen::OnDisable() {
 }
 
 void ChangeIconScreen::OnStart() {
+    // Whatever a designer left under the parent as a preview makes way for the real set.
+    for (const Ref<Entity>& child : iconParent->Children()) {
+        child->Destroy();
+    }
     const std::string avatar = BackendSystem::DisplayPic();
     for (int i = 0; i < std::ssize(icons->sprites); ++i) {
         const Ref<Sprite> icon = icons->sprites[i];
@@ -46,6 +50,7 @@ void ChangeIconScreen::OnStart() {
             ->Init(StringExtensions::IsSameKey(icon->assetName, avatar), icon,
                    {this, [this, i] { SelectIcon(i); }});
     }
+    canvasGroup->interactable = true;
 }
 
 void ChangeIconScreen::SelectIcon(int index) {

@@ -2,8 +2,12 @@
 #include "backend/viewers/date_and_time_viewer.h"
 #include "engine/core/dates.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/sprite.h"
 #include "foundation/scene_names.h"
+#include "foundation/values/sprite_array.h"
+#include "menus/popups/change_icon_screen.h"
 #include "menus/popups/limited_time_offer_popup.h"
 #include "menus/popups/popup_page.h"
 #include "menus/popups/set_nickname_page.h"
@@ -118,3 +122,31 @@ TEST_F(Nickname, AKeyboardTypesAtOnceAndEnterSendsTheName) {
 }
 
 }  // namespace
+
+TEST_F(Popups, TheIconScreenMarksTheCurrentPictureAndAnswersEveryOpeningOnce) {
+    int exits = 0;
+    const Object owner;
+    ChangeIconScreen::Show({&owner, [&] { ++exits; }});
+    ChangeIconScreen::Show({&owner, [&] { ++exits; }});
+    rig->Wait(1);
+
+    const std::string before = BackendSystem::DisplayPic();
+    const Ref<ChangeIconScreen> screen = FindAll<ChangeIconScreen>().front();
+    std::vector<Ref<ChangeIconButton>> choices;
+    for (const Ref<Entity>& child : screen->iconParent->Children()) {
+        choices.push_back(child->Get<ChangeIconButton>());
+    }
+    ASSERT_EQ(choices.size(), screen->icons->sprites.size());
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const bool current = screen->icons->sprites[i]->assetName == before;
+        EXPECT_EQ(choices[i]->highlight->IsActiveSelf(), current) << i;
+    }
+
+    EXPECT_TRUE(screen->canvasGroup->interactable);
+    const std::size_t other = screen->icons->sprites[0]->assetName == before ? 1 : 0;
+    const std::string chosen = screen->icons->sprites[other]->assetName;
+    screen->SelectIcon(int(other));
+    rig->Wait(1);
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(BackendSystem::DisplayPic(), chosen);
+}
