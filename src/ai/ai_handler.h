@@ -30,6 +30,11 @@ public:
     Ref<PlayerHandler> CurrChasingTarget;
     /// The candy, pack or crate being gone for.
     Ref<Entity> CurrChasingOrb;
+    /// Where a spawn pad last turned the bot back from a thing, and the pad's facing: for a while
+    /// the bot leaves alone whatever lies past that spot.
+    Vec3 TurnedBackAt{0};
+    Vec3 TurnedBackFacing{0};
+    float TurnedBackUntil = 0;
     /// Where the bot was last sent, whether or not it is fleeing.
     Vec3 CurrFleeingPos{0};
     Ref<LevelObjBrush> CurrHidingBrush;

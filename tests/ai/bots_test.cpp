@@ -108,6 +108,23 @@ TEST_F(Bots, GiveUpAFlightThatASpawnPadTurnsBack) {
     rig->Until([&] { return bot->CurrAIState != AIState::FLEEING; }, "the flight given up", 5);
 }
 
+// The pad at (16, 0, 0) marches a bot back off it, away from the candy between it and the wall,
+// while the straight way to that candy leads back onto the pad: the bot must give that candy up
+// and leave it alone rather than walk on the spot at the pad's edge.
+TEST_F(Bots, LeaveACandyAloneThatASpawnPadTurnsBack) {
+    Begin("ai/objectives/steal",
+          "Wall: {template: match/props/wall, position: [18.5, 0, 0]}, Candy: {template: "
+          "match/props/candy, position: [17.4, 0, 0], Orb: {isCollectable: true}}");
+    Place(allies.at(0), {-14, 0, 3});
+    Place(allies.at(1), {-14, 0, -3});
+    Place(player, {-14, 0, -3});
+    Place(bot, {15, 0, 0});
+    ASSERT_TRUE(bot->BasicMovement()->IsOnSpawnPlatform);
+    rig->Wait(0.5);
+    EXPECT_NE(bot->CurrAIState, AIState::STEAL);
+    EXPECT_FALSE(Content::Load<AIObjective>("ai/objectives/steal")->ExecuteObjective(*bot));
+}
+
 using BotTiers = EngineTest;
 
 TEST_F(BotTiers, ThresholdsAreUpperBoundsAndListsWrapRound) {

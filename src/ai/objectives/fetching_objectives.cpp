@@ -7,6 +7,7 @@
 #include "ai/perception.h"
 #include "arena/level/power_packs.h"
 #include "arena/orbs/orb.h"
+#include "characters/movement/basic_movement.h"
 #include "characters/powerup_handler.h"
 #include "engine/content/register.h"
 #include "engine/core/random.h"
@@ -20,6 +21,25 @@ PowerPackType TypeOf(const LevelObjPack& pack) {
 }
 PowerPackType TypeOf(const LevelObjPowerPack& crate) {
     return crate.Type();
+}
+
+/// How long, and how far round, a bot leaves alone the things past a spawn pad that turned it back.
+/// Dropped candy lies in heaps, so the whole heap is left, not just the candy it went for.
+constexpr float kTurnedBackSeconds = 8;
+constexpr float kTurnedBackRadius = 4;
+
+/// Whether the bot stands on a spawn pad that marches it away from its thing. Its path leads back
+/// over the pad, so it would walk on the spot at the pad's edge.
+bool IsTurnedBack(const AIHandler& bot) {
+    return bot.BasicMovement()->IsOnSpawnPlatform &&
+           Dot(bot.AIMovement()->steerDirection, bot.CurrChasingOrb->Position() - bot.Position()) <
+               0;
+}
+
+bool IsLeftAlone(const AIHandler& bot, const Component& thing) {
+    const Vec3 offset = thing.Position() - bot.TurnedBackAt;
+    return Time::Now() < bot.TurnedBackUntil && Length(WithY(offset)) < kTurnedBackRadius &&
+           Dot(bot.TurnedBackFacing, offset) < 0;
 }
 
 /// Goes for the thing in `CurrChasingOrb` until it is gone. No override interrupts it meanwhile.
@@ -42,7 +62,8 @@ protected:
         for (const bool isNear : {true, false}) {
             const float radius = isNear ? nearRangeRandomdistance : farRangeRandomDistance;
             const std::vector<Ref<T>> things = Scan<T>(bot, radius, detectionMask);
-            const auto thing = std::ranges::find_if(things, wants);
+            const auto thing = std::ranges::find_if(
+                things, [&](const Ref<T>& it) { return !IsLeftAlone(bot, *it) && wants(it); });
             if (thing == things.end()) {
                 continue;
             }
@@ -65,6 +86,11 @@ protected:
 
     void UpdateObjective(AIHandler& bot) override {
         if (!bot.CurrChasingOrb) {
+            GiveUp(bot);
+        } else if (IsTurnedBack(bot)) {
+            bot.TurnedBackAt = bot.Position();
+            bot.TurnedBackFacing = bot.AIMovement()->steerDirection;
+            bot.TurnedBackUntil = Time::Now() + kTurnedBackSeconds;
             GiveUp(bot);
         }
     }
