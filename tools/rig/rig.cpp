@@ -1,8 +1,10 @@
 #include "rig/rig.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ranges>
+#include <thread>
 
 #include "engine/core/format.h"
 #include "engine/core/main_loop.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "realtime/match/multiplayer_controller.h"
 
 namespace {
 
@@ -74,8 +77,23 @@ void Rig::Advance(double seconds) {
 
 void Rig::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        KeepPaceOnline(kFrameSeconds);
         Advance(kFrameSeconds);
     }
+}
+
+void Rig::KeepPaceOnline(double seconds) {
+    // A match server keeps the wall clock and takes a velocity only at its own ticks, so a
+    // second of frames played in a millisecond would reach it as no walk at all.
+    if (!MultiplayerController::IsPlayingMulti()) {
+        pacedUntil.reset();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    pacedUntil = std::max(pacedUntil.value_or(now), now) +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(seconds));
+    std::this_thread::sleep_until(*pacedUntil);
 }
 
 void Rig::Wait(double seconds) {

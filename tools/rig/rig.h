@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -90,10 +91,14 @@ public:
 
 private:
     void Advance(double seconds);
+    /// While an online match is on, holds a frame back until the wall clock has caught up.
+    void KeepPaceOnline(double seconds);
     void Render();
     Vec2 AwaitTapPoint(std::string_view textOrName);
 
     RigOptions options;
+    /// While an online match is on, the wall-clock moment that the frames so far have reached.
+    std::optional<std::chrono::steady_clock::time_point> pacedUntil;
     std::optional<TemporaryFolder> temporaryFolder;
     // Declared ahead of the game, whose textures need it until they are freed.
     std::unique_ptr<Display> display;

@@ -1,3 +1,12 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "abilities/ability_handler.h"
 #include "ai/ai_handler.h"
 #include "arena/match/game_state_manager.h"
@@ -139,5 +148,114 @@ TEST_P(DisconnectTest, TakesThePlayerBackToTheMenuWhereTheNextMatchHasMovingBots
 INSTANTIATE_TEST_SUITE_P(OnlineMatch, DisconnectTest,
                          testing::Values(LobbyPeer::Hold::LOBBY, LobbyPeer::Hold::LOADING,
                                          LobbyPeer::Hold::NOTHING));
+
+}  // namespace
+
+namespace {
+
+/// A second client by hand: a plain socket that speaks just enough of the protocol to play.
+class HandClient {
+public:
+    explicit HandClient(int port) : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot reach the peer");
+        }
+    }
+    ~HandClient() { close(socket); }
+    HandClient(const HandClient&) = delete;
+    HandClient& operator=(const HandClient&) = delete;
+
+    void Send(int type, const google::protobuf::MessageLite& payload) {
+        const std::string frame = RealtimePeer::FrameOf(type, payload.SerializeAsString());
+        ASSERT_EQ(send(socket, frame.data(), frame.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(frame.size()));
+    }
+
+    /// The x of a participant in the latest state that has arrived, if any has named it.
+    std::optional<float> LatestX(int playerId) {
+        char bytes[65536];
+        for (ssize_t got; (got = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT)) > 0;) {
+            buffer.append(bytes, got);
+        }
+        for (;;) {
+            std::size_t length = 0;
+            std::size_t used = 0;
+            bool complete = false;
+            for (int shift = 0; used < buffer.size() && !complete; shift += 7) {
+                const auto byte = static_cast<unsigned char>(buffer[used++]);
+                length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+                complete = !(byte & 0x80);
+            }
+            if (!complete || buffer.size() < used + length) {
+                return latestX.contains(playerId) ? std::optional(latestX[playerId]) : std::nullopt;
+            }
+            Proto::WrapMessage envelope;
+            envelope.ParseFromString(buffer.substr(used, length));
+            buffer.erase(0, used + length);
+            if (envelope.type() == Response::REALTIME_PLAYER_SYNC) {
+                Proto::RealtimePlayerSync sync;
+                sync.ParseFromString(envelope.data());
+                for (const Proto::PlayerState& state : sync.nearestplayer()) {
+                    latestX[state.playerid()] = state.transform().position().x();
+                }
+            }
+        }
+    }
+
+private:
+    int socket;
+    std::string buffer;
+    std::map<int, float> latestX;
+};
+
+TEST_F(OnlineMatchTest, TwoClientsOfOneMatchSeeEachOtherWalk) {
+    // The hand client joins first and hosts; the game joins after it, as a guest.
+    peer.SetRoomSize(4);
+    HandClient host(peer.Port());
+    Proto::MatchRequest join;
+    join.set_characterid("Tumbo");
+    join.set_playername("Host");
+    join.set_reservedteamid(-1);
+    host.Send(Request::MATCH_REQUEST, join);
+    Proto::PlayerReadyStatusRequest ready;
+    ready.set_isready(true);
+    host.Send(Request::PLAYER_READY_STATUS_REQUEST, ready);
+    host.Send(Request::SCENE_LOADED_REQUEST, Proto::PlayerSceneLoadedRequest());
+    for (const char* bot : {"Pip", "Grum"}) {
+        Proto::CreateBotRequest request;
+        request.set_playername(bot);
+        request.set_characterid("Tumbo");
+        host.Send(Request::CREATE_BOT_REQUEST, request);
+    }
+    AwaitInRealTime([&] { return peer.Participants().size() == 3; });
+    const int hostId = peer.Participants().front().id;
+
+    const Ref<BaseGameMode> mode = PlayMatch(0);
+    const Ref<NetworkCharacterController> local = Local(mode);
+    const Ref<NetworkCharacterController> other = mode->FindPlayerWithID(hostId);
+    ASSERT_TRUE(local);
+    ASSERT_TRUE(other);
+    ASSERT_NE(local->netPlayer->NetID, hostId);
+    EXPECT_FALSE(MultiplayerController::IsHostOfTheGame());
+
+    // The guest walks as a script does, a second of frames at a time. The server keeps the wall
+    // clock, so the walk must last a second of it to come back from the server as a walk.
+    const int guestId = local->netPlayer->NetID;
+    const float guestX = peer.Find(guestId)->x;
+    Play("hold D 1");
+    Await([&] { return host.LatestX(guestId).value_or(guestX) > guestX + 1; });
+    EXPECT_GT(local->Position().x, guestX + 1);
+
+    // The host's walk comes back to the guest as its character's place.
+    const float hostX = other->Position().x;
+    Proto::MoveRequest walk;
+    walk.mutable_veloc()->set_x(5);
+    walk.set_botid(hostId);
+    host.Send(Request::MOVE_REQUEST, walk);
+    Await([&] { return other->Position().x > hostX + 1; });
+}
 
 }  // namespace
