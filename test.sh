@@ -8,6 +8,9 @@ if [[ ${1:-} == --sanitize ]]; then
     preset=sanitize folder=build-sanitize
     export LSAN_OPTIONS=suppressions=$root/scripts/leaks.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1
+    # The software rasteriser draws on the calling thread: its workers ending while the leak
+    # checker stops the world can crash the checker.
+    export LP_NUM_THREADS=0
     shift
 fi
 
