@@ -11,6 +11,7 @@
 #include "menus/season_pass/season_pass_page.h"
 #include "rig/account.h"
 #include "support/account_test.h"
+#include "support/screen_test.h"
 
 namespace {
 
@@ -18,30 +19,7 @@ using Season = BackendSystem::UserSeasonViewer;
 using testing::Contains;
 using testing::Not;
 
-int Gems() {
-    return BackendSystem::UserBalanceViewer::GetGemCount();
-}
-
-int Coins() {
-    return BackendSystem::UserBalanceViewer::GetCoinCount();
-}
-
-class ProgressScreens : public GameTest {
-protected:
-    void Open(std::string_view account, std::string_view scene) {
-        Play(Format("login {0}\nscene {1}\nwait 1", account, scene));
-    }
-    /// Two fingers on the same point in the same frame.
-    void DoubleTap(std::string_view textOrName) {
-        const Vec2 point = rig->FindTapPoint(textOrName).value();
-        Input::FeedTouch({1, Touch::Phase::Began, point});
-        Input::FeedTouch({2, Touch::Phase::Began, point});
-        rig->Step();
-        Input::FeedTouch({1, Touch::Phase::Ended, point});
-        Input::FeedTouch({2, Touch::Phase::Ended, point});
-        rig->Step();
-    }
-};
+using ProgressScreens = ScreenTest;
 
 TEST(SeasonPassPage, CountsRepeatingRewardsBeyondTheLastTier) {
     // The last tier needs 1000 points, 1300 once scaled; a reward repeats every 400 beyond that.

@@ -12,35 +12,15 @@
 #include "meta/rewards/collect_reward_page.h"
 #include "meta/shop/loot_box_info.h"
 #include "support/account_test.h"
+#include "support/screen_test.h"
 
 namespace {
 
 using TumboFray::Shop::RarityOdds;
 using TumboFray::Shop::ShiftedOdds;
 
-int Gems() {
-    return BackendSystem::UserBalanceViewer::GetGemCount();
-}
-
-int Coins() {
-    return BackendSystem::UserBalanceViewer::GetCoinCount();
-}
-
-class ShopAndEvents : public GameTest {
+class ShopAndEvents : public ScreenTest {
 protected:
-    void Open(std::string_view account, std::string_view scene) {
-        Play(Format("login {0}\nscene {1}\nwait 1", account, scene));
-    }
-    /// Two fingers on the same point in the same frame.
-    void DoubleTap(std::string_view textOrName) {
-        const Vec2 point = rig->FindTapPoint(textOrName).value();
-        Input::FeedTouch({1, Touch::Phase::Began, point});
-        Input::FeedTouch({2, Touch::Phase::Began, point});
-        rig->Step();
-        Input::FeedTouch({1, Touch::Phase::Ended, point});
-        Input::FeedTouch({2, Touch::Phase::Ended, point});
-        rig->Step();
-    }
     /// A veteran's account a week on, when the offer is over and the week chests have begun.
     void OpenAWeekLater() { Play("account veteran\nskip hours 200\nlogin\nscene Shop\nwait 1"); }
 };
