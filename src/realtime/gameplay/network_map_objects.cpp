@@ -11,12 +11,15 @@
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
+#include "foundation/objects/spawning.h"
 #include "realtime/gameplay/base_game_mode.h"
 
 REGISTER(NetworkMapController)
 REGISTER(NetworkOrb)
 REGISTER(NetworkPowerPack)
+REGISTER(GemChestSpawner)
 
 void NetworkMapController::NumberObjects(Ref<Entity> root) {
     const auto objects = root->GetAllInChildren<DestructableObject>(Inactive::Include);
@@ -138,4 +141,21 @@ void NetworkPowerPack::CleanUp() {
         Game->ALLPowerPacks().erase(Id);
     }
     entity->Destroy();
+}
+
+void GemChestSpawner::SpawnOffline() {
+    for (const Ref<Entity>& point : spawnPoints) {
+        if (point) {
+            Instantiate(gemChestTemplate, point->Position(), point->Rotation());
+        }
+    }
+}
+
+void GemChestSpawner::SpawnOnline() {
+    for (const Ref<Entity>& point : spawnPoints) {
+        if (point) {
+            NetworkSpawnManager::NetworkInstantiate(gemChestTemplate, point->Position(),
+                                                    point->Rotation());
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -67,4 +68,19 @@ private:
     void OnCreate() override;
 
     Ref<LevelObjPack> packController;
+};
+
+/// Sets a chest at each of its points when the map starts, turned as the point is.
+class GemChestSpawner : public Component {
+public:
+    Ref<Entity> gemChestTemplate;
+    std::vector<Ref<Entity>> spawnPoints;
+    FIELDS(gemChestTemplate, spawnPoints)
+
+    void SpawnOffline();
+    /// Through the match's spawner, which makes a plain local copy as well.
+    void SpawnOnline();
+
+private:
+    void OnStart() override { SpawnOffline(); }
 };
