@@ -5,7 +5,7 @@
 set -uo pipefail
 bin=$1
 failures=0
-pages=(AnalyticsTest BackendHookTest TimeTest FpsCounter CheckAngle CopyGameID SplitTestDemo
+pages=(AnalyticsTest MapExporter BackendHookTest TimeTest FpsCounter CheckAngle CopyGameID SplitTestDemo
     WelcomeChallengeDemo VictoryChallengeTester GoldCandyMadnessDemo GoldCandyMadnessModuleTest)
 for page in "${pages[@]}"; do
     # The rig holds each one, or this test would prove nothing.

@@ -1,9 +1,12 @@
-#include "realtime/gameplay/map_exporter.h"
+#include "devtools/pages/map_exporter.h"
 
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/input_field.h"
 #include "realtime/gameplay/network_map_objects.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -30,6 +33,12 @@ Map:
       EnemySpawnPoint: {}
     Other Crate: {tags: [DestructibleBlocker], BoxCollider: {}, DestructableObject: {maxHealth: 1}}
     Pad: {tags: [Respawn], BoxCollider: {}}
+    Launcher:
+      template: match/machines/launch_pad
+      with: {reach: 6}
+      position: [-4, 0, 0]
+      tags: [LaunchPad]
+      BoxCollider: {}
     Loose: {BoxCollider: {}}
 )");
         Step();
@@ -38,7 +47,7 @@ Map:
 
 TEST_F(MapExporterTest, ExportsWhatTheServerKnowsFromTheOrigin) {
     const std::vector<MapExporter::Entity> found = Named("Map")->Get<MapExporter>()->Collect();
-    ASSERT_EQ(found.size(), 3U);
+    ASSERT_EQ(found.size(), 4U);
     EXPECT_EQ(found[0].Name, "Map > Walls > Stone");
     EXPECT_EQ(found[0].Tag, "Wall");
     EXPECT_FLOAT_EQ(found[0].PosX, 2);
@@ -51,25 +60,39 @@ TEST_F(MapExporterTest, ExportsWhatTheServerKnowsFromTheOrigin) {
     EXPECT_EQ(found[1].HP, 3);
     // One without an id gets the first that is free, as the match's own map controller gives it.
     EXPECT_EQ(found[2].ID, 1);
+    // A launch pad tells where it throws to, from the map's origin.
+    EXPECT_EQ(found[3].Tag, "LaunchPad");
+    EXPECT_FLOAT_EQ(found[3].DesX, -4);
+    EXPECT_FLOAT_EQ(found[3].DesY, 6);
+    EXPECT_FLOAT_EQ(found[0].DesX, 0);
 }
 
-TEST_F(MapExporterTest, WritesTheListAsJsonUnderTheFolderReplacingAnEarlierFile) {
+TEST_F(MapExporterTest, ItsPanelWritesTheListUnderTheFolderReplacingAnEarlierFile) {
     const TemporaryFolder folder;
     const auto exporter = Named("Map")->Get<MapExporter>();
-    exporter->saveLocation = folder.path.string();
-    exporter->exportFileName = "meadow";
+    // The panel starts from the exporter's folder and its object's name.
+    EXPECT_EQ(exporter->LocationField()->Text(), MapExporter::DEFAULT_FOLDER);
+    EXPECT_EQ(exporter->FileNameField()->Text(), "Map");
+    exporter->LocationField()->SetText(folder.path.string());
+    exporter->FileNameField()->SetText("meadow");
     std::ofstream(folder.path / "meadow.json") << "stale and much longer than the new file";
-    ASSERT_EQ(exporter->ExportTemplate(), folder.path / "meadow.json");
+    std::vector<std::string> lines;
+    Log::Observe([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    exporter->ExportButton()->Click();
+    Log::Observe({});
+    EXPECT_EQ(lines.front(), "Clicked");
+    EXPECT_THAT(lines, testing::Contains("launchpad :   Launcher"));
+    EXPECT_THAT(lines, testing::Contains("Des X :   -4"));
 
-    const auto list = nlohmann::json::parse(std::ifstream(folder.path / "meadow.json"));
-    ASSERT_EQ(list.size(), 3U);
+    const auto list = nlohmann::ordered_json::parse(std::ifstream(folder.path / "meadow.json"));
+    ASSERT_EQ(list.size(), 4U);
     std::vector<std::string> keys;
     for (const auto& [key, value] : list[1].items()) {
         keys.push_back(key);
     }
-    EXPECT_THAT(keys, testing::UnorderedElementsAre("Name", "Tag", "PosX", "PosY", "SizeX", "SizeY",
-                                                    "Destroyable", "ID", "HP", "IsStartingPos",
-                                                    "DesX", "DesY"));
+    EXPECT_THAT(keys,
+                testing::ElementsAre("Name", "Tag", "PosX", "PosY", "SizeX", "SizeY", "Destroyable",
+                                     "ID", "HP", "IsStartingPos", "DesX", "DesY"));
     EXPECT_EQ(list[1]["Tag"], "DestructibleBlocker");
 }
 

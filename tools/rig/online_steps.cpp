@@ -3,10 +3,12 @@
 #include <memory>
 #include <thread>
 
+#include "devtools/pages/map_exporter.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/input_field.h"
 #include "realtime/gameplay/base_game_mode.h"
-#include "realtime/gameplay/map_exporter.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_helper.h"
 #include "realtime/net/network_manager.h"
@@ -85,7 +87,8 @@ const ScriptStep kEndOnline("end online", EndOnline);
 
 namespace {
 
-/// Writes the layout of the open map, as the server needs it, to a file beside the shots.
+/// Writes the layout of the open map, as the server needs it, to a file beside the shots: through
+/// the exporter's own panel, as a developer would.
 void ExportMap(Rig& rig, const std::string& file) {
     const Ref<Entity> grid = FindEntity("Grid");
     if (!grid) {
@@ -94,12 +97,17 @@ void ExportMap(Rig& rig, const std::string& file) {
     Ref<MapExporter> exporter = grid->Get<MapExporter>();
     if (!exporter) {
         exporter = grid->Add<MapExporter>();
+        rig.GetEngine().Step(0);
     }
     const std::filesystem::path path = std::filesystem::absolute(rig.Options().shotsFolder / file);
     std::filesystem::create_directories(path.parent_path());
-    exporter->saveLocation = path.parent_path().string();
-    exporter->exportFileName = path.stem().string();
-    exporter->ExportTemplate();
+    std::filesystem::remove(path);
+    exporter->LocationField()->SetText(path.parent_path().string());
+    exporter->FileNameField()->SetText(path.stem().string());
+    exporter->ExportButton()->Click();
+    if (!std::filesystem::exists(path)) {
+        throw RigError("the map's layout was not written to " + path.string());
+    }
 }
 
 const ScriptStep kExportMap("export map", ExportMap);

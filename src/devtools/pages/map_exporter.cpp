@@ -1,4 +1,4 @@
-#include "realtime/gameplay/map_exporter.h"
+#include "devtools/pages/map_exporter.h"
 
 #include <array>
 #include <fstream>
@@ -8,9 +8,14 @@
 #include "arena/level/destructable_object.h"
 #include "arena/level/launch_pad.h"
 #include "arena/spawning/spawn_points.h"
+#include "engine/content/content.h"
 #include "engine/content/register.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/input_field.h"
 #include "realtime/gameplay/network_map_objects.h"
 
 REGISTER(MapExporter)
@@ -30,6 +35,29 @@ std::string PathOf(const ::Entity& object) {
 }
 
 }  // namespace
+
+void MapExporter::OnStart() {
+    panel = Instantiate(Content::Template(PANEL), entity);
+    locationField = panel->Find("Save Location")->Get<InputField>();
+    fileNameField = panel->Find("File Name")->Get<InputField>();
+    exportButton = panel->Find("Export")->Get<Button>();
+    locationField->SetText(saveLocation);
+    fileNameField->SetText(exportFileName.empty() ? entity->name : exportFileName);
+    locationField->OnValueChanged.Add(this,
+                                      [this](const std::string& text) { saveLocation = text; });
+    fileNameField->OnValueChanged.Add(this,
+                                      [this](const std::string& text) { exportFileName = text; });
+    exportButton->OnClick.Add(this, &MapExporter::OnExportPressed);
+}
+
+void MapExporter::OnExportPressed() {
+    Log::Info("Clicked");
+    try {
+        Log::Info("Map layout written to " + ExportTemplate().string());
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
 
 bool MapExporter::IsExportedTag(std::string_view tag) {
     return std::ranges::find(EXPORTED_TAGS, tag) != EXPORTED_TAGS.end();
@@ -82,9 +110,12 @@ std::vector<MapExporter::Entity> MapExporter::Collect() {
             exported.ID = 2;
         }
         exported.IsStartingPos = static_cast<bool>(object.Get<IsStartingPos>());
-        if (const auto pad = object.Get<LevelObjLaunchPad>(); pad && pad->Destination) {
+        const auto pad = object.Get<LevelObjLaunchPad>();
+        Log::Error("launchpad :   " + (pad ? object.name : std::string()));
+        if (pad && pad->Destination) {
             exported.DesX = pad->Destination->Position().x;
             exported.DesY = pad->Destination->Position().z;
+            Log::Info(Format("Des X :   {0}", exported.DesX));
         }
         found.push_back(std::move(exported));
     }
@@ -92,7 +123,6 @@ std::vector<MapExporter::Entity> MapExporter::Collect() {
 }
 
 std::filesystem::path MapExporter::ExportTemplate() {
-    Log::Info("Clicked");
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Entity& e : Collect()) {
         list.push_back({{"Name", e.Name},

@@ -6,9 +6,13 @@
 
 #include "engine/scene/component.h"
 
+class Button;
+class InputField;
+
 /// Writes a map's collision layout as JSON, for the realtime server that simulates its matches:
 /// the walls, obstacles, spawn points, launch pads, bushes and breakable blockers, as the client
-/// has them. A developer's tool, which the rig's `export map` step places on a map's grid.
+/// has them. A developer's tool, which only the rig holds: its `export map` step places it on a
+/// map's grid, where it shows a small panel of its own with the folder, the name and "Export".
 class MapExporter : public Component {
 public:
     /// One exported collider. The keys of the JSON are these names, in this order.
@@ -27,10 +31,20 @@ public:
         float DesY = 0;
     };
 
-    std::string saveLocation;
+    /// The panel, laid over the map while the exporter runs.
+    static constexpr const char* PANEL = "scenes/devtools/map_exporter_panel";
+    /// Relative to the folder that the program runs in.
+    static constexpr const char* DEFAULT_FOLDER = "layouts";
+
+    std::string saveLocation = DEFAULT_FOLDER;
     /// Without the extension. Empty takes the name of the exporter's object.
     std::string exportFileName;
     FIELDS(saveLocation, exportFileName)
+
+    /// The panel's two fields, which keep their edits, and its button.
+    Ref<InputField> LocationField() const { return locationField; }
+    Ref<InputField> FileNameField() const { return fileNameField; }
+    Ref<Button> ExportButton() const { return exportButton; }
 
     /// The tags that the server knows.
     static bool IsExportedTag(std::string_view tag);
@@ -42,4 +56,13 @@ public:
     std::vector<Entity> Collect();
     /// Writes them, replacing any earlier export, and returns where they went.
     std::filesystem::path ExportTemplate();
+
+private:
+    void OnStart() override;
+    void OnExportPressed();
+
+    Ref<::Entity> panel;
+    Ref<InputField> locationField;
+    Ref<InputField> fileNameField;
+    Ref<Button> exportButton;
 };
