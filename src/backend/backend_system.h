@@ -236,9 +236,10 @@ public:
                              Callback<> onError);
     static void TransactCoins(int amount, const std::string& description, Callback<> onComplete,
                               Callback<> onError);
-    /// Grants a reward, posting it again after each failure.
-    static void GrantUntilStored(const std::string& currency, int amount,
-                                 const std::string& description, Callback<> onStored);
+    /// Posts a change of balance that is owed already (a reward, or the price of something
+    /// granted), again after each failure, until it is stored.
+    static void PostUntilStored(const std::string& currency, int amount,
+                                const std::string& description, Callback<> onStored);
 
     /// Reads today's deals, or rolls and stores them if the stored ones are not today's.
     static void UpdateDailyDeals(BackendFailure onError = {});

@@ -119,10 +119,11 @@ TEST_F(ProgressScreens, TooFewGemsForThePremiumPassOffersTheShopAndChargesNothin
     Play("tap Claim\ncollect rewards\ncheck cache");
 }
 
-TEST_F(ProgressScreens, ThePremiumPassIsPaidOnceEvenWhenThePaymentIsRefusedAtFirst) {
+TEST_F(ProgressScreens, ThePremiumPassIsPaidOnceHoweverOftenThePaymentIsRefusedAtFirst) {
     Open("veteran", SceneNames::BATTLE_PASS);
     const int gems = Gems();
-    rig->Backend().FailNext("ledger.post", 2);
+    // The pass is granted before its price is posted, so the price must not be given up on.
+    rig->Backend().FailNext("ledger.post", 12);
     Play("tap Buy\ntap Yes Button\nuntil text Thank You for Your Purchase!\ntap Okay\ncheck cache");
     EXPECT_EQ(Gems(), gems - BackendSystem::GameSeason().premiumCost);
     EXPECT_TRUE(Season::IsPremiumBattlePass());

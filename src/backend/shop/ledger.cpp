@@ -50,8 +50,8 @@ void BackendSystem::TransactCoins(int amount, const std::string& description, Ca
     TransactSingleCurrency(kCoin, amount, description, std::move(onComplete), std::move(onError));
 }
 
-void BackendSystem::GrantUntilStored(const std::string& currency, int amount,
-                                     const std::string& description, Callback<> onStored) {
-    const auto retry = [=] { GrantUntilStored(currency, amount, description, onStored); };
+void BackendSystem::PostUntilStored(const std::string& currency, int amount,
+                                    const std::string& description, Callback<> onStored) {
+    const auto retry = [=] { PostUntilStored(currency, amount, description, onStored); };
     TransactSingleCurrency(currency, amount, description, onStored, {Owner::App(), retry});
 }

@@ -10,6 +10,7 @@
 #include "backend/loading/loading_overlay.h"
 #include "backend/loading/scene_manager_helper.h"
 #include "backend/records/chest_type.h"
+#include "backend/records/user_balance.h"
 #include "backend/records/user_records.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "backend/viewers/user_season_viewer.h"
@@ -44,8 +45,6 @@ using RewardExtensions::GetPointsNeededScaled;
 
 constexpr const char* kTutorialKey = "Season";
 constexpr const char* kGenericError = "An Error has occured";
-/// Posting the premium price again after this many refusals would only keep the player waiting.
-constexpr int kPremiumPaymentTries = 5;
 
 int Threshold(const std::vector<BattlePassReward>& rewards, int tier) {
     return rewards.empty() ? 0 : GetPointsNeededScaled(ArrayExtensions::GetClamped(rewards, tier));
@@ -461,26 +460,20 @@ void SeasonPassPage::BuyPremium() {
                                                 self->SetClickable(true);
                                             }
                                             BackendSystem::UserSeasonController::BecomePremium();
-                                            PayForPremium(0);
+                                            PayForPremium();
                                         }},
                                        {this, [this] { ShowFailure(kGenericError); }});
                                }});
 }
 
-void SeasonPassPage::PayForPremium(int tries) {
-    // The pass is stored already, so its price must follow; the backend has checked the gems.
+void SeasonPassPage::PayForPremium() {
+    // The pass is stored already, and the backend has checked the gems, so its price must follow:
+    // giving up after some refusals would leave the pass granted for nothing. The loading overlay
+    // stays up until the price is stored.
     const GameSeason& table = BackendSystem::GameSeason();
-    BackendSystem::TransactGems(-table.premiumCost,
-                                Format("Buy premium for season pass {0}", table.currentId),
-                                {Owner::App(), &SeasonPassPage::OnPremiumPaid},
-                                {Owner::App(), [tries] {
-                                     if (tries + 1 < kPremiumPaymentTries) {
-                                         PayForPremium(tries + 1);
-                                         return;
-                                     }
-                                     LoadingOverlay::Close();
-                                     AlertMessageBox::ShowScene(kGenericError);
-                                 }});
+    BackendSystem::PostUntilStored(Currency::HARD_CURRENCY, -table.premiumCost,
+                                   Format("Buy premium for season pass {0}", table.currentId),
+                                   {Owner::App(), &SeasonPassPage::OnPremiumPaid});
 }
 
 void SeasonPassPage::OnPremiumPaid() {

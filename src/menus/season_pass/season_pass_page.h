@@ -102,7 +102,7 @@ private:
     void Skip();
     void BuyPremium();
     /// Posts the price again after a refusal, a few times.
-    static void PayForPremium(int tries);
+    static void PayForPremium();
     static void OnPremiumPaid();
 
     static inline Ref<SeasonPassPage> instance;

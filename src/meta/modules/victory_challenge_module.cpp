@@ -44,8 +44,8 @@ std::vector<GachaItem> ItemsOf(const VictoryChallengeSettingsEntry& reward) {
 
 void Grant(const GachaItem& item, int day, Callback<> onStored) {
     if (item.type == GachaItemType::Gems) {
-        BackendSystem::GrantUntilStored(Currency::HARD_CURRENCY, item.amount,
-                                        Format("Victory Challenge {0}", day), std::move(onStored));
+        BackendSystem::PostUntilStored(Currency::HARD_CURRENCY, item.amount,
+                                       Format("Victory Challenge {0}", day), std::move(onStored));
     } else if (item.type == GachaItemType::Shards) {
         UserCharacters& characters = BackendSystem::UserCharacters();
         characters.AddExp(item.character, item.amount);

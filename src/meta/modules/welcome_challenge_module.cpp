@@ -74,7 +74,7 @@ struct ChallengeRewarder {
 
     void Give() const {
         Join stored({Owner::App(), [*this] { Reveal(); }});
-        BackendSystem::GrantUntilStored(Currency::HARD_CURRENCY, gems, description, stored.Part());
+        BackendSystem::PostUntilStored(Currency::HARD_CURRENCY, gems, description, stored.Part());
         BackendSystem::WriteUserValueUntilStored(UserWelcomeChallengeValue::KEY, record,
                                                  stored.Part());
         stored.Seal();
