@@ -1,6 +1,15 @@
 #include "meta/modules/knockback_counter_module.h"
 
+#include "engine/core/log.h"
+
 namespace TumboFray::Modules::KnockbackCounter {
+
+void KnockbackCounterModule::LoadUserValue(const Bundle& store) {
+    if (!store[UserKnockbackCounterValue::KEY].IsObject()) {
+        Log::Info("Nothing to load UserKnockbackCounterValue");
+    }
+    FeatureModule::LoadUserValue(store);
+}
 
 void KnockbackCounterModule::Add(const std::string& character, int amount) {
     bool isListed = false;

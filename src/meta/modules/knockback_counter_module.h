@@ -24,6 +24,7 @@ namespace TumboFray::Modules::KnockbackCounter {
 class KnockbackCounterModule
     : public FeatureModule<KnockbackCounterModule, UserKnockbackCounterValue> {
 public:
+    void LoadUserValue(const Bundle& store);
     /// In the cache only; follow it with `Write`.
     void Add(const std::string& character, int amount);
     int Get(std::string_view character) const;
