@@ -10,6 +10,7 @@
 #include "characters/player_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
+#include "engine/core/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -56,6 +57,7 @@ void TeslaCoilTower::Throw(Vec3 landing) {
 }
 
 void TeslaCoilTower::Deploy() {
+    Log::Info("deploy tesla coil");
     isDeployed = true;
     destroyTime = Time::Now() + lifeSpan;
     Animate("Deploy");

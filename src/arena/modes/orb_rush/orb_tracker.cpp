@@ -162,6 +162,7 @@ void OrbTracker::DoTutorial(Ref<OrbCarrier> carrier, int count) {
     } else {
         InGameTutorial::Show(Format("KEY_{0}", std::min(count, kLastHint)));
     }
+    Log::Info("DoTutorial END");
 }
 
 }  // namespace ZadozEzar
