@@ -119,6 +119,18 @@ TEST_F(ShopAndEvents, AWeekChestIsClaimedOnceAndARefusalLeavesItReady) {
     EXPECT_FALSE(rig->FindTapPoint("Day 1/Claim").has_value());
 }
 
+TEST_F(ShopAndEvents, TheWeekChestsOpenWhenTheOfferRunsOutInTheShop) {
+    // A new player's offer runs for seven days from the first login.
+    Open("Tumbo", "Shop");
+    ASSERT_TRUE(rig->Shows("A WEEK OF CHESTS")) << rig->Describe();
+    Play("skip hours 169\nwait 2");
+    EXPECT_FALSE(rig->Shows("A WEEK OF CHESTS")) << rig->Describe();
+    // The week has begun where the backend can see it, so the first chest can be claimed at once.
+    Play("tap Day 1/Claim\ncollect rewards\ncheck cache");
+    EXPECT_EQ(BackendSystem::userWeekChests().collected[0], 1);
+    EXPECT_EQ(BackendSystem::userWeekChests().GetDaysSinceStarted(), 0);
+}
+
 class ShopOffer : public AccountTest {};
 
 TEST_F(ShopOffer, AnOfferRecordThatCannotBeReadCountsAsOverAndOpensTheWeekChests) {

@@ -40,6 +40,19 @@ namespace {
 
 constexpr const char* kSpider = "Spider";
 constexpr int kWeekLength = 7;
+
+/// The week starts once the offer is over. A login starts it too, but the offer may run out, or
+/// Spider be won, while the player is in the shop, and its panel would stay empty until the next
+/// launch. The record is stored whole, as the cache holds it.
+void BeginWeekChestsIfNotBegun(UserWeekChests& chests) {
+    if (!chests.startDay.empty() || !BackendSystem::IsLoggedIn()) {
+        return;
+    }
+    chests.Begin();
+    const Bundle::List collected(chests.collected.begin(), chests.collected.end());
+    BackendSystem::WriteUserValueUntilStored(
+        UserWeekChests::KEY, Bundle::Of({{"startDay", chests.startDay}, {"collected", collected}}));
+}
 /// The chest shown when the backend has answered with nothing.
 constexpr int kTierOfNoAnswer = 3;
 
@@ -98,26 +111,40 @@ void Controller::OnStart() {
     Refresh();
     invitationHandler.Start();
     StartRoutine(limitedTimeOffer.Tick());
+    StartRoutine(RefreshWhenOfferEnds());
     TryInitShopItems();
     StartRoutine(Snap());
 }
 
 void Controller::Refresh() {
-    const DateTime deadline = LimitedTimeOffer::GetSpiderChestDeadLine();
-    const bool hasSpider = BackendSystem::UserCharactersViewer::HasCharacter(kSpider);
-    const UserWeekChests& chests = BackendSystem::userWeekChests();
-    const int days = chests.GetDaysSinceStarted();
-    if (deadline > BackendSystem::DateAndTimeViewer::GetUtcNow() && !hasSpider) {
-        mode = Mode::Available;
-    } else {
-        mode = days > kWeekLength ? Mode::Expired : Mode::Purchased;
-    }
-    const auto states = chests.GetChestStates();
-    limitedTimeOffer.Refresh(mode, states);
+    RefreshOffer();
     LoadingOverlay::Close();
     backButton->OnClick.Clear();
     backButton->OnClick.Add(this,
                             [] { SceneManagerHelper::TryLoadScene(SceneNames::LANDING_PAGE); });
+}
+
+void Controller::RefreshOffer() {
+    const DateTime deadline = LimitedTimeOffer::GetSpiderChestDeadLine();
+    const bool hasSpider = BackendSystem::UserCharactersViewer::HasCharacter(kSpider);
+    UserWeekChests& chests = BackendSystem::userWeekChests();
+    if (deadline > BackendSystem::DateAndTimeViewer::GetUtcNow() && !hasSpider) {
+        mode = Mode::Available;
+    } else {
+        BeginWeekChestsIfNotBegun(chests);
+        mode = chests.GetDaysSinceStarted() > kWeekLength ? Mode::Expired : Mode::Purchased;
+    }
+    limitedTimeOffer.Refresh(mode, chests.GetChestStates());
+}
+
+Routine Controller::RefreshWhenOfferEnds() {
+    while (mode == Mode::Available) {
+        co_await RealSeconds(1);
+        if (LimitedTimeOffer::GetSpiderChestDeadLine() <=
+            BackendSystem::DateAndTimeViewer::GetUtcNow()) {
+            RefreshOffer();
+        }
+    }
 }
 
 void Controller::TryInitShopItems() {

@@ -68,6 +68,10 @@ private:
     void InitShopItems();
     void RemoveCategories();
     Routine Snap();
+    /// Redraws the offer panel and the week chests.
+    void RefreshOffer();
+    /// Opens the week chests in the offer's place when its time runs out on this screen.
+    Routine RefreshWhenOfferEnds();
 
     void InvokeClaimWeekChestHook();
     void HandleClaimWeekChestSuccess(const Bundle& answer);
