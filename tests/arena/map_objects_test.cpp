@@ -44,6 +44,26 @@ TEST_F(MapObjectsTest, APortalSendsWhoeverChannelsOnAndBothEndsRest) {
     EXPECT_TRUE(isAt({-12, 0, -3}));
 }
 
+TEST_F(MapObjectsTest, NoStunTakesHoldOfACharacterHalfwayThroughAPortal) {
+    OpenArena(R"(
+        Portal A: {template: match/machines/portal, position: [-12, 0, -3],
+                   LevelObjPortal: {linkedPortal: Portal B}},
+        Portal B: {template: match/machines/portal, position: [10, 0, -3],
+                   LevelObjPortal: {linkedPortal: Portal A}})");
+    BasicMovement& legs = *player->BasicMovement();
+    rig->Wait(4.5);
+    Place(player, {-12, 0, -3});
+    rig->Until([&] { return legs.IsTeleporting; }, "the teleport", 3);
+    legs.Stun(1);
+    legs.MovementActivate(true);
+    EXPECT_FALSE(legs.IsStunned);
+    EXPECT_FALSE(legs.IsMovementActivate());
+    rig->Step(2);
+    EXPECT_FALSE(legs.IsTeleporting);
+    EXPECT_TRUE(legs.IsMovementActivate());
+    EXPECT_LT(Distance(player->Position(), Vec3(10, 0, -3)), 0.5F);
+}
+
 TEST_F(MapObjectsTest, TheClosingWallsCloseRingByRingAndKeepTheGasOfOnlyOneCellInFive) {
     OpenArena(R"(Walls: {position: [-40, 0, 20], EnclosingWalls: {dimension: [10, 0, 10],
         data: {initialDelay: 0.1, intervalDelay: 9999, template: match/machines/gas}}})");

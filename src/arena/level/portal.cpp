@@ -87,16 +87,19 @@ void LevelObjPortal::ShowChannelling(bool isShown) {
     }
 }
 
+// While the flag is up, neither a stun nor the end of one can take hold of the traveller halfway.
 Routine LevelObjPortal::Teleporting(Ref<PlayerHandler> player) {
     const Ref<BasicMovement> body = player->BasicMovement();
     body->InteruptMovementAbility.Raise();
     body->MovementActivate(false);
+    body->IsTeleporting = true;
     co_await EndOfFrame();
     if (body && linkedPortal) {
         body->GetEntity()->SetPosition(linkedPortal->Position());
     }
     co_await EndOfFrame();
     if (body) {
+        body->IsTeleporting = false;
         body->MovementActivate(true);
     }
 }
