@@ -215,7 +215,8 @@ TEST_F(SocialTest, DecliningTellsTheInviterAndAFailedJoinTellsThePlayer) {
         {"batch.CheckIsInvitedToMatch", CloudErrorCode::ServerError, "Join Match Failed"},
     };
     for (const auto& [operation, code, text] : failures) {
-        rig->Backend().intercept = [=](const CloudRequest& request) {
+        rig->Backend().intercept = [operation = operation,
+                                    code = code](const CloudRequest& request) {
             return request.operation == operation ? std::optional(CloudError{code}) : std::nullopt;
         };
         GetInvitedBy(ann);

@@ -125,9 +125,9 @@ void Rig::SkipTime(TimeSpan span) {
 std::optional<Vec2> Rig::FindTapPoint(std::string_view textOrName) const {
     std::vector<Ref<Entity>> candidates;
     const std::vector<Ref<Label>> labels = Ui::VisibleLabels();
-    for (const Ref<Label>& label : labels | std::views::reverse) {
-        if (Spoken(*label) == textOrName) {
-            candidates.push_back(label->GetEntity());
+    for (auto label = labels.rbegin(); label != labels.rend(); ++label) {
+        if (Spoken(**label) == textOrName) {
+            candidates.push_back((*label)->GetEntity());
         }
     }
     std::ranges::copy(EntitiesCalled(textOrName), std::back_inserter(candidates));
@@ -234,8 +234,10 @@ bool Rig::Shows(std::string_view text) const {
 
 std::string Rig::Describe() const {
     std::string text = "scenes:";
-    for (const Scene* scene : Scenes::All() | std::views::drop(1)) {
-        text += Format(" \"{0}\"", scene->name);
+    // The first holds what is kept across scenes.
+    const std::vector<Scene*>& scenes = Scenes::All();
+    for (size_t i = 1; i < scenes.size(); ++i) {
+        text += Format(" \"{0}\"", scenes[i]->name);
     }
     text += "\nlabels:";
     for (const Ref<Label>& label : Ui::VisibleLabels()) {

@@ -96,8 +96,8 @@ TEST_F(ModelTest, MistakesAreReportedWithTheirLine) {
         {"without: [hat]", "no shape is named hat"},
     };
     for (const auto& [yaml, message] : cases) {
-        EXPECT_THAT([&] { Load(yaml); },
-                    ThrowsMessage<ContentError>(AllOf(HasSubstr(":2:"), HasSubstr(message))));
+        const auto load = [&, yaml = yaml] { Load(yaml); };
+        EXPECT_THAT(load, ThrowsMessage<ContentError>(AllOf(HasSubstr(":2:"), HasSubstr(message))));
     }
 }
 
