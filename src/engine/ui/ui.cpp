@@ -1,6 +1,6 @@
 #include "engine/ui/ui.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
@@ -27,12 +27,10 @@ public:
     }
 
     Ref<Entity> At(Vec2 screenPoint) const {
-        for (const UiNode& node : std::views::reverse(nodes)) {
-            if (node.Contains(screenPoint)) {
-                return node.entity;
-            }
-        }
-        return nullptr;
+        const auto top = std::find_if(nodes.rbegin(), nodes.rend(), [&](const UiNode& node) {
+            return node.Contains(screenPoint);
+        });
+        return top != nodes.rend() ? top->entity : nullptr;
     }
 
     /// Tries the middle first, then points around it, for an object that is partly covered.
@@ -115,7 +113,7 @@ std::vector<Ref<Label>> VisibleLabels() {
             const Area shown = node.toScreen.Bounds(node.area.Grown(1)).Intersection(node.clip);
             const float alpha = node.alpha * label.color.a * label.Tint().a;
             if (!shown.IsEmpty() && alpha >= kFaintest && !label.Text().empty()) {
-                labels.push_back(&label);
+                labels.emplace_back(&label);
             }
         });
     });
@@ -128,7 +126,7 @@ std::vector<Ref<Selectable>> UsableControls() {
     for (const UiNode& node : targets.nodes) {
         node.ForEach<Selectable>([&](Selectable& control) {
             if (control.WantsPointer() && targets.TapPoint(node.entity)) {
-                controls.push_back(&control);
+                controls.emplace_back(&control);
             }
         });
     }
