@@ -25,6 +25,7 @@ inline std::vector<Bundle> SentEvents(const std::filesystem::path& folder,
 
 inline std::vector<std::string> EventNames(const std::vector<Bundle>& events) {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const Bundle& event : events) {
         names.push_back(event["event"].AsString());
     }

@@ -85,6 +85,7 @@ const Node& Get(std::string_view path, const Node& where) {
 
 std::vector<std::string> Paths() {
     std::vector<std::string> paths;
+    paths.reserve(files.size());
     for (const auto& [path, file] : files) {
         paths.push_back(path);
     }

@@ -20,7 +20,7 @@ View FitView(const PhotoSubject& subject, Vec2 angles, glm::ivec2 pixels) {
     constexpr float kCoarsePixelsPerUnit = 24;
     constexpr float kMargin = 1.04F;
 
-    const View unfitted = View::Framing(Vec3(0), 1, angles, pixels);
+    View unfitted = View::Framing(Vec3(0), 1, angles, pixels);
     DrawList list(unfitted);
     subject(list);
 

@@ -11,7 +11,9 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 
 /// The place as fractions of the rectangle, from its bottom left corner.
 inline Vec2 ToFraction(Align align) {
-    return {int(align) % 3 * 0.5F, 1 - int(align) / 3 * 0.5F};
+    const int column = int(align) % 3;
+    const int row = int(align) / 3;
+    return {float(column) * 0.5F, 1 - float(row) * 0.5F};
 }
 
 /// A point of a rectangle. Content writes a place (`TopLeft`) or fractions (`[0.25, 1]`).

@@ -102,6 +102,7 @@ Ref<CategoryController> ShopData::CreateCategory(const std::string& catName,
     }
     const Ref<CategoryController> category = Instantiate(Ref(info.catTemplate), parent);
     std::vector<Ref<ShopItemController>> shopItems;
+    shopItems.reserve(items.size());
     for (const ShopItem& item : items) {
         shopItems.push_back(CreateShopItemEntity(item, info, category->GetEntity()));
     }
