@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -28,6 +30,14 @@ constexpr double kLongestMatch = 400;
 constexpr int kLongestPauseFrames = 30;
 constexpr int kQuietFramesBeforeCheck = 120;
 constexpr int kStepsBetweenChecks = 25;
+/// How often a tap on a control ignores what the monkey has learnt, and picks any.
+constexpr float kBlindTapChance = 0.1F;
+/// Keeps the pull of a screen finite when it has not been seen yet.
+constexpr double kLeastShare = 0.02;
+/// After this many steps on one screen, the pull of the controls that lead off it doubles.
+constexpr double kLongStay = 10;
+/// Staying put taps anywhere, then lets the screen be for this long, as a waiting player would.
+constexpr int kStayPutFrames = 60;
 
 constexpr const char* kTexts[] = {
     "Bean", "{0}", "<color=red>x", "ő漢🍬", " ", "'; --", "WWWWWWWWWWWWWWWWWWWWWWWW"};
@@ -50,7 +60,14 @@ public:
     void Step() {
         Act();
         rig.Step(dice.Range(0, kLongestPauseFrames));
-        ++visits[Scenes::All().back()->name];
+        const std::string screen = Screen();
+        stay = screen == lastScreenName ? stay + 1 : 0;
+        lastScreenName = screen;
+        ++visits[screen];
+        ++allVisits;
+        if (lastChoice && !Scenes::IsBusy() && screen != lastChoice->first) {
+            NoteWhereItLed(screen);
+        }
         WatchForSilence();
         if (++stepsSinceCheck >= kStepsBetweenChecks && IsOnBareLandingPage()) {
             CheckCache();
@@ -107,15 +124,85 @@ private:
         }
     }
 
+    static std::string Screen() { return Scenes::All().back()->name; }
+
+    /// A control, by its path, on the screen it was seen on. An empty path stands for staying
+    /// put: tapping nothing in particular.
+    using Choice = std::pair<std::string, std::string>;
+
+    /// How much the monkey wants to be on a screen: the less it has seen it, the more.
+    double PullOf(const std::string& screen) const {
+        const auto seen = visits.find(screen);
+        const double share =
+            seen == visits.end() ? 0.0 : static_cast<double>(seen->second) / allVisits;
+        return 1.0 / (kLeastShare + share);
+    }
+
+    /// Were controls picked evenly, taps would pool where they are many and lead back to their
+    /// own screen, as in the shop, which every wallet leads to; and a match, or the wait for
+    /// players, would end at the first tap. So the monkey counts where each choice has led, and
+    /// leans to those that lead to the screens it has seen least, to untried ones, and, the longer
+    /// it stays on one screen, to those that lead off it.
+    double Pull(const Choice& choice) const {
+        const auto counted = outcomes.find(choice);
+        if (counted == outcomes.end()) {
+            return 1.0 / kLeastShare;
+        }
+        double pull = 0;
+        int times = 0;
+        for (const auto& [screen, count] : counted->second) {
+            const double leaving = screen == choice.first ? 1.0 : 1.0 + stay / kLongStay;
+            pull += count * leaving * PullOf(screen);
+            times += count;
+        }
+        return pull / times;
+    }
+
+    /// Gives nothing when the monkey stays put.
+    Ref<Selectable> ChooseControl(const std::string& screen,
+                                  const std::vector<Ref<Selectable>>& controls) {
+        if (dice.Value() < kBlindTapChance) {
+            return controls[dice.Range(0, static_cast<int>(controls.size()))];
+        }
+        std::vector<double> pulls;
+        for (const Ref<Selectable>& control : controls) {
+            pulls.push_back(Pull({screen, control->GetEntity()->Path()}));
+        }
+        double roll =
+            dice.Value() * std::accumulate(pulls.begin(), pulls.end(), Pull({screen, ""}));
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            roll -= pulls[index];
+            if (roll < 0) {
+                return controls[index];
+            }
+        }
+        return nullptr;
+    }
+
+    /// A choice has led to the first settled screen after it, or to its own when the monkey
+    /// chooses again there.
+    void NoteWhereItLed(const std::string& screen) {
+        ++outcomes[*lastChoice][screen];
+        lastChoice.reset();
+    }
+
     void TapAControl() {
+        const std::string screen = Screen();
+        if (lastChoice) {
+            NoteWhereItLed(lastChoice->first);
+        }
         const std::vector<Ref<Selectable>> controls = Ui::UsableControls();
-        if (controls.empty()) {
+        const Ref<Selectable> control =
+            controls.empty() ? nullptr : ChooseControl(screen, controls);
+        if (!control) {
+            lastChoice = Choice{screen, ""};
             rig.TapAt(AnyPoint());
+            rig.Step(kStayPutFrames);
             return;
         }
-        const Ref<Entity> target =
-            controls[dice.Range(0, static_cast<int>(controls.size()))]->GetEntity();
+        const Ref<Entity> target = control->GetEntity();
         Log::Info("The monkey taps " + target->Path());
+        lastChoice = Choice{screen, target->Path()};
         const Vec2 point = Ui::TapPoint(target).value_or(Vec2(0));
         for (int taps = dice.Range(0, 8) == 0 ? 2 : 1; taps > 0; --taps) {
             rig.TapAt(point);
@@ -162,6 +249,11 @@ private:
     Rig& rig;
     Dice dice;
     std::map<std::string, int> visits;
+    int allVisits = 0;
+    std::string lastScreenName;
+    int stay = 0;
+    std::map<Choice, std::map<std::string, int>> outcomes;
+    std::optional<Choice> lastChoice;
     std::set<std::string> excused;
     std::string lastScreen;
     double lastSignOfLife = Time::PreciseUnscaledNow();
