@@ -21,6 +21,19 @@ REGISTER(NetworkOrb)
 REGISTER(NetworkPowerPack)
 REGISTER(GemChestSpawner)
 
+namespace {
+
+/// Takes the view's id out of its game's table, unless the id has passed to another view.
+template <class View>
+void Leave(std::map<int, Ref<View>>& table, int id, const View* view) {
+    const auto found = table.find(id);
+    if (found != table.end() && found->second.Id() == static_cast<const Object*>(view)->Id()) {
+        table.erase(found);
+    }
+}
+
+}  // namespace
+
 void NetworkMapController::NumberObjects(Ref<Entity> root) {
     const auto objects = root->GetAllInChildren<DestructableObject>(Inactive::Include);
     std::set<int> taken;
@@ -114,8 +127,8 @@ void NetworkOrb::BeCollected(Ref<Entity> playerTransform) {
 }
 
 void NetworkOrb::CleanUp() {
-    if (Game && Game->AllObrs()[Id] == this) {
-        Game->AllObrs().erase(Id);
+    if (Game) {
+        Leave(Game->AllObrs(), Id, this);
     }
 }
 
@@ -136,10 +149,14 @@ void NetworkPowerPack::BeCollected(Ref<PlayerHandler> charController) {
     Leap(charController->GetEntity());
 }
 
-void NetworkPowerPack::CleanUp() {
-    if (Game && Game->ALLPowerPacks()[Id] == this) {
-        Game->ALLPowerPacks().erase(Id);
+void NetworkPowerPack::LeaveTable() {
+    if (Game) {
+        Leave(Game->ALLPowerPacks(), Id, this);
     }
+}
+
+void NetworkPowerPack::CleanUp() {
+    LeaveTable();
     entity->Destroy();
 }
 

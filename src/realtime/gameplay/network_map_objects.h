@@ -54,6 +54,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// However it goes, its id leaves the table, or a later pickup would find a dead view there.
+    void OnDestroy() override { CleanUp(); }
 
     Ref<Orb> orbController;
 };
@@ -66,6 +68,9 @@ public:
 
 private:
     void OnCreate() override;
+    /// The pack's own pickup removes it before the leap ends.
+    void OnDestroy() override { LeaveTable(); }
+    void LeaveTable();
 
     Ref<LevelObjPack> packController;
 };
