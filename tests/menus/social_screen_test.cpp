@@ -6,8 +6,12 @@
 #include "backend/backend_system.h"
 #include "backend/social/friend.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "services/cloud/local/local_backend.h"
 
+#include "foundation/values/sprite_array.h"
+#include "menus/social/friends_scroll_view.h"
 #include "rig/prepared_account.h"
 #include "support/game_test.h"
 #include "support/temporary_folder.h"
@@ -45,8 +49,87 @@ TEST_F(SocialScreenTest, AddsOnlyAWholeCodeAndTheBackendRefusesTheOwnOne) {
         "OK");
 }
 
-TEST_F(SocialScreenTest, TheBackButtonLeavesForTheLandingPage) {
+TEST_F(SocialScreenTest, AFailedListingLetsThePlayerRefreshAgainAndTheBackButtonLeaves) {
+    const Ref<Controller> screen = FindFirst<Controller>();
+    ASSERT_FALSE(screen->loadingPanel->IsActive());
+    rig->Backend().FailNext("batch.GetFriends");
+    screen->refreshButton->Click();
+    Play("wait 1");
+    EXPECT_FALSE(screen->loadingPanel->IsActive());
+    EXPECT_TRUE(screen->refreshButton->interactable);
+
     Play("tap Back\nuntil scene Landing Page");
+}
+
+/// A row of the list: its friend, and the buttons and the state that it offers.
+struct RowCase {
+    Friend other;
+    TumboFray::Social::Mode mode;
+    std::string offers;
+};
+
+std::string OffersOf(const TumboFray::Social::Cell& cell) {
+    std::string offers;
+    const std::pair<const char*, Ref<Entity>> parts[] = {
+        {"invite ", cell.inviteButton->GetEntity()},
+        {"cancel ", cell.cancelButton->GetEntity()},
+        {"kick ", cell.kickButton->GetEntity()},
+        {"delete ", cell.deleteButton->GetEntity()},
+        {"accept ", cell.acceptButton->GetEntity()},
+        {"decline ", cell.declineButton->GetEntity()},
+        {"offline", cell.offlineText},
+        {"online", cell.onlineText},
+        {"in game", cell.inGameText},
+        {"pending", cell.pendingText},
+        {"accepted", cell.acceptedText},
+        {"rejected", cell.rejectedText}};
+    for (const auto& [name, part] : parts) {
+        if (part->IsActiveSelf()) {
+            offers += name;
+        }
+    }
+    return offers;
+}
+
+TEST_F(SocialScreenTest, EachRowOffersWhatItsFriendshipAllows) {
+    using TumboFray::Social::Mode;
+    const auto row = [](Friendship friendship, bool isOnline, bool isInvited = false,
+                        UserStatus status = UserStatus::Menu) {
+        return Friend{.displayName = "Pal",
+                      .gamerId = "00ff",
+                      .avatar = "no such icon",
+                      .isInvited = isInvited,
+                      .isOnline = isOnline,
+                      .status = status,
+                      .friendship = friendship};
+    };
+    const RowCase cases[] = {
+        {row(Friendship::ToRespond, true), Mode::Delete, "accept decline "},
+        {row(Friendship::Accepted, false), Mode::Delete, "delete accepted"},
+        {row(Friendship::Friends, true), Mode::Delete, "delete online"},
+        {row(Friendship::Friends, false), Mode::Delete, "delete offline"},
+        {row(Friendship::Friends, true, false, UserStatus::In_Game), Mode::Delete,
+         "delete in game"},
+        {row(Friendship::Pending, false), Mode::Delete, "pending"},
+        {row(Friendship::Rejected, false), Mode::Delete, "rejected"},
+        {row(Friendship::Friends, true), Mode::Invite, "invite online"},
+        {row(Friendship::Friends, true, true), Mode::Invite, "cancel online"},
+        {row(Friendship::Friends, false), Mode::Invite, "offline"},
+    };
+    const auto list = FindFirst<TumboFray::Social::FriendsScrollView>();
+    for (const RowCase& sample : cases) {
+        list->Repopulate({sample.other}, sample.mode);
+        rig->GetEngine().Step(0);
+        const auto cells = list->content->GetAllInChildren<TumboFray::Social::Cell>();
+        ASSERT_EQ(cells.size(), 1U);
+        EXPECT_EQ(OffersOf(*cells.front()), sample.offers)
+            << static_cast<int>(sample.other.friendship) << " in mode "
+            << static_cast<int>(sample.mode);
+        // An avatar that names no icon shows the first.
+        EXPECT_EQ(cells.front()->icon->sprite, list->userIcons->sprites.front());
+    }
+    list->Repopulate({cases[0].other, cases[1].other, cases[2].other}, Mode::Delete);
+    Play("wait 0.1\nuntil text FRIENDS: 3");
 }
 
 }  // namespace
