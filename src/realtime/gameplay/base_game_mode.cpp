@@ -255,6 +255,10 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
         }
         case Response::START_GAME_RESPONSE: {
             const auto start = Parsed<Proto::StartGameResponse>(message);
+            // A match that has started does not start again.
+            if (controller->gameStatus == MultiGameStatus::PLAYING) {
+                throw std::logic_error("the match has started already");
+            }
             controller->ChangeGameStatus(MultiGameStatus::COUNT_DOWN);
             controller->ServerStartTime = start.starttime();
             LoadingHUD::Hide();

@@ -33,6 +33,25 @@ constexpr int WIRE_BATTLE_ROYALE = 1;
 constexpr const char* ONLINE_SCENES[] = {"CustomMultiGameScene", "Multiplayer_BattleRoyale",
                                          "Multiplayer_Payload", "Multiplayer_GameScene_RPS"};
 
+/// Once a match loads, nothing of the lobby applies to it any more.
+bool IsMatchUnderway(MultiGameStatus status) {
+    return status == MultiGameStatus::LOADING || status == MultiGameStatus::COUNT_DOWN ||
+           status == MultiGameStatus::PLAYING;
+}
+
+/// A server that answers out of turn is not followed: its answer is logged and dropped.
+bool IsOutOfTurn(int type, MultiGameStatus status) {
+    switch (type) {
+        case Response::MATCH_RESPONSE:
+        case Response::CANCELMATCH_RESPONSE:
+            return IsMatchUnderway(status);
+        case Response::START_LOADING_RESPONSE:
+            return status != MultiGameStatus::LOBBY;
+        default:
+            return false;
+    }
+}
+
 template <class Message>
 Message Parsed(const TFYServer::WrapMessage& envelope) {
     Message message;
@@ -67,6 +86,11 @@ void LobbyWorker::OnDestroy() {
 
 void LobbyWorker::onMessageReceived(const TFYServer::WrapMessage& message) {
     const Ref<MultiplayerController> match = MultiplayerController::Instance();
+    if (IsOutOfTurn(message.type(), match->gameStatus)) {
+        Log::Warning(Format("[LobbyWorker] message {0} dropped: it does not fit status {1}",
+                            message.type(), static_cast<int>(match->gameStatus)));
+        return;
+    }
     switch (message.type()) {
         case Response::GUEST_REGISTER_RESPONSE:
             Log::Info("Guest Registered");

@@ -121,10 +121,12 @@ TEST_F(GameModeTest, ACastEndsOnlyByItsEndCode) {
     Await([&] { return !abilities->IsCasting; });
 }
 
-/// Well-formed nonsense: every in-match type with random ids, numbers and texts, in any order.
+/// Well-formed nonsense: every in-match and lobby type with random ids, teams, numbers and texts,
+/// in any order.
 std::string RandomMessage(std::mt19937& dice, int& type) {
-    const int types[] = {1003, 1006, 1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108,
-                         1109, 1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118};
+    const int types[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1100,
+                         1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
+                         1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118};
     type = types[dice() % std::size(types)];
     const auto id = [&] { return static_cast<int>(dice() % 16) - 3; };
     const auto number = [&] {
@@ -135,7 +137,65 @@ std::string RandomMessage(std::mt19937& dice, int& type) {
     const auto place = [&](Proto::NVector2* vector) { Place(*vector, number(), number()); };
     const char* names[] = {"Tumbo", "Spider", "", "Nobody", "Happy", "Boo"};
     const auto name = [&] { return std::string(names[dice() % std::size(names)]); };
+    const auto player = [&](Proto::PlayerInfo* info) {
+        info->set_playeridingame(id());
+        info->set_playername(name());
+        info->set_characterid(name());
+        info->set_team(id());
+        info->set_isbot(dice() % 2);
+        info->set_isready(dice() % 2);
+    };
     switch (type) {
+        case 1000: {
+            Proto::MatchResponse m;
+            m.set_code(static_cast<int>(dice() % 2));
+            m.set_playeridingame(id());
+            m.set_gamemode(id());
+            m.set_hostid(id());
+            m.set_matchid(name());
+            for (int i = dice() % 12; i > 0; --i) {
+                player(m.add_playerlist());
+            }
+            return m.SerializeAsString();
+        }
+        case 1001: {
+            Proto::MatchUpdateResponse m;
+            m.set_state(static_cast<int>(dice() % 3));
+            m.set_hostid(id());
+            if (dice() % 4 != 0) {
+                player(m.mutable_player());
+            }
+            return m.SerializeAsString();
+        }
+        case 1002: {
+            Proto::CancelMatchResponse m;
+            m.set_reason(static_cast<int>(dice() % 3));
+            return m.SerializeAsString();
+        }
+        case 1004: {
+            Proto::PlayerReadyStatusResponse m;
+            if (dice() % 4 != 0) {
+                player(m.mutable_player());
+            }
+            return m.SerializeAsString();
+        }
+        case 1005: {
+            Proto::StartLoadingResponse m;
+            m.set_code(static_cast<int>(dice() % 3));
+            m.set_mapname(name());
+            return m.SerializeAsString();
+        }
+        case 1007: {
+            Proto::PartyMatchResponse m;
+            m.set_matchid(name());
+            m.set_teamid(id());
+            return m.SerializeAsString();
+        }
+        case 1006: {
+            Proto::StartGameResponse m;
+            m.set_starttime(static_cast<std::int64_t>(dice()) * 1000);
+            return m.SerializeAsString();
+        }
         case 1100: {
             Proto::RespawnResponse m;
             m.set_playerid(id());
@@ -267,7 +327,8 @@ TEST_F(GameModeTest, SeededNonsenseNeitherBreaksNorStopsTheMatch) {
         for (int i = 0; i < 25; ++i) {
             int type = 0;
             const std::string data = RandomMessage(dice, type);
-            if (type != Response::ENDMATCH_RESPONSE && type != Response::START_GAME_RESPONSE) {
+            // An end message is the one that the server may send at any time.
+            if (type != Response::ENDMATCH_RESPONSE) {
                 bytes += RealtimePeer::FrameOf(type, data);
             }
         }
