@@ -201,6 +201,7 @@ void NetworkCharacterController::EndCast(Ability kind) {
 }
 
 void NetworkCharacterController::EndTeleport(Ability kind) {
+    currAbility = playerHandler->AbilityHandler()->CurrCastingAbilityType;
     PositionHandlerOverrided = false;
     basicMovement->IsInvincible = false;
     EndCast(kind);

@@ -3,13 +3,13 @@
 #include <limits>
 #include <memory>
 
+#include "abilities/ability_types.h"
 #include "engine/scene/component.h"
 #include "realtime/match/net_player.h"
 
 class ModelAnimationController;
 class PlayerHandler;
 class PlayerMovement;
-enum class Ability;
 
 namespace Proto {
 class PlayerState;
@@ -25,6 +25,8 @@ public:
     bool PositionHandlerOverrided = false;
     /// The participant who last hit this character.
     int PusherID = 0;
+    /// The kind that was being cast when the last blink or rift walk ended.
+    Ability currAbility{};
 
     /// Where the character was when the last state arrived, and where that state puts it.
     Vec3 PrevPos{0};
