@@ -285,6 +285,9 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
         case Response::ORB_SPAWN: {
             const auto spawns = Parsed<Proto::OrbSpawnResponse>(message);
             for (const Proto::OrbSpawnInfo& info : spawns.allorbs()) {
+                // Checked first, so that a refused candy leaves no view behind.
+                const Vec3 from = Ground(info.frompos());
+                const Vec3 to = Ground(info.topos());
                 Ref<NetworkOrb>& orb = allObrs[info.id()];
                 if (!orb) {
                     if (!orbTemplate) {
@@ -295,7 +298,7 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
                     orb->Game = this;
                     orb->Id = info.id();
                 }
-                orb->Respawn(Ground(info.frompos()), Ground(info.topos()), Finite(info.duration()));
+                orb->Respawn(from, to, Finite(info.duration()));
             }
             break;
         }
@@ -374,6 +377,8 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
         case Response::POWERPACK_SPAWN: {
             const auto spawns = Parsed<Proto::PowerPackSpawnResponse>(message);
             for (const Proto::PowerPackSpawnInfo& info : spawns.allpowerpacks()) {
+                const Vec3 from = Ground(info.frompos());
+                const Vec3 to = Ground(info.topos());
                 Ref<NetworkPowerPack>& pack = allPowerPacks[info.id()];
                 if (!pack) {
                     if (!powerPackTemplate || info.type() < 0 || info.type() > 2) {
@@ -385,8 +390,7 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
                     pack->Id = info.id();
                     pack->SetType(static_cast<PowerPackType>(info.type()));
                 }
-                pack->Respawn(Ground(info.frompos()), Ground(info.topos()),
-                              Finite(info.duration()));
+                pack->Respawn(from, to, Finite(info.duration()));
             }
             break;
         }
