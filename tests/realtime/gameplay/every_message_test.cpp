@@ -11,6 +11,7 @@
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "engine/ui/label.h"
+#include "meta/emotes/emote_display.h"
 #include "realtime/gameplay/base_game_mode.h"
 #include "realtime/gameplay/network_character_controller.h"
 #include "realtime/gameplay/network_map_objects.h"
@@ -290,6 +291,17 @@ void AHitOnTheWrongTeamSaysSo(EveryMessageTest& test) {
     EXPECT_EQ(Floating("5"), 1);
 }
 
+void AnEmoteGoesOutUnderThePlayersIdAndComesBackOverThem(EveryMessageTest& test) {
+    // The bot spawned after the player, which must not make the emote the bot's.
+    ASSERT_EQ(test.mode->playerList.back(), test.other);
+    EmoteDisplay::s_DisplayClientEmote("Happy");
+    test.Await([&] { return test.peer.CountOf(TFYServer::RequestType::EMOTE_REQUEST) == 1; });
+    Proto::EmoteRequest sent;
+    ASSERT_TRUE(
+        sent.ParseFromString(test.peer.Last(TFYServer::RequestType::EMOTE_REQUEST)->data()));
+    EXPECT_EQ(sent.id(), test.localId);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     OnlineMatch, EveryMessageTest,
     testing::Values(MessageCase{"Respawn", 0, RespawnMovesAKnownCharacterOntoItsPlatform},
@@ -306,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"Gas", 1, TheGasClosesAtTheServersWord},
                     MessageCase{"Cart", 2, TheCartRollsAtTheServersWord},
                     MessageCase{"Signs", 3, TheServerDealsTheSignsAndKeepsTheScores},
-                    MessageCase{"WrongTarget", 3, AHitOnTheWrongTeamSaysSo}),
+                    MessageCase{"WrongTarget", 3, AHitOnTheWrongTeamSaysSo},
+                    MessageCase{"Emote", 0, AnEmoteGoesOutUnderThePlayersIdAndComesBackOverThem}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
