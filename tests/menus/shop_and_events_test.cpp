@@ -201,6 +201,26 @@ TEST_F(ShopAndEvents, AVictoryDayIsClaimedOnceWhateverTheTaps) {
     EXPECT_EQ(victory->GetState(0), VictoryChallenge::State::Claimed);
 }
 
+TEST_F(ShopAndEvents, TheEventPagesTurnToTheNextDayAtMidnightWithoutLeaving) {
+    // The landing page starts the welcome challenge today, with three categories open.
+    Play("login veteran\nscene Landing Page\nwait 0.5");
+    const auto victory = VictoryChallenge::VictoryChallengeModule::Instance();
+    ++victory->userValue.entries.emplace_back().wins;
+    victory->Write();
+    Play("scene Events\nwait 0.5\ntap Welcome Challenge\nwait 0.5");
+    ASSERT_FALSE(rig->FindTapPoint("Objective 3").has_value()) << rig->Describe();
+    Play("tap Victory Challenge\nwait 0.5\ntap Claim\ncollect rewards\nwait 1");
+    ASSERT_TRUE(rig->Shows("NEXT DAY AT MIDNIGHT (UTC)")) << rig->Describe();
+
+    // Wednesday noon to Thursday: the second day of both challenges.
+    Play("skip hours 13\nwait 2");
+    EXPECT_FALSE(rig->Shows("NEXT DAY AT MIDNIGHT (UTC)")) << rig->Describe();
+    EXPECT_TRUE(rig->Shows("0/2 Wins")) << rig->Describe();
+    Play("tap Welcome Challenge\nwait 0.5");
+    EXPECT_TRUE(rig->FindTapPoint("Objective 3").has_value()) << rig->Describe();
+    Play("check cache");
+}
+
 TEST_F(ShopAndEvents, AWelcomeStageIsPaidOnceEvenThroughRefusedWrites) {
     Open("veteran", "Events");
     Play("tap Welcome Challenge\nwait 0.5\ntap Objective 0\nwait 0.3");

@@ -152,6 +152,8 @@ void VictoryRewardClaim::RefreshElementsReward(int id) {
 
 void VictoryChallengeDemo::OnStart() {
     Refresh();
+    // A timer, since it must outlast the page being hidden behind another event's.
+    StartTimer(1, 1, [this] { RefreshOnNewDay(); });
     if (RefreshButton) {
         RefreshButton->OnClick.Add(this, &VictoryChallengeDemo::Refresh);
     }
@@ -242,6 +244,17 @@ void VictoryChallengeDemo::Claim() {
 void VictoryChallengeDemo::RecordWin() {
     LoadingOverlay::ShowScene();
     VictoryChallengeModule::Instance()->Win({this, [this] { StartRoutine(FinishAfterWrites()); }});
+}
+
+void VictoryChallengeDemo::RefreshOnNewDay() {
+    // A claimed day tells the player that the next one opens at midnight, so it opens here then,
+    // without leaving the screen.
+    if (!isClaiming && VictoryChallengeModule::Instance()->CurrentDay() != day) {
+        Refresh();
+        if (const auto group = EventsScene::EventsCellGroup::instance) {
+            group->Refresh();
+        }
+    }
 }
 
 Routine VictoryChallengeDemo::FinishAfterWrites() {

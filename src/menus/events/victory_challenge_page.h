@@ -101,6 +101,7 @@ private:
     void OnStart() override;
     void RecordWin();
     Routine FinishAfterWrites();
+    void RefreshOnNewDay();
     void FillRewardPicture(Ref<Image> target, Ref<Image> source, const std::string& amount);
 
     bool isClaiming = false;

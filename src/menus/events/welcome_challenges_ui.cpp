@@ -37,11 +37,24 @@ void WelcomeChallengesUI::OnStart() {
     claimbutton->OnClick.Add(this, &WelcomeChallengesUI::Claim);
     Refresh();
     Refresh();
+    // A timer, since it must outlast the page being hidden behind another event's.
+    StartTimer(1, 1, [this] { RefreshOnNewDay(); });
+}
+
+void WelcomeChallengesUI::RefreshOnNewDay() {
+    // Each day may open more categories, so the list follows midnight without leaving the screen.
+    if (WelcomeChallengeModule::Instance()->Day() != day) {
+        Refresh();
+        if (const auto group = EventsScene::EventsCellGroup::instance) {
+            group->Refresh();
+        }
+    }
 }
 
 void WelcomeChallengesUI::Refresh() {
     const auto module = WelcomeChallengeModule::Instance();
     module->RetrievePoints();
+    day = module->Day();
     challengeSummaries = module->GetChallengeAndStage();
 
     objectiveTemplate->GetEntity()->SetActive(false);

@@ -72,9 +72,12 @@ public:
 private:
     void OnStart() override;
     void AddReward(const std::string& text, Ref<Sprite> picture);
+    void RefreshOnNewDay();
 
     std::vector<ChallengeSummary> challengeSummaries;
     std::vector<Ref<WCObjectiveUI>> rows;
+    /// The challenge's day when the rows were last built.
+    int day = 0;
 };
 
 }  // namespace WelcomeChallenge
