@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 /// How long a statement waits for another copy of the game to finish writing.
@@ -11,6 +14,25 @@ constexpr int kBusyTimeoutMilliseconds = 2000;
 [[noreturn]] void Fail(sqlite3* database) {
     const int code = sqlite3_errcode(database);
     throw StorageError(sqlite3_errmsg(database), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+}
+
+/// Switching to the write-ahead log needs the file to itself. Two games that open a new file at
+/// the same moment both ask for that while each holds a reader's lock, and SQLite refuses one of
+/// them at once, without waiting, to break the deadlock. That one lets go and asks again.
+void UseWriteAheadLog(sqlite3* database) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMilliseconds);
+    for (;;) {
+        const int result =
+            sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK) {
+            return;
+        }
+        if (result != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline) {
+            Fail(database);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace
@@ -118,7 +140,8 @@ Database Database::Open(const std::filesystem::path& file,
         }
         // With a write-ahead log a commit survives a crash without the frame waiting for the disk.
         // Switching to it rewrites the file's header, so it comes after the file was accepted.
-        database.Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        UseWriteAheadLog(database.handle.get());
+        database.Execute("PRAGMA synchronous = NORMAL");
         return database;
     } catch (const StorageError& error) {
         throw StorageError(fmt::format("cannot open {}: {}", file.string(), error.what()),

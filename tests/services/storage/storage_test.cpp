@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "services/storage/database.h"
 #include "services/storage/stored_settings.h"
@@ -40,6 +42,29 @@ TEST(Database, KeepsOnlyWhatEveryEnclosingTransactionCommitted) {
     Statement names = database.Query("SELECT group_concat(name) FROM names");
     ASSERT_TRUE(names.Step());
     EXPECT_EQ(names.Text(0), "it's kept");
+}
+
+TEST(Database, TwoGamesOpenANewFileAtTheSameMoment) {
+    const TemporaryFolder folder;
+    std::atomic<int> failures = 0;
+    for (int round = 0; round < 60; ++round) {
+        const std::filesystem::path file = folder.path / (std::to_string(round) + ".sqlite");
+        std::atomic<int> ready = 0;
+        const auto open = [&] {
+            ++ready;
+            while (ready < 2) {
+            }
+            try {
+                Database::Open(file);
+            } catch (const StorageError&) {
+                ++failures;
+            }
+        };
+        std::thread other(open);
+        open();
+        other.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
 }
 
 TEST(StoredSettings, ValuesKeepTheirTypeAcrossRuns) {
