@@ -96,6 +96,7 @@ OnlineMatchTest::OnlineMatchTest() {
     }
     Launch({.firstScene = ""});
     PrepareAccount(*rig);
+    peer.SetFullHealth(RosterHealth());
     const auto settings = Content::Load<TFYServer::RealtimeSettings>("settings/realtime");
     settings->serverUrl = "127.0.0.1";
     settings->port = peer.Port();

@@ -13,6 +13,9 @@
 #include <system_error>
 #include <thread>
 
+#include "characters/player_handler.h"
+#include "engine/content/content.h"
+#include "foundation/data/character_list.h"
 #include "realtime/net/message_codes.h"
 
 namespace {
@@ -118,6 +121,17 @@ std::string RealtimePeer::FrameOf(int type, std::string_view data) {
     return frame + envelope.SerializeAsString();
 }
 
+std::map<std::string, float> RosterHealth() {
+    std::map<std::string, float> health;
+    for (const CharacterList::Character& entry :
+         Content::Load<CharacterList>("characters/playable")->PlayerCharacters) {
+        if (const auto player = entry.CharacterTemplate->Get<PlayerHandler>()) {
+            health[entry.characterName] = player->GetHealthPoint();
+        }
+    }
+    return health;
+}
+
 void AwaitInRealTime(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     while (!condition()) {
@@ -140,6 +154,7 @@ constexpr int MAX_PARTICIPANTS = 10;
 /// Teams by wire mode: Orb Rush, Battle Royale, Payload and RPS Mode.
 constexpr int TEAMS[] = {2, 10, 2, 3};
 constexpr int WIRE_RPS = 3;
+constexpr float DEFAULT_HEALTH = 100;
 
 /// The codes that start and end a cast of each kind on the wire.
 const std::map<int, std::pair<int, int>> CAST_CODES = {
@@ -218,6 +233,20 @@ LobbyPeer::~LobbyPeer() {
 void LobbyPeer::SetPartyMode(int wireMode) {
     const std::lock_guard guard(lock);
     partyMode = wireMode;
+}
+
+void LobbyPeer::SetFullHealth(std::map<std::string, float> healthByCharacter) {
+    const std::lock_guard guard(lock);
+    fullHealth = std::move(healthByCharacter);
+}
+
+void LobbyPeer::SetHealth(int playerId, float health) {
+    const std::lock_guard guard(lock);
+    for (Participant& participant : participants) {
+        if (participant.id == playerId) {
+            participant.health = health;
+        }
+    }
 }
 
 void LobbyPeer::SetCastTicks(int ticks) {
@@ -632,6 +661,9 @@ void LobbyPeer::MaybeStartMatch() {
         Broadcast(Response::RPS_CHANGE_TEAM_RESPONSE, signs.SerializeAsString());
     }
     for (Participant& participant : participants) {
+        const auto full = fullHealth.find(participant.character);
+        participant.maxHealth = full == fullHealth.end() ? DEFAULT_HEALTH : full->second;
+        participant.health = participant.maxHealth;
         // A row per team, four units apart about the middle.
         participant.x = static_cast<float>(participant.id) * 2 - 9;
         participant.z = static_cast<float>(participant.team % 3 * 4 - 4);
@@ -667,8 +699,8 @@ void LobbyPeer::Step() {
         state.mutable_transform()->mutable_position()->set_y(participant.z);
         state.mutable_transform()->mutable_veloc()->set_x(vx);
         state.mutable_transform()->mutable_veloc()->set_y(vz);
-        state.set_healthpoint(100);
-        state.set_maxhealthpoint(100);
+        state.set_healthpoint(participant.health);
+        state.set_maxhealthpoint(participant.maxHealth);
         if (tick == 1) {
             state.add_playereventcode(Code::DROP_FROM_PLATFORM);
         }

@@ -44,6 +44,10 @@ private:
     int port = 0;
 };
 
+/// The health of every playable character and skin, at the level that a player's avatar has
+/// online, from the content. Call it on the game's thread.
+std::map<std::string, float> RosterHealth();
+
 /// Polls `condition` in real time, for what another thread or process brings about.
 void AwaitInRealTime(const std::function<bool()>& condition);
 
@@ -66,6 +70,8 @@ public:
         /// On the ground plane.
         float x = 0;
         float z = 0;
+        float health = 0;
+        float maxHealth = 0;
     };
 
     /// Seconds between two states of the match.
@@ -88,6 +94,11 @@ public:
     void HoldAt(Hold phase);
     /// The lobby starts loading only once it holds this many, bots included.
     void SetRoomSize(int count);
+    /// What characters have at their spawn, by the key of a character or skin. One that is not
+    /// named has 100.
+    void SetFullHealth(std::map<std::string, float> healthByCharacter);
+    /// A participant's health from now on, as a server counts it after a hit or a heal.
+    void SetHealth(int playerId, float health);
 
     /// To every client, or to the client of one participant.
     void Send(int type, const google::protobuf::MessageLite& payload);
@@ -139,6 +150,7 @@ private:
     /// Party ids by member, and the parties that have been answered.
     std::map<int, std::string> partyOf;
     std::set<std::string> answeredParties;
+    std::map<std::string, float> fullHealth;
     int partyMode = -1;
     int castTicks = 5;
     Hold hold = Hold::NOTHING;

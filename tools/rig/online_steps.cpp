@@ -44,6 +44,7 @@ void PlayOnline(Rig& rig, const std::string& words) {
     const int wireMode = static_cast<int>(ScriptNumber(mode));
     if (!peer) {
         peer = std::make_unique<LobbyPeer>();
+        peer->SetFullHealth(RosterHealth());
         const auto settings = Content::Load<TFYServer::RealtimeSettings>("settings/realtime");
         settings->serverUrl = "127.0.0.1";
         settings->port = peer->Port();

@@ -11,6 +11,7 @@
 #include "ai/ai_handler.h"
 #include "arena/match/game_state_manager.h"
 #include "characters/player_handler.h"
+#include "characters/stun_handler.h"
 #include "engine/content/content.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -38,6 +39,14 @@ TEST_F(OnlineMatchTest, PlaysAnOrbRushFromTheLobbyToTheResultPage) {
     const Ref<NetworkCharacterController> local = Local(mode);
     ASSERT_TRUE(local);
     EXPECT_EQ(peer.CountOf(Request::SCENE_LOADED_REQUEST), 1);
+
+    // The server's count of health is the bar's, from the character's own at the start.
+    const StunHandler& health = *local->Get<PlayerHandler>()->StunHandler();
+    Run(0.2);
+    EXPECT_EQ(health.maxHp, local->Get<PlayerHandler>()->GetHealthPoint());
+    EXPECT_EQ(health.currHp, health.maxHp);
+    peer.SetHealth(local->netPlayer->NetID, 40);
+    Await([&] { return health.currHp == 40; });
 
     // The walk goes to the server and comes back as the character's place.
     const float startX = local->Position().x;
