@@ -31,6 +31,6 @@ struct IgnoreFields {
 };
 
 template <class T>
-concept HasFields = requires(T record, IgnoreFields visitor) {
+concept HasFields = requires(T& record, IgnoreFields visitor) {
     record.ListFields(visitor);
 };

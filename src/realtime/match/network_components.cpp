@@ -119,7 +119,7 @@ NetPacketHelper::Input NetPacketHelper::UnpackInput(std::uint8_t data) {
 }
 
 NetworkTemplate::NetworkTemplate(Ref<Entity> original, std::string_view resourcePath)
-    : templateEntity(std::move(original)) {
+    : templateEntity(original) {
     std::string lower(resourcePath);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::size_t found = lower.find("resources");
@@ -137,7 +137,7 @@ NetworkTemplate::NetworkTemplate(Ref<Entity> original, std::string_view resource
 void PlayerHolder::Reset() {
     playerID.clear();
     isTaken = false;
-    background->color = Color(1, 1, 1, 1);
+    background->color = kWhite;
     name->SetText("Empty");
 }
 
@@ -149,7 +149,7 @@ void PlayerHolder::SetPlayer(const std::string& id, const std::string& playerNam
 
 void PlayerHolder::ToogleReady(bool ready) {
     isReady = ready;
-    background->color = ready ? Color(0, 1, 0, 1) : Color(1, 1, 1, 1);
+    background->color = ready ? Color{0, 1, 0, 1} : kWhite;
 }
 
 void LobbyPlayerInfo::UpdatePlayerInfo(const std::string& name, const std::string& index) {
