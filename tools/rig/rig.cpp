@@ -136,7 +136,7 @@ std::optional<Vec2> Rig::FindTapPoint(std::string_view textOrName) const {
         return entity->GetInParent<Selectable>() != nullptr;
     });
     for (const Ref<Entity>& candidate : candidates) {
-        if (const std::optional<Vec2> point = Ui::TapPoint(candidate)) {
+        if (std::optional<Vec2> point = Ui::TapPoint(candidate)) {
             return point;
         }
     }

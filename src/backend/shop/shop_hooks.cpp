@@ -111,7 +111,7 @@ std::string ShopHooks::Description() const {
 }
 
 std::optional<CloudError> ShopHooks::Refusal() const {
-    if (const std::optional<CloudError> refusal = isDeal ? DealRefusal() : std::nullopt) {
+    if (std::optional<CloudError> refusal = isDeal ? DealRefusal() : std::nullopt) {
         return refusal;
     }
     const int owned = UserBalanceViewer::GetAmount(item.cost_type);

@@ -82,6 +82,7 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
     std::ranges::sort(entries, {}, &Entry::rank);
 
     std::vector<Canvas*> ordered;
+    ordered.reserve(entries.size());
     for (const Entry& entry : entries) {
         ordered.push_back(entry.canvas);
     }

@@ -135,7 +135,7 @@ private:
         return setting;
     }
 
-    void Add(const Shape& shape, Setting setting, float& paint) {
+    void Add(const Shape& shape, const Setting& setting, float& paint) {
         if (shape.kind == Kind::Group) {
             AddEach(shape.details, setting, paint);
         } else if (shape.IsFlat()) {
