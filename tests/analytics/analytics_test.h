@@ -65,6 +65,8 @@ protected:
     /// Ends the run, and begins the next some time later with the events sent so far forgotten.
     void Quit(TimeSpan downtime = {}) {
         const DateTime next = Clock::UtcNow() + downtime;
+        // A copy, because the engine that holds the folder goes first.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::filesystem::path content = Content::Root();
         engine.reset();
         engine = std::make_unique<Engine>(EngineOptions{content, 1, SimulatedClock::Start(next)});

@@ -86,7 +86,8 @@ void ForEachMisshaping(const Bundle& value, const std::function<void(const Bundl
             .AsList();
     std::ranges::for_each(wrong, use);
     for (const auto& [key, member] : value.AsObject()) {
-        ForEachMisshaping(member, [&](const Bundle& it) { use(Bundle(value).Set(key, it)); });
+        ForEachMisshaping(member,
+                          [&, &key = key](const Bundle& it) { use(Bundle(value).Set(key, it)); });
     }
     if (!value.AsList().empty()) {
         ForEachMisshaping(value.AsList().front(), [&](const Bundle& item) {
@@ -154,7 +155,7 @@ TEST_F(BadInputTest, NoShapeOfAStoredValueStopsTheLogin) {
     std::vector<Bundle> stores;
     for (const auto& [key, value] : store.AsObject()) {
         std::size_t round = 0;
-        ForEachMisshaping(value, [&](const Bundle& misshapen) {
+        ForEachMisshaping(value, [&, &key = key](const Bundle& misshapen) {
             stores.resize(std::max(stores.size(), round + 1), store);
             stores[round++].Set(key, misshapen);
         });

@@ -23,7 +23,7 @@ protected:
     std::string Buy(const std::string& key) {
         std::vector<std::string> outcomes;
         BackendSystem::PurchaseFromShop(
-            key, {Owner::App(), [&](const Bundle&) { outcomes.push_back("ok"); }},
+            key, {Owner::App(), [&](const Bundle&) { outcomes.emplace_back("ok"); }},
             {Owner::App(), [&](const CloudError& it) { outcomes.push_back(it.information); }});
         Settle();
         EXPECT_EQ(outcomes.size(), 1U) << key;
