@@ -164,7 +164,8 @@ void StunHandler::RemoveDOTObject(Ref<DOT_Interactable> area) {
 }
 
 void StunHandler::OnFrame() {
-    if (DOT_ObjList.empty() || PlayerHandler()->BasicMovement()->IsInvincible) {
+    const ::BasicMovement& movement = *PlayerHandler()->BasicMovement();
+    if (DOT_ObjList.empty() || movement.IsInvincible || movement.IsRespawning) {
         return;
     }
     if (DOTTimeElapsed <= DOTInterval) {

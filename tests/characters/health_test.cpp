@@ -1,5 +1,6 @@
 #include "abilities/ability_handler.h"
 #include "analytics/game/session_recorder.h"
+#include "arena/level/contacts.h"
 #include "arena/level/hazards.h"
 #include "arena/orbs/orb.h"
 #include "arena/orbs/orb_carrier.h"
@@ -107,6 +108,20 @@ TEST_F(HealthTest, AKnockOutFliesAwayFromTheBlowComesHomeAndIsBrieflyInvincible)
     EXPECT_TRUE(Legs(rival).IsInvincible);
     Run(3);
     EXPECT_FALSE(Legs(rival).IsInvincible);
+}
+
+TEST_F(HealthTest, AHazardLeavesACharacterFlyingOffAlone) {
+    int deaths = 0;
+    rival->StunHandler()->OnDeath.Add(rival, [&] { ++deaths; });
+    HitRival(5000);
+    const auto gas =
+        Entity::Create("Gas")->Add<DOT_Interactable>([](auto& it) { it.DamagePercentage = 0.5F; });
+    rival->StunHandler()->AddDOTObject(gas);
+    HurtByHazard(*rival, 100, false);
+    HurtByHazard(*rival, 0.5F, true);
+    Run(1);
+    rival->StunHandler()->RemoveDOTObject(gas);
+    EXPECT_EQ(deaths, 1) << "a gas tick or a spike on the way out is no second death";
 }
 
 TEST_F(HealthTest, ACastEndsTheInvincibilityForGood) {

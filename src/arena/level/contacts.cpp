@@ -20,6 +20,10 @@ std::vector<Ref<PlayerHandler>> CharactersAmong(const std::vector<Ref<Collider>>
 }
 
 void HurtByHazard(const PlayerHandler& victim, float amount, bool isShare) {
+    // One flying off is knocked out already: a second blow would only report that again.
+    if (victim.BasicMovement()->IsRespawning) {
+        return;
+    }
     if (isShare) {
         victim.BasicMovement()->ReduceHealthPercentageBase(0, amount, false, nullptr, false);
     } else {
