@@ -131,6 +131,15 @@ TEST_F(ShopAndEvents, TheWeekChestsOpenWhenTheOfferRunsOutInTheShop) {
     EXPECT_EQ(BackendSystem::userWeekChests().GetDaysSinceStarted(), 0);
 }
 
+TEST_F(ShopAndEvents, AnOpenShopOffersTheNextWeekChestAtMidnight) {
+    OpenAWeekLater();
+    Play("tap Day 1/Claim\ncollect rewards\nwait 1");
+    ASSERT_FALSE(rig->FindTapPoint("Day 2/Claim").has_value()) << rig->Describe();
+    // From eight in the evening to past midnight, without leaving the shop.
+    Play("skip hours 5\nwait 2\ntap Day 2/Claim\ncollect rewards\ncheck cache");
+    EXPECT_EQ(BackendSystem::userWeekChests().collected[1], 1);
+}
+
 class ShopOffer : public AccountTest {};
 
 TEST_F(ShopOffer, AnOfferRecordThatCannotBeReadCountsAsOverAndOpensTheWeekChests) {

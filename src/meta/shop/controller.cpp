@@ -111,7 +111,7 @@ void Controller::OnStart() {
     Refresh();
     invitationHandler.Start();
     StartRoutine(limitedTimeOffer.Tick());
-    StartRoutine(RefreshWhenOfferEnds());
+    StartRoutine(RefreshOfferOnTime());
     TryInitShopItems();
     StartRoutine(Snap());
 }
@@ -128,7 +128,9 @@ void Controller::RefreshOffer() {
     const DateTime deadline = LimitedTimeOffer::GetSpiderChestDeadLine();
     const bool hasSpider = BackendSystem::UserCharactersViewer::HasCharacter(kSpider);
     UserWeekChests& chests = BackendSystem::userWeekChests();
-    if (deadline > BackendSystem::DateAndTimeViewer::GetUtcNow() && !hasSpider) {
+    const DateTime now = BackendSystem::DateAndTimeViewer::GetUtcNow();
+    offerDay = Dates::DayOf(now);
+    if (deadline > now && !hasSpider) {
         mode = Mode::Available;
     } else {
         BeginWeekChestsIfNotBegun(chests);
@@ -137,11 +139,14 @@ void Controller::RefreshOffer() {
     limitedTimeOffer.Refresh(mode, chests.GetChestStates());
 }
 
-Routine Controller::RefreshWhenOfferEnds() {
-    while (mode == Mode::Available) {
+Routine Controller::RefreshOfferOnTime() {
+    // The offer runs out, and the next chest comes, while the shop may well be open.
+    while (true) {
         co_await RealSeconds(1);
-        if (LimitedTimeOffer::GetSpiderChestDeadLine() <=
-            BackendSystem::DateAndTimeViewer::GetUtcNow()) {
+        const DateTime now = BackendSystem::DateAndTimeViewer::GetUtcNow();
+        const bool isOfferOver =
+            mode == Mode::Available && LimitedTimeOffer::GetSpiderChestDeadLine() <= now;
+        if (isOfferOver || Dates::DayOf(now) != offerDay) {
             RefreshOffer();
         }
     }

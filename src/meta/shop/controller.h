@@ -70,8 +70,8 @@ private:
     Routine Snap();
     /// Redraws the offer panel and the week chests.
     void RefreshOffer();
-    /// Opens the week chests in the offer's place when its time runs out on this screen.
-    Routine RefreshWhenOfferEnds();
+    /// Redraws them when the offer runs out, and at midnight, while the shop is open.
+    Routine RefreshOfferOnTime();
 
     void InvokeClaimWeekChestHook();
     void HandleClaimWeekChestSuccess(const Bundle& answer);
@@ -86,6 +86,8 @@ private:
     InvitationHandler invitationHandler;
     int _buyGachaTier = 3;
     Mode mode = Mode::Purchased;
+    /// The server's day when the offer panel was last drawn.
+    DateTime offerDay;
     int weekChestId = 0;
     bool isClaiming = false;
 };
