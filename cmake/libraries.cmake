@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 target_link_libraries(tumbo_options INTERFACE fmt::fmt Threads::Threads)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 freetype2 bullet openal spdlog yaml-cpp)
+    sdl2 SDL2_image glesv2 freetype2 bullet openal spdlog yaml-0.1)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)

@@ -4,10 +4,8 @@
 #include <charconv>
 #include <map>
 #include <optional>
-#include <sstream>
 
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include "engine/content/files.h"
 #include "engine/core/bundle.h"
@@ -26,10 +24,10 @@ struct Node::Data {
 };
 
 /// Turns the parser's events into nodes.
-class NodeBuilder : public YAML::EventHandler {
+class NodeBuilder {
 public:
     explicit NodeBuilder(std::string_view file) : file(std::make_shared<std::string>(file)) {
-        result = Node(std::make_shared<Data>(Make(Kind::Null, {})));
+        result = Node(std::make_shared<Data>(Make(Kind::Null, 0)));
     }
 
     static Node Like(const Node& where, Node::Data data) {
@@ -40,37 +38,76 @@ public:
         return Node(std::make_shared<Data>(std::move(data)));
     }
 
+    /// False once the first document has ended; the rest of the text is not read.
+    bool Take(const yaml_event_t& event) {
+        const int line = static_cast<int>(event.start_mark.line);
+        switch (event.type) {
+            case YAML_SCALAR_EVENT:
+                OnScalar(event, line);
+                break;
+            case YAML_ALIAS_EVENT:
+                OnAlias(AnchorOf(event.data.alias.anchor), line);
+                break;
+            case YAML_SEQUENCE_START_EVENT:
+                open.emplace_back(Make(Kind::List, line),
+                                  AnchorOf(event.data.sequence_start.anchor));
+                break;
+            case YAML_MAPPING_START_EVENT:
+                open.emplace_back(Make(Kind::Map, line), AnchorOf(event.data.mapping_start.anchor));
+                break;
+            case YAML_SEQUENCE_END_EVENT:
+            case YAML_MAPPING_END_EVENT:
+                Close();
+                break;
+            case YAML_DOCUMENT_END_EVENT:
+            case YAML_STREAM_END_EVENT:
+                return false;
+            default:
+                break;
+        }
+        return true;
+    }
+
     Node result;
 
 private:
     using Data = Node::Data;
     using Kind = Data::Kind;
 
-    void OnDocumentStart(const YAML::Mark&) override {}
-    void OnDocumentEnd() override {}
-    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Append(anchors[anchor]); }
-    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Finish(Make(Kind::Null, mark), anchor);
+    static std::string AnchorOf(const yaml_char_t* anchor) {
+        return anchor ? reinterpret_cast<const char*>(anchor) : std::string();
     }
-    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
-                  const std::string& text) override {
-        Data data = Make(Kind::Text, mark);
-        data.text = text;
-        data.quoted = tag == "!";
-        Finish(std::move(data), anchor);
-    }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        open.emplace_back(Make(Kind::List, mark), anchor);
-    }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                    YAML::EmitterStyle::value) override {
-        open.emplace_back(Make(Kind::Map, mark), anchor);
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override { Close(); }
 
-    Data Make(Kind kind, const YAML::Mark& mark) const { return {kind, file, mark.line + 1}; }
+    /// A plain value without a tag that is empty or spelt as null is no value.
+    static bool IsNull(const std::string& text) {
+        return text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL";
+    }
+
+    void OnScalar(const yaml_event_t& event, int line) {
+        const auto& scalar = event.data.scalar;
+        std::string text(reinterpret_cast<const char*>(scalar.value), scalar.length);
+        const bool plain = scalar.style == YAML_PLAIN_SCALAR_STYLE;
+        if (plain && scalar.tag == nullptr && IsNull(text)) {
+            Finish(Make(Kind::Null, line), AnchorOf(scalar.anchor));
+            return;
+        }
+        Data data = Make(Kind::Text, line);
+        data.text = std::move(text);
+        data.quoted = !plain;
+        Finish(std::move(data), AnchorOf(scalar.anchor));
+    }
+
+    void OnAlias(const std::string& anchor, int line) {
+        const auto found = anchors.find(anchor);
+        if (found == anchors.end()) {
+            Node(std::make_shared<Data>(Make(Kind::Null, line)))
+                .Fail(Format("there is no anchor '{0}'", anchor));
+        }
+        Append(found->second);
+    }
+
+    /// `line` counts from 0, as the parser gives it.
+    Data Make(Kind kind, int line) const { return {kind, file, line + 1}; }
 
     void Close() {
         auto [data, anchor] = std::move(open.back());
@@ -96,9 +133,9 @@ private:
         }
     }
 
-    void Finish(Data data, YAML::anchor_t anchor) {
+    void Finish(Data data, const std::string& anchor) {
         const Node node(std::make_shared<Data>(std::move(data)));
-        if (anchor != YAML::NullAnchor) {
+        if (!anchor.empty()) {
             anchors[anchor] = node;
         }
         Append(node);
@@ -113,8 +150,49 @@ private:
     }
 
     std::shared_ptr<const std::string> file;
-    std::vector<std::pair<Data, YAML::anchor_t>> open;
-    std::map<YAML::anchor_t, Node> anchors;
+    std::vector<std::pair<Data, std::string>> open;
+    std::map<std::string, Node, std::less<>> anchors;
+};
+
+/// The parser's state, freed however parsing ends.
+class YamlParser {
+public:
+    explicit YamlParser(std::string_view yaml) {
+        yaml_parser_initialize(&parser);
+        yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(yaml.data()),
+                                     yaml.size());
+    }
+    YamlParser(const YamlParser&) = delete;
+    YamlParser& operator=(const YamlParser&) = delete;
+    ~YamlParser() { yaml_parser_delete(&parser); }
+
+    /// Hands each event of the first document to `builder`; a mistake is reported at its line.
+    void ReadInto(NodeBuilder& builder, std::string_view file) {
+        for (bool more = true; more;) {
+            yaml_event_t event;
+            if (yaml_parser_parse(&parser, &event) == 0) {
+                Fail(file);
+            }
+            try {
+                more = builder.Take(event);
+            } catch (...) {
+                yaml_event_delete(&event);
+                throw;
+            }
+            yaml_event_delete(&event);
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view file) const {
+        ContentFiles::NoteMistake();
+        const std::string problem = parser.problem ? parser.problem : "cannot be read";
+        const std::string context = parser.context ? Format(" {0}", parser.context) : "";
+        throw ContentError(
+            Format("{0}:{1}: {2}{3}", file, parser.problem_mark.line + 1, problem, context));
+    }
+
+    yaml_parser_t parser{};
 };
 
 namespace {
@@ -139,14 +217,8 @@ Number RequireNumber(const Node& node, std::string_view wanted) {
 }  // namespace
 
 Node Node::Parse(std::string_view yaml, std::string_view file) {
-    std::istringstream stream{std::string(yaml)};
     NodeBuilder builder(file);
-    try {
-        YAML::Parser(stream).HandleNextDocument(builder);
-    } catch (const YAML::Exception& error) {
-        ContentFiles::NoteMistake();
-        throw ContentError(Format("{0}:{1}: {2}", file, error.mark.line + 1, error.msg));
-    }
+    YamlParser(yaml).ReadInto(builder, file);
     return builder.result;
 }
 
