@@ -9,7 +9,8 @@ namespace {
 std::shared_ptr<CloudTransport> chosenTransport;
 
 CloudAnswer MakeGamer(std::shared_ptr<CloudTransport> transport, Cloud::OnLoggedIn onLoggedIn) {
-    return [transport, onLoggedIn](const Bundle& answer) {
+    return [transport = std::move(transport),
+            onLoggedIn = std::move(onLoggedIn)](const Bundle& answer) {
         if (onLoggedIn) {
             onLoggedIn(std::make_shared<Gamer>(transport, answer));
         }
@@ -31,7 +32,8 @@ void Cloud::Connect(OnConnected onConnected, CloudFailure onFailure) {
         });
         return;
     }
-    auto onAnswer = [cloud = std::make_shared<Cloud>(chosenTransport), onConnected](const Bundle&) {
+    auto onAnswer = [cloud = std::make_shared<Cloud>(chosenTransport),
+                     onConnected = std::move(onConnected)](const Bundle&) {
         if (onConnected) {
             onConnected(cloud);
         }

@@ -23,53 +23,55 @@ Gamer::Gamer(std::shared_ptr<CloudTransport> transport, const Bundle& loginAnswe
 void Gamer::Convert(const std::string& network, const Bundle& credentials, CloudAnswer onAnswer,
                     CloudFailure onFailure) {
     Send("account.convert", Bundle::Of({{"network", network}, {"credentials", credentials}}),
-         onAnswer, onFailure);
+         std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::GetProfile(CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("profile.read", {}, onAnswer, onFailure);
+    Send("profile.read", {}, std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::SetProfile(const Bundle& changes, CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("profile.write", changes, onAnswer, onFailure);
+    Send("profile.write", changes, std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::GetValues(CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("values.read", {}, onAnswer, onFailure);
+    Send("values.read", {}, std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::GetValue(const std::string& key, CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("values.read", Bundle::Of({{"key", key}}), onAnswer, onFailure);
+    Send("values.read", Bundle::Of({{"key", key}}), std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::SetValue(const std::string& key, const Bundle& value, CloudAnswer onAnswer,
                      CloudFailure onFailure) {
-    Send("values.write", Bundle::Of({{"key", key}, {"value", value}}), onAnswer, onFailure);
+    Send("values.write", Bundle::Of({{"key", key}, {"value", value}}), std::move(onAnswer),
+         std::move(onFailure));
 }
 
 void Gamer::RunBatch(const std::string& name, const Bundle& parameters, CloudAnswer onAnswer,
                      CloudFailure onFailure) {
-    Send("batch." + name, parameters, onAnswer, onFailure);
+    Send("batch." + name, parameters, std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::GetBalance(CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("ledger.balance", {}, onAnswer, onFailure);
+    Send("ledger.balance", {}, std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::PostTransaction(const Bundle& amounts, const std::string& description,
                             CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("ledger.post", Bundle::Of({{"amounts", amounts}, {"description", description}}), onAnswer,
-         onFailure);
+    Send("ledger.post", Bundle::Of({{"amounts", amounts}, {"description", description}}),
+         std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::GetHistory(int limit, int offset, CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("ledger.history", Bundle::Of({{"limit", limit}, {"offset", offset}}), onAnswer, onFailure);
+    Send("ledger.history", Bundle::Of({{"limit", limit}, {"offset", offset}}), std::move(onAnswer),
+         std::move(onFailure));
 }
 
 void Gamer::ChangeRelationship(const std::string& gamerId, Relationship relationship,
                                CloudAnswer onAnswer, CloudFailure onFailure) {
     Send("friends.change", Bundle::Of({{"gamer_id", gamerId}, {"status", EnumName(relationship)}}),
-         onAnswer, onFailure);
+         std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::StartEventLoop(CloudAnswer handler) {
@@ -93,23 +95,26 @@ void Gamer::DispatchEvents() {
 
 void Gamer::SendEvent(const std::string& gamerId, const Bundle& event, CloudAnswer onAnswer,
                       CloudFailure onFailure) {
-    Send("events.send", Bundle::Of({{"gamer_id", gamerId}, {"event", event}}), onAnswer, onFailure);
+    Send("events.send", Bundle::Of({{"gamer_id", gamerId}, {"event", event}}), std::move(onAnswer),
+         std::move(onFailure));
 }
 
 void Gamer::CreateMatch(int maxPlayers, const std::string& description, const Bundle& globalState,
                         OnMatch onMatch, CloudFailure onFailure) {
     const Bundle arguments = Bundle::Of(
         {{"maxPlayers", maxPlayers}, {"description", description}, {"globalState", globalState}});
-    Send("match.create", arguments, AdoptMatch(onMatch), onFailure);
+    Send("match.create", arguments, AdoptMatch(std::move(onMatch)), std::move(onFailure));
 }
 
 void Gamer::JoinMatch(const std::string& matchId, OnMatch onMatch, CloudFailure onFailure) {
-    Send("match.join", Bundle::Of({{"matchID", matchId}}), AdoptMatch(onMatch), onFailure);
+    Send("match.join", Bundle::Of({{"matchID", matchId}}), AdoptMatch(std::move(onMatch)),
+         std::move(onFailure));
 }
 
 void Gamer::DismissInvitation(const std::string& matchId, CloudAnswer onAnswer,
                               CloudFailure onFailure) {
-    Send("match.dismiss", Bundle::Of({{"matchID", matchId}}), onAnswer, onFailure);
+    Send("match.dismiss", Bundle::Of({{"matchID", matchId}}), std::move(onAnswer),
+         std::move(onFailure));
 }
 
 void Gamer::ListMatches(const MatchFilter& filter, CloudAnswer onAnswer, CloudFailure onFailure) {
@@ -119,7 +124,7 @@ void Gamer::ListMatches(const MatchFilter& filter, CloudAnswer onAnswer, CloudFa
                                          {"full", filter.full},
                                          {"limit", filter.limit},
                                          {"offset", filter.offset}});
-    Send("match.list", arguments, onAnswer, onFailure);
+    Send("match.list", arguments, std::move(onAnswer), std::move(onFailure));
 }
 
 void Gamer::Send(const std::string& operation, Bundle arguments, CloudAnswer onAnswer,
@@ -129,7 +134,7 @@ void Gamer::Send(const std::string& operation, Bundle arguments, CloudAnswer onA
 }
 
 CloudAnswer Gamer::AdoptMatch(OnMatch onMatch) {
-    return [self = shared_from_this(), onMatch](const Bundle& answer) {
+    return [self = shared_from_this(), onMatch = std::move(onMatch)](const Bundle& answer) {
         const auto match = std::make_shared<CloudMatch>(self, answer);
         std::erase_if(self->matches, [](const auto& held) { return held.expired(); });
         self->matches.push_back(match);

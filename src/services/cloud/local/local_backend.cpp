@@ -82,16 +82,16 @@ std::function<void()> LocalBackend::Reply(const CloudRequest& request, CloudAnsw
                                           CloudFailure onFailure) {
     try {
         ApplyInjectedFailures(request);
-        return Bind(onAnswer, Serve(request));
+        return Bind(std::move(onAnswer), Serve(request));
     } catch (const Server::Refusal& refusal) {
-        return Bind(onFailure, refusal.error);
+        return Bind(std::move(onFailure), refusal.error);
     } catch (const StorageError& error) {
         // The login's own error lines give only a status, which would not say what to repair.
         Log::Error(Format("The backend's database failed: {0}", error.what()));
-        return Bind(onFailure, CloudError{CloudErrorCode::Unreachable, error.what()});
+        return Bind(std::move(onFailure), CloudError{CloudErrorCode::Unreachable, error.what()});
     } catch (const std::exception& error) {
         Faults::ReportCurrent();
-        return Bind(onFailure, CloudError{CloudErrorCode::ServerError, error.what()});
+        return Bind(std::move(onFailure), CloudError{CloudErrorCode::ServerError, error.what()});
     }
 }
 
