@@ -26,14 +26,14 @@ const std::shared_ptr<CloudMatch>& PartyMatch() {
 }
 
 CloudAnswer Logged(std::string prefix, CloudAnswer onSuccess) {
-    return [prefix, onSuccess](const Bundle& answer) {
+    return [prefix = std::move(prefix), onSuccess = std::move(onSuccess)](const Bundle& answer) {
         Log::Info(prefix + answer.ToJson());
         onSuccess(answer);
     };
 }
 
 CloudFailure Failing(std::string what, std::function<void()> onFail) {
-    return [what, onFail](const CloudError& error) {
+    return [what = std::move(what), onFail = std::move(onFail)](const CloudError& error) {
         Log::Error(what + ": " + error.WithInformation());
         onFail();
     };
@@ -55,7 +55,8 @@ void EnterAsCreator(const std::shared_ptr<CloudMatch>& match) {
 }
 
 void CreateMatch(OnMatch onSuccess, Callback<> onFail) {
-    const auto onCreated = [onSuccess](std::shared_ptr<CloudMatch> match) {
+    const auto onCreated = [onSuccess =
+                                std::move(onSuccess)](const std::shared_ptr<CloudMatch>& match) {
         Log::Info("Created match: " + match->Data().ToJson());
         EnterAsCreator(match);
         onSuccess(match);
@@ -63,12 +64,13 @@ void CreateMatch(OnMatch onSuccess, Callback<> onFail) {
     BackendSystem::gamer()->CreateMatch(
         kPartySize, Dates::ToHttp(BackendSystem::DateAndTimeViewer::GetUtcNow()),
         Bundle::Of({{"gameMode", GameModeKeys::ORB_RUSH}}), onCreated,
-        Failing("Could not create match", onFail));
+        Failing("Could not create match", std::move(onFail)));
 }
 
 void JoinMatch(const std::string& matchId, OnMatch onSuccess, OnJoinFailed onFail) {
     Log::Info("JoinMatch(" + matchId);
-    const auto onJoined = [onSuccess](std::shared_ptr<CloudMatch> match) {
+    const auto onJoined = [onSuccess =
+                               std::move(onSuccess)](const std::shared_ptr<CloudMatch>& match) {
         const Bundle& data = match->Data();
         BackendSystem::UserGameModes().selected = data["globalState"]["gameMode"].AsString();
         Log::Info("Joined match: " + data.ToJson());
@@ -76,11 +78,12 @@ void JoinMatch(const std::string& matchId, OnMatch onSuccess, OnJoinFailed onFai
         AssignPartyMatch(match);
         onSuccess(match);
     };
-    BackendSystem::gamer()->JoinMatch(matchId, onJoined, [onFail](const CloudError& error) {
-        Log::Error("Could not join match: " + error.WithInformation());
-        const bool isFull = error.code == CloudErrorCode::ServerError;
-        onFail(isFull ? "Party is Full!" : "Failed to join Party!");
-    });
+    BackendSystem::gamer()->JoinMatch(
+        matchId, onJoined, [onFail = std::move(onFail)](const CloudError& error) {
+            Log::Error("Could not join match: " + error.WithInformation());
+            const bool isFull = error.code == CloudErrorCode::ServerError;
+            onFail(isFull ? "Party is Full!" : "Failed to join Party!");
+        });
 }
 
 void ModifyPlayer(const char* batchName, const std::string& playerID, BackendAnswer onSuccess,
@@ -121,7 +124,7 @@ void BackendSystem::MatchController::GetMatch(OnMatch onSuccess, Callback<> onFa
     if (PartyMatch()) {
         onSuccess(PartyMatch());
     } else if (IsLoggedIn()) {
-        CreateMatch(onSuccess, onFail);
+        CreateMatch(std::move(onSuccess), std::move(onFail));
     } else {
         Log::Info("Offline Mode: CreateMatch()");
         onSuccess(nullptr);
@@ -130,7 +133,8 @@ void BackendSystem::MatchController::GetMatch(OnMatch onSuccess, Callback<> onFa
 
 void BackendSystem::MatchController::JoinMatchIfInvited(const std::string& matchId,
                                                         OnMatch onSuccess, OnJoinFailed onFail) {
-    const auto onAnswer = [=](const Bundle& answer) {
+    const auto onAnswer = [matchId, onSuccess = std::move(onSuccess),
+                           onFail](const Bundle& answer) {
         if (answer["isInvited"].AsBool()) {
             JoinMatch(matchId, onSuccess, onFail);
         } else {
@@ -138,9 +142,10 @@ void BackendSystem::MatchController::JoinMatchIfInvited(const std::string& match
         }
     };
     const char* failure = "Join Match Failed";
-    InvokeUserBatchWithParams("CheckIsInvitedToMatch", Bundle::Of({{"matchID", matchId}}),
-                              {Owner::App(), onAnswer},
-                              {Owner::App(), Failing(failure, [=] { onFail(failure); })});
+    InvokeUserBatchWithParams(
+        "CheckIsInvitedToMatch", Bundle::Of({{"matchID", matchId}}), {Owner::App(), onAnswer},
+        {Owner::App(),
+         Failing(failure, [failure, onFail = std::move(onFail)] { onFail(failure); })});
 }
 
 void BackendSystem::MatchController::InviteToMatch(const std::string& playerId,
