@@ -101,7 +101,7 @@ float Axis(std::string_view name) {
     throw std::invalid_argument("no input axis is called " + std::string(name));
 }
 
-void FeedTouch(Touch touch) {
+void FeedTouch(const Touch& touch) {
     state.fed.touches.push_back(touch);
     state.fedPointer = touch.position;
 }

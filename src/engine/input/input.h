@@ -52,7 +52,7 @@ const std::string& TypedText();
 float Axis(std::string_view name);
 
 /// For the window and the rig: what is fed takes effect in the next frame.
-void FeedTouch(Touch touch);
+void FeedTouch(const Touch& touch);
 void FeedHover(Vec2 position);
 void FeedWheel(Vec2 notches);
 void FeedKey(Key key, bool down);

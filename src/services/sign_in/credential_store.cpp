@@ -69,7 +69,7 @@ CredentialStore& CredentialStore::Current() {
     return *chosen;
 }
 
-CredentialStore::CredentialStore(std::filesystem::path dataFolder, Keyring keyring)
+CredentialStore::CredentialStore(const std::filesystem::path& dataFolder, Keyring keyring)
     : dataFolder(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder))),
       keyring(keyring) {}
 

@@ -17,7 +17,7 @@ public:
     static CredentialStore& Current();
 
     /// Each data folder has secrets of its own. The file is readable by its owner alone.
-    CredentialStore(std::filesystem::path dataFolder, Keyring keyring);
+    CredentialStore(const std::filesystem::path& dataFolder, Keyring keyring);
 
     /// The empty text when there is none.
     std::string Get(const std::string& key) const;
