@@ -40,7 +40,7 @@ public:
             throw std::runtime_error("The scene has no character for a bot to take");
         }
         const auto drawn = keys.begin() + Random::Range(0, int(keys.size()));
-        const std::string key = *drawn;
+        std::string key = *drawn;
         keys.erase(drawn);
         return key;
     }

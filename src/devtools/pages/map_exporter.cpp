@@ -29,7 +29,7 @@ constexpr std::array EXPORTED_TAGS = {
 std::string PathOf(const ::Entity& object) {
     std::string path = object.name;
     for (const ::Entity* parent = object.RawParent(); parent; parent = parent->RawParent()) {
-        path = parent->name + " > " + path;
+        path.insert(0, parent->name + " > ");
     }
     return path;
 }
@@ -141,7 +141,7 @@ std::filesystem::path MapExporter::ExportTemplate() {
     const std::string text = list.dump(2);
     Log::Info(text);
     // The platform's own separator, whatever the folder was typed with.
-    const std::filesystem::path file =
+    std::filesystem::path file =
         std::filesystem::path(saveLocation) /
         ((exportFileName.empty() ? entity->name : exportFileName) + ".json");
     std::ofstream out(file, std::ios::trunc);

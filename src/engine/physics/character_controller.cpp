@@ -110,7 +110,7 @@ CollisionShape CharacterController::NearestFreePlace(const CollisionShape& capsu
     // Directions fan out from the way it came, so that of equally near places that side wins.
     const Quat back = LookRotation(WithY(lastFreeCenter - capsule.center));
     const float retreat = Length(WithY(lastFreeCenter - capsule.center));
-    const CollisionShape previous = capsule.MovedBy(back * kForward * retreat);
+    CollisionShape previous = capsule.MovedBy(back * kForward * retreat);
     if (retreat <= capsule.radius && IsFree(previous)) {
         return previous;
     }
@@ -119,7 +119,7 @@ CollisionShape CharacterController::NearestFreePlace(const CollisionShape& capsu
             const int turn = i % 2 == 0 ? i / 2 : -(i + 1) / 2;
             const Vec3 direction =
                 AngleAxis(turn * 360.0F / kEscapeDirections, kUp) * back * kForward;
-            const CollisionShape candidate = capsule.MovedBy(direction * (ring * kEscapeStep));
+            CollisionShape candidate = capsule.MovedBy(direction * (ring * kEscapeStep));
             if (IsFree(candidate)) {
                 return candidate;
             }

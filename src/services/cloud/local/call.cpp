@@ -40,7 +40,7 @@ const Bundle& Call::ObjectArgument(std::string_view name) const {
 }
 
 Account Call::AccountArgument(std::string_view name) const {
-    const Account account(database, TextArgument(name));
+    Account account(database, TextArgument(name));
     Require(account.Exists(), "No such player!");
     return account;
 }

@@ -109,7 +109,7 @@ Chosen Choose(const Call& call, Quests& quests) {
         {"daily", &quests.daily}, {"weekly", &quests.weekly}, {"special", &quests.special}};
     const std::string name = call.TextArgument("type");
     RequireValid(groups.contains(name), "type");
-    const Chosen chosen{name, *groups.at(name), call.IntArgument("index")};
+    Chosen chosen{name, *groups.at(name), call.IntArgument("index")};
     RequireValid(IsIndexOf(chosen.group.progresses, chosen.index), "index");
     Require(!chosen.Get().isCollected, "Quest already collected");
     return chosen;
