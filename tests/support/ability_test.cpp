@@ -25,9 +25,9 @@ void AbilityTest::ClearArena() {
 void AbilityTest::Equip(const std::string& name, const std::string& tuning) {
     const std::string path = "abilities/" + name;
     const std::string tuned = Format("tuned_{0}", ++files);
-    Content::AddFile("abilities/" + tuned,
-                     Format("{{asset: {0}, extends: {1}, {2}}}",
-                            NameOf(typeid(*Content::LoadAsset(path))), path, tuning));
+    const Asset& base = *Content::LoadAsset(path);
+    Content::AddFile("abilities/" + tuned, Format("{{asset: {0}, extends: {1}, {2}}}",
+                                                  NameOf(typeid(base)), path, tuning));
     hero = AddCharacter(Vec3(0), kOurTeam, tuned);
     ability = hero->AbilityHandler()->abilities.at(0);
 }

@@ -48,7 +48,8 @@ struct RunningRoutine {
         try {
             throw;
         } catch (const std::exception& error) {
-            Faults::Report("a routine of " + NameOf(typeid(*owner.Get())) + ": " + error.what());
+            const Component& component = *owner.Get();
+            Faults::Report("a routine of " + NameOf(typeid(component)) + ": " + error.what());
         }
         Stop();
     }
