@@ -44,7 +44,7 @@ protected:
     std::vector<std::string> LogInWithStoredNetwork() {
         std::vector<std::string> outcomes;
         BackendSystem::LoginNetwork(
-            {{Owner::App(), [&] { outcomes.push_back("ok"); }},
+            {{Owner::App(), [&] { outcomes.emplace_back("ok"); }},
              {Owner::App(), [&](const std::string& why) { outcomes.push_back(why); }}});
         rig->Step(10);
         return outcomes;

@@ -165,6 +165,7 @@ private:
             return controls[dice.Range(0, static_cast<int>(controls.size()))];
         }
         std::vector<double> pulls;
+        pulls.reserve(controls.size());
         for (const Ref<Selectable>& control : controls) {
             pulls.push_back(Pull({screen, control->GetEntity()->Path()}));
         }

@@ -27,6 +27,7 @@ public:
 
 std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) {
         names.push_back(collider->Name());
     }
@@ -35,6 +36,7 @@ std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
 
 std::vector<std::string> Describe(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> texts;
+    texts.reserve(hits.size());
     for (const RaycastHit& hit : hits) {
         texts.push_back(fmt::format("{} {:.2f}", hit.entity->name, hit.distance));
     }

@@ -26,7 +26,7 @@ TEST_F(Popups, ClosingAnyPopupPageClosesTheOldestAndRunsItsCallback) {
     std::vector<std::string> closed;
     const Object owner;
     const auto note = [&](const char* what) {
-        return Callback<>{&owner, [&, what] { closed.push_back(what); }};
+        return Callback<>{&owner, [&, what] { closed.emplace_back(what); }};
     };
     PopupPage::Show("How To Play", note("first closed"), note("first confirmed"));
     PopupPage::Show("How To Play", note("second closed"), note("second confirmed"));

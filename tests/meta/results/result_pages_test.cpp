@@ -95,6 +95,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Ref<ResultCharacter>>& team) {
         std::vector<std::string> names;
+        names.reserve(team.size());
         for (const Ref<ResultCharacter>& player : team) {
             names.push_back(player->hud->player->Text() + (player->mvp->IsActive() ? " MVP" : ""));
         }

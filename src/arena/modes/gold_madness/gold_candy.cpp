@@ -36,8 +36,8 @@ void GoldSpawner::Scatter(Vec2 point) {
     for (int left = Random::Range(minMaxSpawnCount[0], minMaxSpawnCount[1]); left > 0; --left) {
         const bool isDiamond = Random::Value() < diamondCandiesSpawnRate;
         const Vec2 place = point + Random::InsideUnitCircle() * randomCircleRadius;
-        goldCandys.push_back(Instantiate(isDiamond ? diamondCandy : goldCandy,
-                                         Vec3(place.x, spawnHeight, place.y), Quat(1, 0, 0, 0)));
+        goldCandys.emplace_back(Instantiate(isDiamond ? diamondCandy : goldCandy,
+                                            Vec3(place.x, spawnHeight, place.y), Quat(1, 0, 0, 0)));
         goldCandys.back()->Collectable(false);
     }
 }

@@ -20,7 +20,8 @@ public:
     struct Key {
         Kind kind;
         std::array<int64_t, 10> numbers{};
-        auto operator<=>(const Key&) const = default;
+        // The defaulted comparison reads to clang-tidy as a literal zero for a pointer.
+        auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     struct Region {
