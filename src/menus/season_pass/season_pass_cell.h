@@ -61,7 +61,6 @@ struct SeasonPassCellRewardGroup {
     void SetAsClaimable(bool isClaimable);
     void SetButtonOnClick(Object* owner, Callback<> action) const;
     bool IsClaimable() const { return isClaimable; }
-    bool IsClaimed() const { return isClaimed; }
 
 private:
     void RefreshLock() const;

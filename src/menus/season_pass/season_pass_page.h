@@ -73,9 +73,6 @@ public:
     void TryBuyPremium();
     void SnapBack();
 
-    int Highest() const { return highest; }
-    int SmallestUncollected() const { return smallestUncollected; }
-
 private:
     void OnCreate() override;
     void OnEnable() override;
