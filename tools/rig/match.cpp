@@ -8,6 +8,7 @@
 #include "arena/modes/rps_manager.h"
 #include "engine/content/content.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_globals.h"
@@ -104,6 +105,9 @@ void LogInFor(Rig& rig, const std::string& scene, Account account) {
     }
     PrepareAccount(rig, account);
     LogIn(rig);
+    // A match that is over stops time, and only the result screens start it again; a script that
+    // opens the next match straight away would have it stand still.
+    Time::SetScale(1);
     GameGlobals::mapID = mapId;
     Instantiate(Content::Template("templates/session_recorder"));
     SessionRecorder::Init();
