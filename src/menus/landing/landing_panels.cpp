@@ -73,6 +73,10 @@ void PartyMemberPanel::Show(const MatchPlayer* member, bool isHost) {
          {posable->GetEntity(), readyElement, shadow, render, Ref<Entity>(hud->detailGroup)}) {
         part->SetActive(hasJoined);
     }
+    // Until its hero is known the place shows none, rather than that of whoever stood there.
+    if (hasJoined && member->characterKey.empty()) {
+        posable->GetEntity()->SetActive(false);
+    }
     kickButton->GetEntity()->SetActive(hasJoined && isHost);
     cancelButton->GetEntity()->SetActive(isAwaited && isHost);
     loading->SetActive(isAwaited && isHost);
