@@ -118,6 +118,8 @@ public:
     Ref<Button> readyButton;
     Ref<UI_States> readyButtonStates;
     Ref<Button> leavePartyButton;
+    /// What stands where a member of the party does, and gives way while there is a party.
+    std::vector<Ref<Entity>> partyHidden;
 
     FIELDS(music, progressSound, notificationSound, voList, userIcons, mmrToRankTable,
            expToLevelTable, costToLevelTable, gameModeDataArray, userIconImage, displayNameText,
@@ -128,7 +130,7 @@ public:
            sinplePlayerButton, milestonePanel, gameModePanel, characterPanel, scatterSeasonPoints,
            scatterMilestonePoints, scatterGameModeProgressionReward, scatterCoins,
            partyMemberPanels, partyLeaderIcon, readyElement, readyElementStates, readyButton,
-           readyButtonStates, leavePartyButton)
+           readyButtonStates, leavePartyButton, partyHidden)
 
     /// Opens the list of friends to invite, in a new party if there is none.
     void CreateParty();

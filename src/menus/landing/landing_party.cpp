@@ -93,6 +93,9 @@ void LandingPage::ShowPartyMember() {
     leavePartyButton->GetEntity()->SetActive(isInParty);
     readyButton->GetEntity()->SetActive(isInParty);
     playButton->GetEntity()->SetActive(!isInParty);
+    for (const Ref<Entity>& hidden : partyHidden) {
+        hidden->SetActive(!isInParty);
+    }
 
     const bool isReady = Party::IsPlayerReady(BackendSystem::GamerId());
     UI_States_Extensions::SetState(
