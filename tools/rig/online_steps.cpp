@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
+#include "menus/landing/landing_page.h"
 #include "realtime/gameplay/base_game_mode.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_helper.h"
@@ -33,15 +34,8 @@ void AwaitOnline(Rig& rig, const std::function<bool()>& condition, const char* w
     }
 }
 
-/// Joins an online match of the mode, by its number on the wire, on a server of its own, which
-/// waits for the host to fill the room with bots when a number of players follows.
-void PlayOnline(Rig& rig, const std::string& words) {
-    std::string mode = words;
-    int players = 1;
-    if (mode.find(' ') != std::string::npos) {
-        players = static_cast<int>(ScriptNumber(TakeLastWord(mode)));
-    }
-    const int wireMode = static_cast<int>(ScriptNumber(mode));
+/// Connects the game to a server of its own, once.
+void StartServer(Rig& rig) {
     if (!peer) {
         peer = std::make_unique<LobbyPeer>();
         peer->SetFullHealth(RosterHealth());
@@ -57,6 +51,18 @@ void PlayOnline(Rig& rig, const std::string& words) {
         }
         AwaitOnline(rig, NetworkManager::IsConnected, "connected");
     }
+}
+
+/// Joins an online match of the mode, by its number on the wire, on a server of its own, which
+/// waits for the host to fill the room with bots when a number of players follows.
+void PlayOnline(Rig& rig, const std::string& words) {
+    std::string mode = words;
+    int players = 1;
+    if (mode.find(' ') != std::string::npos) {
+        players = static_cast<int>(ScriptNumber(TakeLastWord(mode)));
+    }
+    const int wireMode = static_cast<int>(ScriptNumber(mode));
+    StartServer(rig);
     peer->SetRoomSize(players);
     MessageHelper::SendMatchRequest("", "Tumbo", wireMode, -1, false);
     AwaitOnline(
@@ -81,7 +87,19 @@ void EndOnline(Rig& rig, const std::string&) {
         "ended");
 }
 
+/// Opens a party on the landing page, as the invite button that the menus hide does. A party
+/// needs the server.
+void CreateParty(Rig& rig, const std::string&) {
+    const auto landing = FindFirst<Landing::LandingPage>();
+    if (!landing) {
+        throw RigError("a party is made on the landing page");
+    }
+    StartServer(rig);
+    landing->CreateParty();
+}
+
 const ScriptStep kOnline("online", PlayOnline);
+const ScriptStep kCreateParty("create party", CreateParty);
 const ScriptStep kEndOnline("end online", EndOnline);
 
 }  // namespace
