@@ -45,10 +45,11 @@ for entry in json.loads((build / "compile_commands.json").read_text()):
 (tidy / "compile_commands.json").write_text(json.dumps(commands, indent=1))
 EOF
 
+log=$tidy/files.txt
 if (($# == 0)); then
     set -- "$root/(src|tools|tests)/"
+    log=$tidy/tree.txt
 fi
-log=$tidy/last-run.txt
 run-clang-tidy -quiet -p "$tidy" -j "$(job_count)" "$@" 2>/dev/null |
     sed 's/\x1b\[[0-9;]*m//g' | tee "$log" | grep -E '(warning|error):' || true
 count=$(grep -cE '^/.*: (warning|error):' "$log" || true)
