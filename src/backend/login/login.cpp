@@ -22,7 +22,7 @@ void Fail(const Callback<const std::string&>& onFail, const std::string& line) {
 
 /// For a sign-in step whose failure ends the login.
 SocialSignIn::OnError FailWith(std::string prefix, const LoginRequest& request) {
-    return [prefix, request](const SignInError& error) {
+    return [prefix = std::move(prefix), request](const SignInError& error) {
         Fail(request.onFail, prefix + ToString(error.code));
     };
 }

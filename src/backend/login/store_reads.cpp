@@ -111,7 +111,7 @@ CloudAnswer ReadWith(void (*read)(const Bundle&), Callback<> onComplete, Callbac
 }
 
 CloudFailure LogThen(std::string prefix, Callback<> onError) {
-    return [=](const CloudError& error) {
+    return [prefix = std::move(prefix), onError = std::move(onError)](const CloudError& error) {
         Log::Error(prefix + error.WithInformation());
         onError();
     };

@@ -10,7 +10,7 @@ std::shared_ptr<SocialSignIn> chosen;
 void AnswerUnavailable(SocialSignIn::OnError onError) {
     const SignInError error{SignInErrorCode::Unavailable, "Not available on this device"};
     if (onError) {
-        MainLoop::Post(Owner::App(), [onError, error] { onError(error); });
+        MainLoop::Post(Owner::App(), [onError = std::move(onError), error] { onError(error); });
     }
 }
 
@@ -36,21 +36,28 @@ void SocialSignIn::InitializeFacebook(std::function<void()> onDone) {
     }
 }
 
-void SocialSignIn::LoginWithFacebook(const std::vector<std::string>&, OnCredential,
+// The defaults below answer that sign-in is unavailable. They take the callbacks by value, as the
+// overrides that keep them do, and so clang-tidy's advice to take them by reference is left aside.
+
+void SocialSignIn::LoginWithFacebook(const std::vector<std::string>&,
+                                     OnCredential,  // NOLINT(performance-unnecessary-value-param)
                                      OnError onError) {
     AnswerUnavailable(std::move(onError));
 }
 
-void SocialSignIn::GetAppleCredentialState(const std::string&,
-                                           std::function<void(AppleCredentialState)>,
-                                           OnError onError) {
+void SocialSignIn::GetAppleCredentialState(
+    const std::string&,
+    std::function<void(AppleCredentialState)>,  // NOLINT(performance-unnecessary-value-param)
+    OnError onError) {
     AnswerUnavailable(std::move(onError));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SocialSignIn::QuickLoginWithApple(OnCredential, OnError onError) {
     AnswerUnavailable(std::move(onError));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SocialSignIn::LoginWithApple(OnCredential, OnError onError) {
     AnswerUnavailable(std::move(onError));
 }
