@@ -144,6 +144,8 @@ class CowardType : public FetchObjective {
     }
 
     void AbandonObjective(AIHandler& bot, bool isInstantObjective) override {
+        // Not the fetch's own end, which would draw the next objective: a coward runs away.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         AIObjective::AbandonObjective(bot, isInstantObjective);
         bot.CurrChasingOrb = nullptr;
         bot.StartOverrideRoutine();
