@@ -50,7 +50,7 @@ std::vector<std::string> LiveDeveloperTools() {
             "GoldCandyMadnessModuleTest");
     for (const Ref<Landing::LandingPage>& page : FindAll<Landing::LandingPage>()) {
         if (page->cheatHUD.panel) {
-            found.push_back("the landing page's cheat panel");
+            found.emplace_back("the landing page's cheat panel");
         }
     }
     return found;

@@ -132,7 +132,7 @@ std::optional<Vec2> Rig::FindTapPoint(std::string_view textOrName) const {
     }
     std::ranges::copy(EntitiesCalled(textOrName), std::back_inserter(candidates));
     // A title may bear the same words as a button.
-    std::ranges::stable_partition(candidates, [](const Ref<Entity>& entity) {
+    std::stable_partition(candidates.begin(), candidates.end(), [](const Ref<Entity>& entity) {
         return entity->GetInParent<Selectable>() != nullptr;
     });
     for (const Ref<Entity>& candidate : candidates) {

@@ -28,7 +28,7 @@ int QuestPointsNeededExtensions::Get(const QuestPointsNeeded& pointsNeeded, Ques
 
 std::string Quest::Entry::GetDesription(QuestCategory category, int target,
                                         const std::string& display) const {
-    const std::string objective = Format(description, target);
+    std::string objective = Format(description, target);
     switch (category) {
         case QuestCategory::Character:
             return objective + " as " + display;

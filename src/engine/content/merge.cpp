@@ -23,7 +23,7 @@ Node FillText(const Node& node, const Lookup& lookup) {
         filled += rest.substr(0, at);
         rest.remove_prefix(at + 1);
         const std::string_view name = NameAt(rest);
-        const Node value = name.empty() ? Node() : lookup(name, node);
+        Node value = name.empty() ? Node() : lookup(name, node);
         if (!value) {
             filled += '$';
             rest.remove_prefix(rest.starts_with('$') ? 1 : 0);

@@ -141,7 +141,7 @@ void Rect::Invalidate(Entity& entity) {
     if (!top->Get<Layout>()) {
         PlaceTree(*top);
     } else if (std::ranges::find(pending, Ref<Entity>(top)) == pending.end()) {
-        pending.push_back(top);
+        pending.emplace_back(top);
     }
 }
 

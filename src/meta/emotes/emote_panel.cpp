@@ -38,7 +38,7 @@ std::size_t OpenSlotCount(const std::vector<std::string>& values) {
 
 std::vector<Ref<EmoteSelectButton>> BuildButtons(EmoteSelectButtonFactory& factory,
                                                  const std::vector<Emote>& emotes) {
-    const auto buttons = factory.Rebuild(static_cast<int>(emotes.size()));
+    auto buttons = factory.Rebuild(static_cast<int>(emotes.size()));
     for (int i = 0; i < std::ssize(buttons); ++i) {
         buttons[i]->SetIndex(i);
         buttons[i]->ReplaceEmoteObj(emotes[i].template_);

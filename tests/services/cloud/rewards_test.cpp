@@ -31,7 +31,7 @@ protected:
     /// Runs a batch, which must store exactly the items it answers and no unlock a second time.
     Bundle Claim(const std::string& batch, std::string_view arguments = "{}") {
         Holdings expected = Stored();
-        const Bundle answer = player.Batch(batch, arguments);
+        Bundle answer = player.Batch(batch, arguments);
         EXPECT_FALSE(answer["items"].AsList().empty());
         for (const Bundle& item : answer["items"].AsList()) {
             const std::string key =
