@@ -32,27 +32,28 @@ void CloudMatch::Listen(Listener newListener) {
 
 void CloudMatch::PostMove(const Bundle& move, const Bundle& globalState, CloudAnswer onAnswer,
                           CloudFailure onFailure) {
-    Send("match.move", Bundle::Of({{"move", move}, {"globalState", globalState}}), onAnswer,
-         onFailure);
+    Send("match.move", Bundle::Of({{"move", move}, {"globalState", globalState}}),
+         std::move(onAnswer), std::move(onFailure));
 }
 
 void CloudMatch::Leave(CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("match.leave", {}, onAnswer, onFailure);
+    Send("match.leave", {}, std::move(onAnswer), std::move(onFailure));
 }
 
 void CloudMatch::Finish(CloudAnswer onAnswer, CloudFailure onFailure) {
-    Send("match.finish", {}, onAnswer, onFailure);
+    Send("match.finish", {}, std::move(onAnswer), std::move(onFailure));
 }
 
 void CloudMatch::Send(const std::string& operation, Bundle arguments, CloudAnswer onAnswer,
                       CloudFailure onFailure) {
-    auto takeAnswer = [self = shared_from_this(), onAnswer](const Bundle& answer) {
+    auto takeAnswer = [self = shared_from_this(),
+                       onAnswer = std::move(onAnswer)](const Bundle& answer) {
         self->TakeState(answer["state"]);
         if (onAnswer) {
             onAnswer(answer);
         }
     };
-    gamer->Send(operation, arguments.Set("matchID", Id()), takeAnswer, onFailure);
+    gamer->Send(operation, arguments.Set("matchID", Id()), takeAnswer, std::move(onFailure));
 }
 
 void CloudMatch::TakeState(const Bundle& state) {

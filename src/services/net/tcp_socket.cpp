@@ -38,8 +38,8 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     void Resolve(const std::string& host, int port, ConnectHandler done) {
         resolver.async_resolve(
             host, std::to_string(port),
-            [self = shared_from_this(), done](asio::error_code error,
-                                              const tcp::resolver::results_type& endpoints) {
+            [self = shared_from_this(), done = std::move(done)](
+                asio::error_code error, const tcp::resolver::results_type& endpoints) {
                 // A look-up that was already under way cannot be cancelled.
                 if (self->isClosed) {
                     error = asio::error::operation_aborted;
@@ -53,16 +53,17 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     }
 
     void Connect(const tcp::resolver::results_type& endpoints, ConnectHandler done) {
-        asio::async_connect(
-            socket, endpoints,
-            [self = shared_from_this(), done](asio::error_code error, const tcp::endpoint&) {
-                if (!error) {
-                    // Input is many tiny messages, each of which is stale a tick later.
-                    self->socket.set_option(tcp::no_delay(true), error);
-                }
-                self->isWritable = !error;
-                done(error ? error.message() : "");
-            });
+        asio::async_connect(socket, endpoints,
+                            [self = shared_from_this(), done = std::move(done)](
+                                asio::error_code error, const tcp::endpoint&) {
+                                if (!error) {
+                                    // Input is many tiny messages, each of which is stale a tick
+                                    // later.
+                                    self->socket.set_option(tcp::no_delay(true), error);
+                                }
+                                self->isWritable = !error;
+                                done(error ? error.message() : "");
+                            });
     }
 
     void Enqueue(std::string bytes) {
