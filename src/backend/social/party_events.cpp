@@ -42,12 +42,12 @@ void MatchOnMatchFinishedEvent(const Bundle&) {
 }  // namespace
 
 void AssignPartyMatch(std::shared_ptr<CloudMatch> match) {
-    if (const auto previous = std::exchange(SocialState::Get().match, match)) {
+    if (const auto previous = std::exchange(SocialState::Get().match, std::move(match))) {
         previous->Listen({});
     }
-    if (match) {
-        match->Listen({MatchOnPlayerJoinEvent, MatchOnMovePostedEvent, MatchOnPlayerLeftEvent,
-                       MatchOnMatchFinishedEvent});
+    if (const std::shared_ptr<CloudMatch>& current = SocialState::Get().match) {
+        current->Listen({MatchOnPlayerJoinEvent, MatchOnMovePostedEvent, MatchOnPlayerLeftEvent,
+                         MatchOnMatchFinishedEvent});
     }
 }
 

@@ -143,6 +143,7 @@ TEST_P(DisconnectTest, TakesThePlayerBackToTheMenuWhereTheNextMatchHasMovingBots
     std::vector<Vec3> before;
     const auto bots = FindAll<AIHandler>();
     ASSERT_FALSE(bots.empty());
+    before.reserve(bots.size());
     for (const Ref<AIHandler>& bot : bots) {
         before.push_back(bot->GetEntity()->Position());
     }
