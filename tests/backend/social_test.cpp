@@ -201,6 +201,25 @@ TEST_F(SocialTest, NewsOfAPartyThatWasLeftDoesNotTouchTheNextOne) {
     EXPECT_FALSE(PartyViewer::match());
 }
 
+TEST_F(SocialTest, AMoveOfAPartyJustLeftNeitherRaisesNewsNorChangesTheMode) {
+    BackendPlayer ann = NewFriend("Ann");
+    const std::string party = GetInvitedBy(ann);
+    Answer("ACCEPT");
+    ASSERT_EQ(BackendSystem::UserGameModes().selected, "Payload");
+    int moves = 0;
+    BackendSystem::OnMoveEventReceived.Add(&screen, [&] { ++moves; });
+
+    // A call still under way may hold the match. The move waits behind the answer to the leave.
+    const std::shared_ptr<CloudMatch> keptAlive = PartyViewer::match();
+    ann.Ask("match.move", In(party, "'move': {}, 'globalState': {'gameMode': 'Orb Rush'}"));
+    Party::LeaveMatch();
+    Settle();
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(BackendSystem::UserGameModes().selected, "Payload");
+    EXPECT_THAT(Members(), IsEmpty());
+    EXPECT_FALSE(PartyViewer::match());
+}
+
 TEST_F(SocialTest, DecliningTellsTheInviterAndAFailedJoinTellsThePlayer) {
     BackendPlayer ann = NewFriend("Ann");
     GetInvitedBy(ann);

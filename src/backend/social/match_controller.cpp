@@ -102,9 +102,9 @@ void KickOfflineMembers(const Bundle& answer) {
     for (const Bundle& member : answer["offlineMembers"].AsList()) {
         if (BackendSystem::MatchViewer::IsPlayerMatchCreator(member.AsString())) {
             BackendSystem::MatchController::LeaveMatch();
-            return;
+        } else {
+            BackendSystem::KickPlayer(member.AsString());
         }
-        BackendSystem::KickPlayer(member.AsString());
     }
 }
 
@@ -135,6 +135,7 @@ void BackendSystem::MatchController::JoinMatchIfInvited(const std::string& match
                                                         OnMatch onSuccess, OnJoinFailed onFail) {
     const auto onAnswer = [matchId, onSuccess = std::move(onSuccess),
                            onFail](const Bundle& answer) {
+        Log::Info(answer.ToJson());
         if (answer["isInvited"].AsBool()) {
             JoinMatch(matchId, onSuccess, onFail);
         } else {
@@ -214,10 +215,15 @@ void BackendSystem::MatchController::ForgetParty() {
 
 void BackendSystem::MatchController::PostMove(const Bundle& move, const Bundle& globalState,
                                               BackendAnswer onSuccess, Callback<> onFail) {
-    if (PartyMatch()) {
-        PartyMatch()->PostMove(move, globalState, Logged("Move posted: ", onSuccess),
-                               Failing("Could not post move", onFail));
+    if (!PartyMatch()) {
+        return;
     }
+    const auto onPosted = [match = PartyMatch(), onSuccess](const Bundle& answer) {
+        Log::Info("Move posted: " + answer.ToJson());
+        Log::Info("Match: " + match->Data().ToJson());
+        onSuccess(answer);
+    };
+    PartyMatch()->PostMove(move, globalState, onPosted, Failing("Could not post move", onFail));
 }
 
 void BackendSystem::MatchController::PostMove_ReadyPlayer(bool isReady, BackendAnswer onSuccess,

@@ -3,12 +3,20 @@
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "backend/social/social_state.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "services/cloud/cloud_match.h"
 
 namespace {
 
+void DebugPlayerJoin(const Bundle& message) {
+    const std::string match = SocialState::Get().match->Data().ToJson();
+    Log::Info(Format("MatchOnPlayerJoinEvent\nMatch: {0}\nMatchJoinEvent: {1}\ninstance.Match: {0}",
+                     match, message.ToJson()));
+}
+
 void MatchOnPlayerJoinEvent(const Bundle& message) {
+    DebugPlayerJoin(message);
     for (const Bundle& joined : message["event"]["playersJoined"].AsList()) {
         if (MatchPlayer* member =
                 BackendSystem::MatchDetails().Find(joined["gamer_id"].AsString())) {
@@ -20,6 +28,8 @@ void MatchOnPlayerJoinEvent(const Bundle& message) {
 
 void MatchOnMovePostedEvent(const Bundle& message) {
     SocialState& social = SocialState::Get();
+    Log::Info("MatchOnMovePostedEvent\nMatch " + social.match->Data().ToJson() +
+              "\nMatchOnMovePostedEvent " + message.ToJson());
     const Bundle& event = message["event"];
     social.matchDetails.ApplyMove(event["move"], event["player_id"].AsString());
 
@@ -32,6 +42,8 @@ void MatchOnPlayerLeftEvent(const Bundle& message) {
     for (const Bundle& left : message["event"]["playersLeft"].AsList()) {
         SocialState::Get().RemoveFriendFromMatch(left["gamer_id"].AsString());
     }
+    Log::Info(Format("MatchOnPlayerLeftEvent(Match {0}, MatchLeaveEvent {1})",
+                     SocialState::Get().match->Data().ToJson(), message.ToJson()));
     BackendSystem::OnPlayerLeaveEventReceived.Raise();
 }
 

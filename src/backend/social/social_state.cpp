@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace {
 
 Friend Placeholder(const char* name, const char* gamerId, Friendship friendship,
@@ -30,8 +32,10 @@ void SocialState::RemoveFriendFromMatch(const std::string& gamerId) {
     if (Friend* entry = FindFriend(friends, gamerId)) {
         entry->isInvited = false;
     }
-    std::erase_if(matchDetails.matchPlayers,
-                  [&](const MatchPlayer& player) { return player.gamer_id == gamerId; });
+    std::erase_if(matchDetails.matchPlayers, [&](const MatchPlayer& player) {
+        Log::Info(player.gamer_id + " : " + gamerId);
+        return player.gamer_id == gamerId;
+    });
 }
 
 Friend* FindFriend(std::vector<Friend>& list, std::string_view gamerId) {
