@@ -58,13 +58,15 @@ using AudioTest = EngineTest;
 
 TEST_F(AudioTest, EverySoundOfTheGameIsAudibleAndHasNoClipOrClick) {
     constexpr int kFullScale = 32767;
+    // A clip ends about where it began, so that it loops and stops without a click.
+    constexpr int kMostEndJump = kFullScale / 30;
     for (const char* file : {"ui", "rewards", "fight", "arena", "match", "music"}) {
         for (const std::string& path : Content::List(std::string("sounds/") + file)) {
             for (const Ref<AudioClip>& clip : Content::Load<SoundSO>(path)->AudioClips) {
                 const auto samples = Synthesizer::Render(clip->recipe);
                 EXPECT_GT(Peak(samples), kFullScale / 10) << path;
                 EXPECT_LT(Peak(samples), kFullScale) << path;
-                EXPECT_NEAR(samples.back(), samples.front(), kFullScale / 30) << path;
+                EXPECT_NEAR(samples.back(), samples.front(), kMostEndJump) << path;
             }
         }
     }
