@@ -153,7 +153,6 @@ using Code = TFYServer::PlayerOneTimeEventType;
 constexpr int MAX_PARTICIPANTS = 10;
 /// Teams by wire mode: Orb Rush, Battle Royale, Payload and RPS Mode.
 constexpr int TEAMS[] = {2, 10, 2, 3};
-constexpr int WIRE_RPS = 3;
 constexpr float DEFAULT_HEALTH = 100;
 
 /// The codes that start and end a cast of each kind on the wire.
@@ -652,9 +651,9 @@ void LobbyPeer::MaybeStartMatch() {
     if (hold == Hold::LOADING || !isLoading || isPlaying || !allLoaded) {
         return;
     }
-    if (mode == WIRE_RPS) {
+    if (mode == TFYServer::WireMode::RPS) {
         Proto::RPSGameValue signs;
-        for (int team = 0; team < TEAMS[WIRE_RPS]; ++team) {
+        for (int team = 0; team < TEAMS[TFYServer::WireMode::RPS]; ++team) {
             signs.add_teamtypes(team);
             signs.add_teamscores(0);
         }

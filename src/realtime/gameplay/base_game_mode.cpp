@@ -57,11 +57,9 @@
 namespace {
 
 using Response = TFYServer::ResponseType;
+using WireMode = TFYServer::WireMode;
 
-/// Wire modes, which decide the spawn height and the result page.
-constexpr int WIRE_ORB_RUSH = 0;
-constexpr int WIRE_BATTLE_ROYALE = 1;
-constexpr int WIRE_RPS = 3;
+/// How far above the server's spawn points a character appears, in all modes but Battle Royale.
 constexpr float SPAWN_HEIGHT = 2;
 /// What every online opponent shows on the result page.
 constexpr int ONLINE_MMR = 100;
@@ -243,11 +241,12 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
         case Response::ENDMATCH_RESPONSE: {
             const auto end = Parsed<Proto::EndMatchResponse>(message);
             const int mode = controller->CurrentGameMode;
-            GameStateManager::SetResultSceneName(mode == WIRE_RPS ? "Single Team Result Page"
-                                                 : mode == WIRE_BATTLE_ROYALE ? "Result Page"
-                                                                              : "Team Result Page");
+            GameStateManager::SetResultSceneName(mode == WireMode::RPS ? "Single Team Result Page"
+                                                 : mode == WireMode::BATTLE_ROYALE
+                                                     ? "Result Page"
+                                                     : "Team Result Page");
             SessionRecorder::SetGameOverReason("timer");
-            GameGlobals::placement = mode == WIRE_BATTLE_ROYALE ? end.winnerteam()
+            GameGlobals::placement = mode == WireMode::BATTLE_ROYALE ? end.winnerteam()
                                      : end.winnerteam() == controller->CurNetPlayer->TeamID ? 1
                                                                                             : 2;
             GameStateManager::GameOver();
@@ -580,7 +579,7 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
     const int mode = controller->CurrentGameMode;
     const int localTeam = controller->CurNetPlayer->TeamID;
     const int team = player.TeamID;
-    const float height = mode == WIRE_BATTLE_ROYALE || mode > WIRE_RPS ? 0 : SPAWN_HEIGHT;
+    const float height = mode == WireMode::BATTLE_ROYALE || mode > WireMode::RPS ? 0 : SPAWN_HEIGHT;
     spawned->SetPosition(Ground(response.position(), height));
 
     GameCharactersSpawner::SetupComponents(spawned, response.playerid(),
@@ -607,7 +606,7 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
     record.posableName = response.characterid();
     record.mmr = ONLINE_MMR;
     record.power = ONLINE_POWER;
-    if (mode == WIRE_ORB_RUSH) {
+    if (mode == WireMode::ORB_RUSH) {
         OrbRushGameManager::Bind(handler->OrbCarrier(), PlayerSessionRecords->value.at(slot));
     }
     if (ModeName() == GameModeKeys::RPS_MODE) {

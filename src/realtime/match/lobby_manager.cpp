@@ -27,7 +27,6 @@ using Response = TFYServer::ResponseType;
 constexpr int JOINED = 0;
 constexpr int LEFT = 1;
 constexpr int CANCEL_TO_MENU = 1;
-constexpr int WIRE_BATTLE_ROYALE = 1;
 
 /// The online scene of each wire mode; an unknown mode plays the first.
 constexpr const char* ONLINE_SCENES[] = {"CustomMultiGameScene", "Multiplayer_BattleRoyale",
@@ -180,8 +179,8 @@ void LobbyManager::OnStartLoading(const Proto::StartLoadingResponse& response) {
     Log::Info("map name response : " + response.mapname());
     if (response.code() != 0) {
         match->ChangeGameStatus(MultiGameStatus::LOCAL_GAME);
-        StartLoadingGameScreen(mode == WIRE_BATTLE_ROYALE ? "GameScene_BattleRoyale"
-                                                          : "GameScene_OrbRush");
+        StartLoadingGameScreen(mode == TFYServer::WireMode::BATTLE_ROYALE ? "GameScene_BattleRoyale"
+                                                                          : "GameScene_OrbRush");
         return;
     }
     const bool known = mode >= 0 && mode < static_cast<int>(std::size(ONLINE_SCENES));

@@ -66,6 +66,14 @@ struct ResponseType {
     static constexpr int EMOTE_RESPONSE = 1118;
 };
 
+/// The game modes by their numbers on the wire.
+struct WireMode {
+    static constexpr int ORB_RUSH = 0;
+    static constexpr int BATTLE_ROYALE = 1;
+    static constexpr int PAYLOAD = 2;
+    static constexpr int RPS = 3;
+};
+
 /// What a projectile announced by the server is.
 struct ProjectileType {
     static constexpr int ENTI_BOMB = 1;
