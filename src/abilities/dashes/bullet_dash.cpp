@@ -21,17 +21,10 @@ bool BulletDash::Execute(Vec3 aim, bool) {
     if (!IsReady()) {
         return false;
     }
-    AbilityStart();
-    const Leg leg = PlanLeg(aim, Range());
-    if (IsOnline()) {
-        RequestAction(leg.direction, leg.end);
-        return true;
+    if (const std::optional<Leg> leg = StartInvincibleRush(aim)) {
+        AbilityStartEffect(leg->direction);
+        Run(*leg, {this, &BulletDash::ReleaseCaster});
     }
-    caster.SetInvincible(true);
-    caster.Hold();
-    isPlayerCollideReady = true;
-    AbilityStartEffect(leg.direction);
-    Run(leg, {this, &BulletDash::ReleaseCaster});
     return true;
 }
 

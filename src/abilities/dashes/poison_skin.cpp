@@ -29,20 +29,13 @@ bool PoisonSkin::Execute(Vec3 aim, bool) {
     if (!IsReady()) {
         return false;
     }
-    AbilityStart();
-    const Leg leg = PlanLeg(aim, Range());
-    if (IsOnline()) {
-        RequestAction(leg.direction, leg.end);
-        return true;
+    if (const std::optional<Leg> leg = StartInvincibleRush(aim)) {
+        AbilityStartEffect(leg->direction);
+        remainingDistance = Range();
+        blockedLegs = 0;
+        sprayingRoutine = StartRoutine(Spraying());
+        RunLeg(*leg);
     }
-    caster.SetInvincible(true);
-    caster.Hold();
-    AbilityStartEffect(leg.direction);
-    isPlayerCollideReady = true;
-    remainingDistance = Range();
-    blockedLegs = 0;
-    sprayingRoutine = StartRoutine(Spraying());
-    RunLeg(leg);
     return true;
 }
 

@@ -20,6 +20,19 @@ Rush::Leg Rush::PlanLeg(Vec3 wanted, float distance) const {
     return leg;
 }
 
+std::optional<Rush::Leg> Rush::StartInvincibleRush(Vec3 aim) {
+    AbilityStart();
+    const Leg leg = PlanLeg(aim, Range());
+    if (IsOnline()) {
+        RequestAction(leg.direction, leg.end);
+        return std::nullopt;
+    }
+    caster.SetInvincible(true);
+    caster.Hold();
+    isPlayerCollideReady = true;
+    return leg;
+}
+
 void Rush::Run(const Leg& leg, Callback<> onArrival) {
     direction = leg.direction;
     caster.Turn(direction);

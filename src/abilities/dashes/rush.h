@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "abilities/abilities.h"
 
 /// What the bullet dash, the spray dash and the poison skin share: a slide that stops well short of
@@ -45,6 +47,10 @@ protected:
     };
 
     Leg PlanLeg(Vec3 wanted, float distance) const;
+    /// Starts a rush whose caster is held and invincible until `AbilityEnd`, ready to strike its
+    /// one enemy, and returns its first leg. Online the server runs it: this asks for it, and
+    /// returns nothing.
+    std::optional<Leg> StartInvincibleRush(Vec3 aim);
     /// Turns and slides.
     void Run(const Leg& leg, Callback<> onArrival);
     void StopRunning() const { Tween::Cancel(dashTweenID); }
