@@ -285,8 +285,7 @@ void AHitOnTheWrongTeamSaysSo(EveryMessageTest& test) {
     // Of two teams, at most one can hurt the other.
     test.Send(Response::HIT_RESPONSE, test.Hit(test.localId, test.otherId, 5));
     test.Send(Response::HIT_RESPONSE, test.Hit(test.otherId, test.localId, 5));
-    test.Await([] { return Floating("Wrong Target!") == 1; });
-    EXPECT_EQ(Floating("5"), 1);
+    test.Await([] { return Floating("Wrong Target!") == 1 && Floating("5") == 1; });
 }
 
 void AnEmoteGoesOutUnderThePlayersIdAndComesBackOverThem(EveryMessageTest& test) {
