@@ -368,10 +368,12 @@ TEST_P(EveryCastTest, BothAbilitiesStartByTheirEchoAndEndByTheirEndCode) {
         SCOPED_TRACE(slot == ATKType::NORMAL ? "normal" : "super");
         abilities->ResetAbility(slot);
         Run(0.2);
+        const float lastStart = abilities->AbilityExecuteTime;
         ASSERT_TRUE(abilities->ActivateAbility(slot));
         Await([&] { return peer.CountOf(Request::ACTION_REQUEST) > sent; });
         ++sent;
-        Await([&] { return abilities->IsCasting; });
+        // A short cast can begin and end within one slow frame, so its start is known by its time.
+        Await([&] { return abilities->IsCasting || abilities->AbilityExecuteTime != lastStart; });
         Await([&] { return !abilities->IsCasting; });
         Run(0.5);
     }
