@@ -168,10 +168,6 @@ std::int64_t Bundle::AsLong(std::int64_t fallback) const {
     return fits ? static_cast<std::int64_t>(AsDouble()) : fallback;
 }
 
-float Bundle::AsFloat(float fallback) const {
-    return static_cast<float>(AsDouble(fallback));
-}
-
 double Bundle::AsDouble(double fallback) const {
     if (IsInteger()) {
         return static_cast<double>(std::get<std::int64_t>(value));

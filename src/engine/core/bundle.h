@@ -54,7 +54,6 @@ public:
     /// Fractions are cut off; a number that does not fit gives the fallback.
     int AsInt(int fallback = 0) const;
     std::int64_t AsLong(std::int64_t fallback = 0) const;
-    float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     std::string AsString(std::string_view fallback = {}) const;
     const List& AsList() const;

@@ -68,15 +68,6 @@ public:
     }
     void Clear() { handlers.clear(); }
 
-    bool HasHandlers() const {
-        for (const Handler& handler : handlers) {
-            if (handler.callback) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     void Raise(Args... args) const {
         const std::vector<Handler> snapshot = handlers;
         for (const Handler& handler : snapshot) {

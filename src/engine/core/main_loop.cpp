@@ -25,11 +25,6 @@ void Post(Owner owner, std::function<void()> action) {
     posted.emplace_back(owner, std::move(action));
 }
 
-bool HasPosted() {
-    const std::scoped_lock lock(postedLock);
-    return !posted.empty();
-}
-
 void Quit() {
     quitting = true;
 }

@@ -8,8 +8,6 @@
 namespace MainLoop {
 /// Runs `action` at the start of the next frame, in posting order. Safe from any thread.
 void Post(Owner owner, std::function<void()> action);
-/// Whether anything posted is still waiting.
-bool HasPosted();
 /// Asks the game to quit once this frame is over.
 void Quit();
 bool IsQuitting();

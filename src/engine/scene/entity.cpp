@@ -186,12 +186,6 @@ void Entity::SetRotation(Quat rotation) {
     SetLocalRotation(parent != nullptr ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
-void Entity::LookAt(Vec3 point) {
-    if (Normalized(point - Position()) != Vec3(0)) {
-        SetRotation(LookRotation(point - Position()));
-    }
-}
-
 const Mat4& Entity::WorldMatrix() const {
     RefreshPose();
     return worldMatrix;

@@ -75,7 +75,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
-    void LookAt(Vec3 point);
     const Mat4& WorldMatrix() const;
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
