@@ -1,12 +1,16 @@
+#include <set>
+
 #include "abilities/ability_handler.h"
 #include "ai/ai_manager.h"
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/spawning/game_characters_spawner.h"
+#include "arena/spawning/random_names.h"
 #include "arena/spawning/spawn_points.h"
 #include "characters/movement/basic_movement.h"
 #include "engine/content/content.h"
+#include "engine/core/random.h"
 #include "rig/account.h"
 #include "support/arena_test.h"
 
@@ -23,6 +27,7 @@ TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
 
     const auto records = Content::Load<PlayerSessionRecordValues>("values/player_session_records");
     EXPECT_EQ(records->value[player->roomCharacterID]->value.power, 1);
+    std::set<std::string> names;
     for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
         const int slot = character->roomCharacterID;
         const NickNameUI::NicknameTarget& label = *character->NicknameTarget();
@@ -31,7 +36,38 @@ TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
         EXPECT_EQ(label.GetCategory() == NickNameUI::Category::BLUE, slot < 3);
         EXPECT_EQ(label.characterKey == "Tumbo", character == player);
         EXPECT_EQ(records->value[slot]->value.displayName, label.GetNickname());
+        EXPECT_TRUE(names.insert(label.GetNickname()).second) << label.GetNickname();
         EXPECT_TRUE(character == player || records->value[slot]->value.mmr >= 1);
+    }
+}
+
+TEST_F(SpawningTest, BotNamesStepPastTakenOnesWithoutDrawingAgain) {
+    LogIn(Launch({.firstScene = ""}));
+    Content::AddFile("names", R"(
+asset: RandomNameGeneratorSystem
+data: {FirstNames: [Big], LastNames: [Bonk], UserNames: [Mango, Fudge]}
+)");
+    const Ref<RandomNameGeneratorSystem> names = Content::Load<RandomNameGeneratorSystem>("names");
+    constexpr int kBots = 8;
+    for (const int seed : {1, 2, 3, 4, 5}) {
+        Random::Seed(seed);
+        std::vector<std::string> drawn;
+        for (int bot = 0; bot < kBots; ++bot) {
+            drawn.push_back(names->GetRandomName());
+        }
+        const int after = Random::Range(0, 1000000);
+
+        Random::Seed(seed);
+        std::vector<std::string> taken = {"Fudge"};
+        for (int bot = 0; bot < kBots; ++bot) {
+            const std::string name = names->GetRandomName(taken);
+            if (std::ranges::find(taken, drawn[bot]) == taken.end()) {
+                EXPECT_EQ(name, drawn[bot]) << "a free name stays as drawn, seed " << seed;
+            }
+            EXPECT_EQ(std::ranges::find(taken, name), taken.end()) << name << ", seed " << seed;
+            taken.push_back(name);
+        }
+        EXPECT_EQ(Random::Range(0, 1000000), after) << "the same random numbers, seed " << seed;
     }
 }
 

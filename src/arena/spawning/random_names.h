@@ -23,4 +23,7 @@ public:
     FIELDS(data)
 
     std::string GetRandomName() const;
+    /// Draws as `GetRandomName` does, with the same random numbers, and when somebody in `taken`
+    /// already has the name, steps on through the lists to the next one that nobody has.
+    std::string GetRandomName(const std::vector<std::string>& taken) const;
 };

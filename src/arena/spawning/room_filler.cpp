@@ -111,6 +111,7 @@ std::vector<Ref<PlayerHandler>> RoomFiller::AddBots(const std::vector<int>& slot
     const int gamesPlayed = BackendSystem::UserCharacters().GetSelectedCharacterGamePlayed();
     std::vector<Ref<PlayerHandler>> bots;
     CharacterPool pool;
+    std::vector<std::string> takenNames = {GameCharactersSpawner::GetNickname()};
     int allies = 0;
     int opponents = 0;
     for (const int slot : slots) {
@@ -118,7 +119,7 @@ std::vector<Ref<PlayerHandler>> RoomFiller::AddBots(const std::vector<int>& slot
                             GameRoomSettings::GetTeamID(slot) == GameRoomSettings::clientTeamID();
         const int index = isAlly ? allies++ : opponents++;
         const std::string key = pool.Draw();
-        const std::string name = names.GetRandomName();
+        const std::string name = takenNames.emplace_back(names.GetRandomName(takenNames));
         const Ref<AISettings> settings =
             AIManager::GetAISettingsWithMMR(gamesPlayed, index, isAlly);
         if (const Ref<PlayerHandler> bot = AddBot(*this, slot, key, name, settings)) {

@@ -31,7 +31,8 @@ struct RoomFiller {
     /// With `isMaxLevel` the character plays above its level, which its record still shows.
     Ref<PlayerHandler> AddLocalPlayer(int slot, const CharacterList& characters,
                                       Ref<Joystick> joystick, bool isMaxLevel) const;
-    /// No character is used twice until all others have been.
+    /// No character is used twice until all others have been, and no name is used twice at all:
+    /// not even the player's.
     std::vector<Ref<PlayerHandler>> AddBots(const std::vector<int>& slots,
                                             const RandomNameGeneratorSystem& names,
                                             Difficulty difficulty) const;
