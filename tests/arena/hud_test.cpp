@@ -6,6 +6,7 @@
 #include "backend/records/user_emotes.h"
 #include "engine/content/content.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "meta/emotes/emote_display.h"
 #include "support/arena_test.h"
 
@@ -31,6 +32,25 @@ TEST_F(HudTest, BarsTakeTheColourOfTheirSideUnlessOneWasChosenFirst) {
     EXPECT_FALSE(bar->redHealthBar->IsRunning());
     EXPECT_EQ(bar->orangeHealthBar->GetEntity()->LocalScale().x, 0.25F);
     EXPECT_EQ(bar->backBar.GetValue(), 0.25F);
+}
+
+TEST_F(HudTest, NumbersThatFloatUpTogetherStartApart) {
+    OpenArena();
+    const Ref<StunBarHUD> bar = enemies[0]->GetEntity()->GetInChildren<StunBarHUD>();
+    const Ref<Entity> above = bar->GetEntity()->Parent();
+    const auto startOfNext = [&](const std::string& text) {
+        bar->CreateTextFeedback(text, false);
+        return above->Children().back()->Get<Rect>()->AnchoredPosition();
+    };
+    const Vec2 first = startOfNext("353");
+    const Vec2 second = startOfNext("353");
+    rig->Wait(0.3);
+    const Vec2 third = startOfNext("102");
+    EXPECT_GT(Distance(first, second), 50) << "two at once";
+    EXPECT_GT(Distance(second, third), 50) << "one while both are up";
+    EXPECT_GT(Distance(first, third), 50);
+    rig->Wait(1.5);
+    EXPECT_EQ(startOfNext("7"), first) << "once all are gone, back where the first started";
 }
 
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {

@@ -3,9 +3,11 @@
 #include "arena/match/game_room_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
+#include "engine/core/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/damage_feedback_data.h"
 
@@ -14,7 +16,11 @@ REGISTER(SkillBarHud)
 
 namespace {
 constexpr float FILL_DURATION = 0.1F;
-}
+/// Numbers that float up together start this far apart, each below the last, and the lowest
+/// place gives way to the highest again.
+constexpr Vec2 kStackStep{0, -58};
+constexpr int kStackPlaces = 3;
+}  // namespace
 
 float BackBar::GetValue() const {
     return slider ? slider->Value() : 0;
@@ -101,7 +107,14 @@ void StunBarHUD::SetRPSIcon(int index) {
 }
 
 void StunBarHUD::CreateTextFeedback(const std::string& text, bool isAdd) {
+    // Each number starts below the one before it while that one is still up, so that blows landing
+    // together read as so many numbers and not as one. A number moves up fastest when new, so an
+    // older one above it stays clear.
+    const float now = Time::Now();
+    stackPlace = now < stackEnds ? (stackPlace + 1) % kStackPlaces : 0;
+    stackEnds = now + dmgFBData->TimeToDestroy;
     const Ref<Entity> feedback = Instantiate(textFeedbackObj, entity->Parent());
+    feedback->Get<Rect>()->SetAnchoredPosition(kStackStep * float(stackPlace));
     feedback->GetInChildren<Label>()->SetText(text);
     // The settings name their two triggers the other way round.
     feedback->GetInChildren<Animator>()->SetTrigger(isAdd ? dmgFBData->DamageTakenTrigger

@@ -62,7 +62,8 @@ public:
     /// From 0 to 1.
     void SetTimer(float remainingTime);
     void SetRPSIcon(int index);
-    /// Floats a text up from the bar, in the style of healing or of damage.
+    /// Floats a text up from the bar, in the style of healing or of damage. Texts that float at
+    /// the same time start apart.
     void CreateTextFeedback(const std::string& text, bool isAdd);
 
 private:
@@ -72,6 +73,9 @@ private:
     bool isInitialize = false;
     bool isHealthBarInitialize = false;
     TweenId backBarTween = 0;
+    int stackPlace = 0;
+    /// When the last text sent up is gone.
+    float stackEnds = 0;
 };
 
 /// The charges of a character's normal ability, as a row of segments.
