@@ -12,11 +12,6 @@ void Collider::SetTrigger(bool trigger) {
     NoteChanged();
 }
 
-void Collider::SetCenter(Vec3 localCenter) {
-    center = localCenter;
-    NoteChanged();
-}
-
 void Collider::OnEnable() {
     PhysicsWorld::Get().Add(*this);
 }

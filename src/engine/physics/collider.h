@@ -14,7 +14,6 @@ public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
     Vec3 Center() const { return center; }
-    void SetCenter(Vec3 localCenter);
 
     bool HasTag(std::string_view tag) const { return entity->HasTag(tag); }
     int Layer() const { return entity->layer; }

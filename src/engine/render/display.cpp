@@ -148,14 +148,6 @@ glm::ivec2 Display::WindowSize() const {
     return size;
 }
 
-bool Display::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void Display::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Display::Present() {
     if (offscreen) {
         glFinish();

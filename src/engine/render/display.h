@@ -40,9 +40,6 @@ public:
     /// In the units that the window system reports mouse positions in.
     glm::ivec2 WindowSize() const;
 
-    bool IsFullscreen() const;
-    void SetFullscreen(bool fullscreen);
-
     /// Shows the frame that was drawn. Off screen it waits until the frame is fully rendered.
     void Present();
 

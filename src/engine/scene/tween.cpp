@@ -175,19 +175,6 @@ Tween Tween::Rotate(Ref<Entity> entity, Vec3 degrees, float seconds) {
                                seconds);
 }
 
-Tween Tween::RotateLocal(Ref<Entity> entity, Vec3 degrees, float seconds) {
-    return TweenList::Property(entity, &Entity::LocalRotation, &Entity::SetLocalRotation,
-                               FromEuler(degrees), seconds);
-}
-
-Tween Tween::RotateAround(Ref<Entity> entity, Vec3 axis, float degrees, float seconds) {
-    const auto step = [=, from = std::optional<Quat>()](float progress) mutable {
-        from = from.value_or(entity->LocalRotation());
-        entity->SetLocalRotation(*from * AngleAxis(degrees * progress, axis));
-    };
-    return TweenList::Start(entity, seconds, step).BoundTo(entity);
-}
-
 Tween Tween::Value(float from, float to, float seconds, Callback<float> apply) {
     return TweenList::Start(apply.GetOwner(), seconds, [=](float progress) {
         apply(Blend(Vec3(from), Vec3(to), progress).x);

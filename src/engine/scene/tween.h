@@ -32,9 +32,6 @@ public:
     static Tween Scale(Ref<Entity> entity, Vec3 to, float seconds);
     /// To Euler angles, the short way round.
     static Tween Rotate(Ref<Entity> entity, Vec3 degrees, float seconds);
-    static Tween RotateLocal(Ref<Entity> entity, Vec3 degrees, float seconds);
-    /// By an angle about one of the entity's own axes; may be more than a full turn.
-    static Tween RotateAround(Ref<Entity> entity, Vec3 axis, float degrees, float seconds);
     /// Hands each value to `apply`, and ends silently with its owner. See `BoundTo`.
     static Tween Value(float from, float to, float seconds, Callback<float> apply);
     static Tween Value(Vec3 from, Vec3 to, float seconds, Callback<Vec3> apply);
