@@ -193,10 +193,6 @@ int Database::Finish(Statement statement) {
     return sqlite3_changes(handle.get());
 }
 
-std::int64_t Database::LastInsertedRowId() const {
-    return sqlite3_last_insert_rowid(handle.get());
-}
-
 Transaction::Transaction(Database& database)
     : database(database), isOutermost(sqlite3_get_autocommit(database.handle.get()) != 0) {
     // Taking the write lock at once keeps what the scope reads true until it commits.

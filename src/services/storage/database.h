@@ -88,8 +88,6 @@ public:
     /// Runs one statement to its end. Returns how many rows it inserted, changed or deleted.
     int Run(std::string_view sql, const auto&... values) { return Finish(Query(sql, values...)); }
 
-    std::int64_t LastInsertedRowId() const;
-
 private:
     friend class Transaction;
     struct Closer {

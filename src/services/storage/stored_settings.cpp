@@ -129,8 +129,3 @@ void StoredSettings::DeleteKey(std::string_view key) {
     TheStore().values.erase(std::string(key));
     Write("DELETE FROM settings WHERE key = ?", key);
 }
-
-void StoredSettings::DeleteAll() {
-    TheStore().values.clear();
-    Write("DELETE FROM settings");
-}

@@ -28,5 +28,4 @@ public:
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 };

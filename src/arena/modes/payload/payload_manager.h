@@ -42,8 +42,6 @@ public:
     /// the server's word ends it.
     static void GameOver() { Instance()->_GameOver(); }
 
-    bool IsTimeOut() const { return isTimeOut; }
-
 private:
     void OnCreate() override { BecomeInstanceOrDestroy(this); }
     void OnStart() override;
