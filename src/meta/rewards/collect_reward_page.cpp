@@ -307,21 +307,25 @@ void CollectRewardPage::ShowSummary() {
 }
 
 Ref<Entity> CollectRewardPage::AddSummaryRow(const GachaItem& item) const {
-    Ref<SummaryCell> pattern = summaryPage.unlockTemplate;
-    if (item.type == GachaItemType::Shards) {
-        pattern = summaryPage.shardTemplate;
-    } else if (item.type == GachaItemType::Coins) {
-        pattern = summaryPage.coinTemplate;
-    }
-    const Ref<SummaryCell> row = Instantiate(pattern, summaryPage.parent);
+    const Ref<SummaryCell> row = Instantiate(summaryPage.TemplateFor(item), summaryPage.parent);
     row->GetEntity()->SetActive(false);
     row->text->SetText(SummaryText(item));
     if (row->protrait) {
-        row->protrait->sprite = NamesCharacter(item)
-                                    ? characterEntries->GetEntry(item.character).orbPortrait
-                                    : gameMode_placeHolder;
+        row->protrait->sprite = SummaryPicture(item);
     }
     return row->GetEntity();
+}
+
+Ref<Sprite> CollectRewardPage::SummaryPicture(const GachaItem& item) const {
+    Ref<Sprite> picture;
+    if (item.type == GachaItemType::Emote) {
+        picture = emotePage->Picture(item);
+    } else if (item.type == GachaItemType::Skin) {
+        picture = skinPage->Picture(item);
+    } else if (NamesCharacter(item)) {
+        return characterEntries->GetEntry(item.character).orbPortrait;
+    }
+    return picture ? picture : gameMode_placeHolder;
 }
 
 Routine CollectRewardPage::RevealRows(std::vector<Ref<Entity>> rows) {

@@ -85,6 +85,9 @@ private:
 
     void ShowSummary();
     Ref<Entity> AddSummaryRow(const GachaItem& item) const;
+    /// What the item's row shows: the emote, the skin or the character won; the placeholder for
+    /// anything else.
+    Ref<Sprite> SummaryPicture(const GachaItem& item) const;
     Routine RevealRows(std::vector<Ref<Entity>> rows);
 
     void Exit();

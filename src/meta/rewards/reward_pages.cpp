@@ -27,6 +27,23 @@ void CollectReward::Page::Show(bool isShow) {
     }
 }
 
+Ref<SummaryCell> CollectReward::SummaryPage::TemplateFor(const GachaItem& item) const {
+    switch (item.type) {
+        case GachaItemType::Shards:
+            return shardTemplate;
+        case GachaItemType::Coins:
+            return coinTemplate;
+        case GachaItemType::Gems:
+            return gemTemplate ? gemTemplate : unlockTemplate;
+        case GachaItemType::Emote:
+            return emoteTemplate ? emoteTemplate : unlockTemplate;
+        case GachaItemType::Skin:
+            return skinTemplate ? skinTemplate : unlockTemplate;
+        default:
+            return unlockTemplate;
+    }
+}
+
 void CollectRewardBase::Show(bool isShow) {
     entity->SetActive(isShow);
     if (isShow) {
@@ -45,7 +62,11 @@ void CollectRewardCurrency::Populate(const GachaItem& item) {
 
 void CollectRewardEmote::Populate(const GachaItem& item) {
     CollectRewardBase::Populate(item);
-    image->sprite = emoteSet->GetSprite(item.value);
+    image->sprite = Picture(item);
+}
+
+Ref<Sprite> CollectRewardEmote::Picture(const GachaItem& item) const {
+    return emoteSet->GetSprite(item.value);
 }
 
 void CollectRewardGameMode::Populate(const GachaItem& item) {
@@ -56,13 +77,18 @@ void CollectRewardGameMode::Populate(const GachaItem& item) {
 
 void CollectRewardSkin::Populate(const GachaItem& item) {
     CollectRewardBase::Populate(item);
-    image->sprite = nullptr;
+    image->sprite = Picture(item);
+}
+
+Ref<Sprite> CollectRewardSkin::Picture(const GachaItem& item) const {
+    Ref<Sprite> portrait;
     for (const CharacterSkins& character : characterSkinCollection->value.characterSkins) {
         const auto skin = std::ranges::find_if(character.skins, [&](const Skin& candidate) {
             return StringExtensions::IsSameKey(candidate.key, item.value);
         });
         if (skin != character.skins.end()) {
-            image->sprite = skin->portrait;
+            portrait = skin->portrait;
         }
     }
+    return portrait;
 }

@@ -15,6 +15,7 @@ class Image;
 class Label;
 class SfxSO;
 class Slider;
+class Sprite;
 struct GachaItem;
 
 namespace TumboFray::UI::Scatter {
@@ -87,8 +88,16 @@ struct SummaryPage : Page {
     Ref<Entity> parent;
     Ref<SummaryCell> coinTemplate;
     Ref<SummaryCell> shardTemplate;
+    /// A new character's row, and that of every kind without a template of its own.
     Ref<SummaryCell> unlockTemplate;
-    FIELDS_WITH_BASE(Page, parent, coinTemplate, shardTemplate, unlockTemplate)
+    OptionalRef<SummaryCell> gemTemplate;
+    OptionalRef<SummaryCell> emoteTemplate;
+    OptionalRef<SummaryCell> skinTemplate;
+    FIELDS_WITH_BASE(Page, parent, coinTemplate, shardTemplate, unlockTemplate, gemTemplate,
+                     emoteTemplate, skinTemplate)
+
+    /// The row template for an item of this kind.
+    Ref<SummaryCell> TemplateFor(const GachaItem& item) const;
 };
 
 struct UnlockPage : Page {
@@ -124,6 +133,8 @@ public:
     FIELDS_WITH_BASE(CollectRewardBase, emoteSet, image)
 
     void Populate(const GachaItem& item) override;
+    /// The emote's own picture; none when the set lacks it.
+    Ref<Sprite> Picture(const GachaItem& item) const;
 };
 
 class CollectRewardGameMode : public CollectRewardBase {
@@ -142,4 +153,6 @@ public:
     FIELDS_WITH_BASE(CollectRewardBase, characterSkinCollection, image)
 
     void Populate(const GachaItem& item) override;
+    /// The skin's portrait; none when no character has it.
+    Ref<Sprite> Picture(const GachaItem& item) const;
 };

@@ -6,6 +6,9 @@
 #include "backend/records/user_skins.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/data/character_entries.h"
 #include "support/account_test.h"
 
 namespace {
@@ -80,6 +83,45 @@ TEST_F(CollectRewardPageTest, AnUnknownItemStopsNeitherTheRevealNorTheOthers) {
     EXPECT_TRUE(BackendSystem::UserSkins().IsOwn("Pharaoh Tumbo"));
     EXPECT_THAT(BackendSystem::userEmotes().own, testing::Contains("Wink"));
     EXPECT_TRUE(BackendSystem::UserGameModes().Has("RPS Mode"));
+}
+
+TEST_F(CollectRewardPageTest, TheSummaryShowsWhatEachItemIsAndCallsOnlyAHeroNew) {
+    CollectRewardPage::Show(1, {{.type = Unlock, .character = "Boo"},
+                                {.type = Shards, .character = "Tumbo", .amount = 5},
+                                {.type = Coins, .amount = 7},
+                                {.type = Gems, .amount = 9},
+                                {.type = Emote, .value = "Wink"},
+                                {.type = Skin, .value = "Pharaoh Tumbo"},
+                                {.type = GameMode, .gameMode = "RPS Mode"}});
+    // The second tap skips the opening, and each after it shows the next item.
+    Tap(9);
+    rig->UntilText("YOU GOT");
+    rig->Wait(1.5);
+    // The cards that showed the emote and the skin still hold their pictures.
+    const CollectRewardPage& page = *FindFirst<CollectRewardPage>();
+    const std::vector<Ref<Entity>> rows = page.summaryPage.parent->Children();
+    const std::tuple<std::string, std::string, Ref<Sprite>> expected[] = {
+        {"NEW!", "Boo", page.characterEntries->GetEntry("Boo").orbPortrait},
+        {"SHARDS", "5", page.characterEntries->GetEntry("Tumbo").orbPortrait},
+        {"COINS", "7", nullptr},
+        {"GEMS", "9", nullptr},
+        {"EMOTE", "Wink", page.emotePage->image->sprite},
+        {"SKIN", "Pharaoh Tumbo", page.skinPage->image->sprite},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [title, caption, picture] = expected[i];
+        const Ref<Entity>& row = rows[i];
+        EXPECT_TRUE(row->IsActive()) << title;
+        EXPECT_THAT(row->Find("Title")->Get<Label>()->Text(), testing::EndsWith(title));
+        EXPECT_EQ(row->Get<SummaryCell>()->text->Text(), caption);
+        const Ref<Sprite> shown = row->Find("Picture")->Get<Image>()->sprite;
+        EXPECT_TRUE(shown) << title;
+        EXPECT_NE(shown, page.gameMode_placeHolder) << title << " shows what was won";
+        if (picture) {
+            EXPECT_EQ(shown, picture) << title;
+        }
+    }
 }
 
 TEST_F(CollectRewardPageTest, RewardsThatOverlapTakeTurnsEachWithItsOwnFlags) {
