@@ -30,6 +30,16 @@ Result Checked(Result result, const char* what) {
     return result;
 }
 
+/// Listens on a free port of the loopback address, and returns the port.
+int ListenOnLoopback(int listener) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    Checked(bind(listener, reinterpret_cast<sockaddr*>(&address), size), "bind");
+    Checked(listen(listener, SOMAXCONN), "listen");
+    Checked(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), "getsockname");
+    return ntohs(address.sin_port);
+}
+
 }  // namespace
 
 RealtimePeer::RealtimePeer()
@@ -41,12 +51,7 @@ RealtimePeer::RealtimePeer()
     setsockopt(listener, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    Checked(bind(listener, reinterpret_cast<sockaddr*>(&address), size), "bind");
-    Checked(listen(listener, SOMAXCONN), "listen");
-    Checked(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), "getsockname");
-    port = ntohs(address.sin_port);
+    port = ListenOnLoopback(listener);
 }
 
 RealtimePeer::~RealtimePeer() {
@@ -203,12 +208,7 @@ struct LobbyPeer::Client {
 
 LobbyPeer::LobbyPeer()
     : listener(Checked(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0), "socket")) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    Checked(bind(listener, reinterpret_cast<sockaddr*>(&address), size), "bind");
-    Checked(listen(listener, SOMAXCONN), "listen");
-    Checked(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), "getsockname");
-    port = ntohs(address.sin_port);
+    port = ListenOnLoopback(listener);
     Checked(pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK), "pipe");
     worker = std::thread([this] { Run(); });
 }
