@@ -242,9 +242,17 @@ Ref<BaseGameMode> AwaitTheMatch(Rig& rig) {
 
 /// The friend, in a game of its own: asks the host for friendship, accepts the invitation,
 /// readies up and plays the match through to its result page.
-[[noreturn]] void PlayGuest(const std::filesystem::path& folder, int port) {
+[[noreturn]] void PlayGuest(const std::filesystem::path& folder) {
     const Mailbox mail{folder / "mail"};
     try {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!mail.Has("port")) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                throw RigError("gave up waiting for the match server's port");
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        const int port = std::stoi(mail.Read("port"));
         Rig rig({.seed = 2,
                  .dataFolder = folder / "guest",
                  .backendFile = folder / "backend.sqlite",
@@ -304,11 +312,7 @@ class PartyMatchTest : public GameTest {
 protected:
     PartyMatchTest() {
         peer.SetRoomSize(kRoomSize);
-        // The backend's file must not be open across the fork.
-        guest = fork();
-        if (guest == 0) {
-            PlayGuest(folder.path, peer.Port());
-        }
+        mail.Post("port", std::to_string(peer.Port()));
         Launch({.dataFolder = folder.path / "host",
                 .backendFile = folder.path / "backend.sqlite",
                 .firstScene = ""});
@@ -354,10 +358,21 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// Forks the friend's game while this process has no other thread and has not opened the
+    /// backend's file: a child forked beside a running thread may find a lock of the allocator
+    /// held for ever, as it does under the sanitizers.
+    pid_t StartGuest() {
+        const pid_t child = fork();
+        if (child == 0) {
+            PlayGuest(folder.path);
+        }
+        return child;
+    }
+
     TemporaryFolder folder;
     Mailbox mail{folder.path / "mail"};
+    pid_t guest = StartGuest();
     LobbyPeer peer;
-    pid_t guest = 0;
 };
 
 TEST_F(PartyMatchTest, FriendsFormAPartyReadyUpAndPlayTogetherToTheResultPage) {
