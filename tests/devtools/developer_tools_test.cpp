@@ -4,6 +4,7 @@
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/module/analytics_module.h"
 #include "backend/viewers/user_balance_viewer.h"
+#include "characters/player_handler.h"
 #include "devtools/cheats/backend_ui.h"
 #include "devtools/cheats/cheat_button.h"
 #include "devtools/cheats/game_cheat_hud.h"
@@ -12,6 +13,7 @@
 #include "devtools/pages/probes.h"
 #include "devtools/pages/split_test_demo.h"
 #include "engine/content/content.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "menus/landing/landing_page.h"
@@ -76,6 +78,23 @@ protected:
         throw std::runtime_error("no label on " + std::string(name));
     }
 };
+
+TEST_F(DeveloperTools, TheLineUpShowsEveryCharacterWholeOnANarrowScreen) {
+    Launch({.size = {1024, 768}});
+    Play("login Tumbo\nline up");
+    const std::vector<Ref<PlayerHandler>> characters = FindAll<PlayerHandler>();
+    ASSERT_GT(characters.size(), 20);
+    // About a character's half width, in metres.
+    constexpr float kHalfWidth = 1.2F;
+    for (const Ref<PlayerHandler>& character : characters) {
+        for (const float side : {-kHalfWidth, kHalfWidth}) {
+            const Vec3 seen =
+                Camera::Main()->WorldToViewport(character->Position() + kRight * side);
+            EXPECT_TRUE(seen.x > 0 && seen.x < 1)
+                << character->GetEntity()->name << " at " << seen.x;
+        }
+    }
+}
 
 TEST_F(DeveloperTools, EveryCheatOfTheGameRemovesItselfAsItsSceneStarts) {
     Play("login");

@@ -1,5 +1,7 @@
 // Script steps that show the characters and their abilities, away from any match.
 
+#include <cmath>
+
 #include "abilities/abilities.h"
 #include "abilities/ability_handler.h"
 #include "abilities/skill_indicator.h"
@@ -10,6 +12,8 @@
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "foundation/data/character_list.h"
 #include "rig/rig.h"
 #include "rig/script.h"
@@ -27,9 +31,24 @@ const std::vector<CharacterList::Character>& Playable() {
     return Content::Load<CharacterList>("characters/playable")->PlayerCharacters;
 }
 
+/// The stage is framed for a 16:9 screen. A narrower one widens the lens until the same width
+/// shows, so that no character nor effect at the sides is cut off; a wider one shows more ground.
+void FrameStage() {
+    constexpr float kFramedAspect = 16.0F / 9;
+    const Ref<Camera> lens = Camera::Main();
+    const Vec2 screen = Vec2(Screen::Size());
+    const float aspect = screen.x / screen.y;
+    if (lens && aspect < kFramedAspect) {
+        const float halfHeight = std::tan(lens->fieldOfView * kDegreesToRadians / 2);
+        const float widened = std::atan(halfHeight * kFramedAspect / aspect);
+        lens->fieldOfView = 2 * widened / kDegreesToRadians;
+    }
+}
+
 void ClearStage(Rig& rig) {
     rig.OpenScene("Stage");
     GameRoomSettings::SetClientTeamID(kOurTeam);
+    FrameStage();
 }
 
 Ref<PlayerHandler> Enter(const std::string& key, int team, Vec3 position, Vec3 facing) {
