@@ -1,13 +1,16 @@
 #include "arena/hud/overlays.h"
 #include "backend/backend_system.h"
 #include "backend/social/friend_controller.h"
+#include "backend/social/friend_viewer.h"
 #include "backend/social/match_viewer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "foundation/widgets/graphic_widgets.h"
 #include "foundation/widgets/posable_character.h"
 #include "menus/landing/landing_page.h"
 #include "menus/landing/landing_panels.h"
+#include "menus/modes/game_mode_menu.h"
 #include "services/cloud/local/local_backend.h"
 #include "support/backend_player.h"
 #include "support/game_test.h"
@@ -111,6 +114,66 @@ TEST_F(LandingPartyTest, SlotsFollowTheMembersFromTheirInvitationToTheirDepartur
     Play("tap LEAVE\nuntil text PLAY");
     EXPECT_TRUE(rig->Shows("EMOTES"));
     EXPECT_FALSE(Shown(Slot(0).hud->GetEntity()));
+}
+
+TEST_F(LandingPartyTest, TheHostKicksAMemberAndCancelsAnInvitationFromTheirSlots) {
+    InviteBoth();
+    const std::vector<MatchPlayer> invited = Party::GetPartyMembers(false);
+    ASSERT_EQ(invited.size(), 2U);
+    Join(invited[0].profile_displayName, "Boo");
+
+    Slot(0).kickButton->Click();
+    Play("wait 1");
+    ASSERT_EQ(Party::GetPartyMembers(false).size(), 1U);
+    EXPECT_EQ(NameIn(0), "Waiting for " + invited[1].profile_displayName + "...");
+    EXPECT_FALSE(Shown(Slot(1).hud->GetEntity()));
+    EXPECT_TRUE(page->Get<CanvasGroup>()->interactable);
+
+    Slot(0).cancelButton->Click();
+    Play("wait 1");
+    EXPECT_TRUE(Party::GetPartyMembers(false).empty());
+    EXPECT_FALSE(Shown(Slot(0).hud->GetEntity()));
+    EXPECT_TRUE(page->Get<CanvasGroup>()->interactable);
+    for (const MatchPlayer& member : invited) {
+        EXPECT_FALSE(BackendSystem::FriendViewer::GetFriend(member.gamer_id)->isInvited);
+    }
+}
+
+TEST_F(LandingPartyTest, AFailedPartySaysSoAndAFailedInvitationNamesTheFriend) {
+    rig->Backend().FailNext("match.create");
+    Play("create party\nuntil text Failed to create party!\ntap OK\ntap GOT IT");
+    EXPECT_TRUE(Party::matchDetails().isFinished);
+
+    rig->Backend().FailNext("batch.Match_Invite");
+    Play(
+        "create party\nuntil text INVITE FRIENDS\ntap INVITE\nuntil text Failed to invite Friend:\n"
+        "tap OK\ntap Close\nwait 0.5");
+    EXPECT_TRUE(Party::GetPartyMembers(false).empty());
+    EXPECT_FALSE(Party::matchDetails().isFinished);
+}
+
+TEST_F(LandingPartyTest, OnlyAMemberWhoIsNotTheHostFindsTheModesCovered) {
+    const auto covered = [&] {
+        Play("scene Select Game Mode\nwait 0.5");
+        const bool isCovered =
+            FindFirst<GameModeScreen::NonHostBlocker>(Inactive::Include)->GetEntity()->IsActive();
+        Play("scene Landing Page\nwait 0.5");
+        return isCovered;
+    };
+    EXPECT_FALSE(covered());
+    InviteBoth();
+    EXPECT_FALSE(covered());
+    Play("tap LEAVE\nwait 1");
+
+    BackendPlayer& ann = friends.at("Ann");
+    const std::string party =
+        ann.Ask("match.create", "{'maxPlayers': 3, 'globalState': {'gameMode': 'Orb Rush'}}")["_id"]
+            .AsString();
+    ann.Batch("Match_Invite",
+              "{'matchID': '" + party + "', 'inviteeID': '" + BackendSystem::GamerId() + "'}");
+    Play("until text has invited you to the party\ntap ACCEPT\nwait 1");
+    ASSERT_EQ(Party::GetPartyMembers(true).size(), 1U);
+    EXPECT_TRUE(covered());
 }
 
 }  // namespace
