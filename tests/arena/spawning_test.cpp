@@ -52,6 +52,7 @@ data: {FirstNames: [Big], LastNames: [Bonk], UserNames: [Mango, Fudge]}
     for (const int seed : {1, 2, 3, 4, 5}) {
         Random::Seed(seed);
         std::vector<std::string> drawn;
+        drawn.reserve(kBots);
         for (int bot = 0; bot < kBots; ++bot) {
             drawn.push_back(names->GetRandomName());
         }
