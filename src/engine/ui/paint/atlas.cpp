@@ -29,8 +29,14 @@ Atlas& Atlas::Shared() {
 }
 
 const Atlas::Region* Atlas::Find(const Key& key) const {
+    // Once a picture has found no room, the frame is built again after a reset: painting more
+    // pictures for this attempt would be wasted, so they read as empty, as that one did.
+    static const Region empty;
     const auto found = regions.find(key);
-    return found == regions.end() ? nullptr : &found->second;
+    if (found == regions.end()) {
+        return hasOverflowed ? &empty : nullptr;
+    }
+    return &found->second;
 }
 
 const Atlas::Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offset) {

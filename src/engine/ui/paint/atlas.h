@@ -36,7 +36,8 @@ public:
     /// The atlas of the open display.
     static Atlas& Shared();
 
-    /// Null when the picture has yet to be added.
+    /// Null when the picture has yet to be added; empty, without being added, once one has found
+    /// no room.
     const Region* Find(const Key& key) const;
     const Region& Add(const Key& key, const Bitmap& bitmap, Vec2 offset = Vec2(0));
 
