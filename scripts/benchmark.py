@@ -1,20 +1,39 @@
 #!/usr/bin/env python3
 """Plays every map, drawn and not drawn, and prints the tables of docs/performance.md.
 
-Build first with ./play.sh or ./test.sh, and leave the machine otherwise idle.
+With --loads it times instead how long the menus and maps take to load, and how long the real game
+takes from its start to a returning player's landing page. Build first with ./play.sh or ./test.sh,
+and leave the machine otherwise idle.
 """
 
 import argparse
 import collections
+import datetime
 import json
 import os
 import pathlib
 import platform
+import re
+import shutil
 import statistics
 import subprocess
+import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 
-RIG = pathlib.Path(__file__).resolve().parent.parent / "build/bin/tumbo-rig"
+BIN = pathlib.Path(__file__).resolve().parent.parent / "build/bin"
+RIG = BIN / "tumbo-rig"
+
+# The screens that players reach, in about the order that they first meet them.
+MENUS = [
+    "Landing Page", "Select Game Mode", "Matchmaking", "Result Page", "Team Result Page",
+    "Single Team Result Page", "Collect Reward", "Settings Page", "Set Nickname Page",
+    "Rank Info Popup", "Game Mode Progression Reward", "Popup LTO", "Gold Candy Madness Popup",
+    "Shop", "Events", "Character Page", "Character Skins", "Character Stats", "Select Character",
+    "Wardrobe", "Change Icon", "Shards", "Battle Pass", "Victory Road", "Quests", "Social",
+    "Account Linking", "Coming Soon", "How To Play",
+]
+LAUNCH_SCENES = ["Intro", "Splash Scene", "Login Page", "Landing Page"]
 
 
 def play(scene, seed, *options):
@@ -77,6 +96,88 @@ def print_machine(when):
     print(f"{when}: {os.cpu_count()} cores, {model}; load average {load}", flush=True)
 
 
+def timed_loads(steps):
+    """Runs rig steps and reads back what each `time scene` printed, in milliseconds."""
+    output = subprocess.run([RIG, "run", "-"], input=steps, text=True, capture_output=True,
+                            check=True).stdout
+    return [(name, float(ms)) for name, ms in re.findall(r"^(.*): (\d+) ms$", output, re.M)]
+
+
+def print_loads(maps):
+    """A returning player's launch in the rig, then every menu twice; every map in a new process.
+
+    The first picture is taken before the timing, so that opening the display counts in none.
+    """
+    steps = "account veteran\nuntil scene Landing Page\nshot {0}\n".format(
+        pathlib.Path(tempfile.gettempdir()) / "tumbo-benchmark.png")
+    steps += "".join(f"time scene {scene}\n" for scene in MENUS * 2)
+    times = timed_loads(steps)
+    print_head("menu scene", "first opening ms", "second opening ms")
+    for scene, first, second in zip(MENUS, times, times[len(MENUS):]):
+        print_row(scene, round(first[1]), round(second[1]))
+
+    print_head("map", "first load ms")
+    for scene in maps:
+        picture = pathlib.Path(tempfile.gettempdir()) / "tumbo-benchmark.png"
+        print_row(scene, round(timed_loads(
+            f"login veteran\nshot {picture}\ntime scene {scene}\n")[0][1]))
+
+
+def launch_once(folder, returning, display):
+    """Seconds from starting the real game to each start-up scene's log line."""
+    data = folder / "run"
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.copytree(returning, data)
+    log = data / "game.log"
+    logged = log.stat().st_size
+    # No keyring and no sound device: the same launch on every machine.
+    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
+               ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display)
+    start = datetime.datetime.now()
+    game = subprocess.Popen([BIN / "tumbo-fray", "--data-dir", data, "--size", "1280x720"],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seen = {}
+    deadline = time.monotonic() + 30
+    while "Landing Page" not in seen and time.monotonic() < deadline and game.poll() is None:
+        time.sleep(0.02)
+        with open(log, encoding="utf-8") as lines:
+            lines.seek(logged)
+            for line in lines:
+                found = re.match(r"(\S+ \S+) \w+: Scene loaded: (.*)$", line)
+                if found and found[2] not in seen:
+                    when = datetime.datetime.strptime(found[1], "%Y-%m-%d %H:%M:%S.%f")
+                    seen[found[2]] = (when - start).total_seconds()
+    game.terminate()
+    game.wait()
+    return seen
+
+
+def print_launches(count):
+    """The real game under a virtual X server, started on a returning player's data folder."""
+    if not shutil.which("Xvfb"):
+        print("\nNo Xvfb, so the launch is not timed.")
+        return
+    display = ":" + str(90 + os.getpid() % 9)
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+                              stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1)
+        with tempfile.TemporaryDirectory() as folder:
+            folder = pathlib.Path(folder)
+            returning = folder / "returning"
+            subprocess.run([RIG, "run", "-", "--data-dir", returning], check=True,
+                           input="account veteran\nuntil scene Landing Page\nwait 2\n", text=True,
+                           capture_output=True)
+            print_head("launch", *(f"{scene} s" for scene in LAUNCH_SCENES), "load average")
+            for number in range(1, count + 1):
+                seen = launch_once(folder, returning, display)
+                print_row(number, *(round(seen[scene], 2) if scene in seen else "-"
+                                    for scene in LAUNCH_SCENES), f"{os.getloadavg()[0]:.1f}")
+    finally:
+        server.terminate()
+        server.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("maps", nargs="*", help="scene names; by default all")
@@ -84,12 +185,20 @@ def main():
     parser.add_argument("--no-draw", action="store_true", help="skip the slow, drawn matches")
     parser.add_argument("--draw-only", action="store_true",
                         help="play only the drawn matches, against one undrawn seed each")
+    parser.add_argument("--loads", action="store_true",
+                        help="time the loads of menus and maps, and the launch, instead")
+    parser.add_argument("--launches", type=int, default=5, help="launches timed with --loads")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2),
                         help="undrawn matches played at once; drawn ones are played one by one")
     arguments = parser.parse_args()
     maps = arguments.maps or subprocess.check_output([RIG, "list", "maps"], text=True).splitlines()
 
     print_machine("start")
+    if arguments.loads:
+        print_loads(maps)
+        print_launches(arguments.launches)
+        print_machine("end")
+        return
     if arguments.draw_only:
         print_all_drawn(maps, {scene: play(scene, 1) for scene in maps})
         print_machine("end")
