@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +87,10 @@ struct ModeCase {
     int placement;
     const char* resultPage;
 };
+
+void PrintTo(const ModeCase& mode, std::ostream* out) {
+    *out << "mode " << mode.wireMode << " to " << mode.resultPage;
+}
 
 class EveryModeTest : public OnlineMatchTest, public testing::WithParamInterface<ModeCase> {};
 
