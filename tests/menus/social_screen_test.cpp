@@ -117,6 +117,8 @@ TEST_F(SocialScreenTest, EachRowOffersWhatItsFriendshipAllows) {
         {row(Friendship::Friends, false), Mode::Invite, "offline"},
     };
     const auto list = FindFirst<TumboFray::Social::FriendsScrollView>();
+    EXPECT_TRUE(rig->Shows("No friends yet. Type a friend's code on the left and tap ADD FRIEND."))
+        << "a new player's empty list says so";
     for (const RowCase& sample : cases) {
         list->Repopulate({sample.other}, sample.mode);
         rig->GetEngine().Step(0);
@@ -130,6 +132,9 @@ TEST_F(SocialScreenTest, EachRowOffersWhatItsFriendshipAllows) {
     }
     list->Repopulate({cases[0].other, cases[1].other, cases[2].other}, Mode::Delete);
     Play("wait 0.1\nuntil text FRIENDS: 3");
+    EXPECT_FALSE(list->emptyNote->IsActive());
+    list->Repopulate({}, Mode::Delete);
+    EXPECT_TRUE(list->emptyNote->IsActive());
 }
 
 }  // namespace

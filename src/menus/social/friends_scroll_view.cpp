@@ -28,6 +28,7 @@ void FriendsScrollView::Populate(const std::vector<Friend>& friends, Mode mode) 
         AddCell(other, mode);
     }
     header->SetFormatted(friends.size());
+    ShowWhetherEmpty();
 }
 
 void FriendsScrollView::Repopulate(const std::vector<Friend>& friends, Mode mode) {
@@ -39,10 +40,19 @@ void FriendsScrollView::Clear() {
     for (const Ref<Entity>& row : content->Children()) {
         row->Destroy();
     }
+    rows = 0;
+    ShowWhetherEmpty();
+}
+
+void FriendsScrollView::ShowWhetherEmpty() const {
+    if (emptyNote) {
+        emptyNote->SetActive(rows == 0);
+    }
 }
 
 void FriendsScrollView::AddCell(const Friend& other, Mode mode) {
     const Ref<Cell> cell = Instantiate(cellTemplate, content);
+    ++rows;
     cell->icon->sprite = IconOf(other);
     cell->displayNameText->SetText(other.displayName);
     cell->ShowStatus(other);

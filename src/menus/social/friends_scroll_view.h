@@ -53,7 +53,9 @@ public:
     Ref<Entity> content;
     /// Its authored text is a format for the number of rows.
     Ref<Label> header;
-    FIELDS(userIcons, cellTemplate, content, header)
+    /// Shown while the list has no rows, to say what would fill it.
+    OptionalRef<Entity> emptyNote;
+    FIELDS(userIcons, cellTemplate, content, header, emptyNote)
 
     Action OnAcceptClicked;
     Action OnDeclineClicked;
@@ -70,6 +72,9 @@ public:
 private:
     void AddCell(const Friend& other, Mode mode);
     Ref<Sprite> IconOf(const Friend& other) const;
+    void ShowWhetherEmpty() const;
+
+    int rows = 0;
 };
 
 }  // namespace TumboFray::Social
