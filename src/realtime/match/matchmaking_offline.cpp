@@ -232,7 +232,11 @@ void Matchmaking_Offline::RequestBot() {
         std::ssize(match.NetPlayers) >= GetMaxPlayers(match.CurrentGameMode)) {
         return;
     }
-    MessageHelper::SendCreateBotRequest(match.CurMatchId, RNGS->GetRandomName(),
+    std::vector<std::string> taken;
+    for (const std::shared_ptr<NetPlayer>& player : match.NetPlayers) {
+        taken.push_back(player->Name);
+    }
+    MessageHelper::SendCreateBotRequest(match.CurMatchId, RNGS->GetRandomName(taken),
                                         PickBotCharacter());
     countDownToRequestBot = kBotRequestSeconds;
 }
