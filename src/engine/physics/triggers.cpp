@@ -65,7 +65,8 @@ std::vector<Pair> FindOverlapping() {
         }
     }
     std::ranges::sort(pairs, {}, &Pair::key);
-    pairs.erase(std::ranges::unique(pairs, {}, &Pair::key).begin(), pairs.end());
+    const auto sameKey = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), sameKey), pairs.end());
     return pairs;
 }
 
