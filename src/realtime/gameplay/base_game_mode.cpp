@@ -90,11 +90,7 @@ int Truncated(float value) {
 
 template <class Message>
 Message Parsed(const TFYServer::WrapMessage& envelope) {
-    Message message;
-    if (!message.ParseFromString(envelope.data())) {
-        throw std::invalid_argument(Format("message {0} does not decode", envelope.type()));
-    }
-    return message;
+    return NetworkManager::parseData<Message>(envelope.data());
 }
 
 bool IsLocal(const Ref<NetworkCharacterController>& avatar) {

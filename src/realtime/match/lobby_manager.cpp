@@ -53,11 +53,7 @@ bool IsOutOfTurn(int type, MultiGameStatus status) {
 
 template <class Message>
 Message Parsed(const TFYServer::WrapMessage& envelope) {
-    Message message;
-    if (!message.ParseFromString(envelope.data())) {
-        throw std::invalid_argument(Format("message {0} does not decode", envelope.type()));
-    }
-    return message;
+    return NetworkManager::parseData<Message>(envelope.data());
 }
 
 }  // namespace
