@@ -12,6 +12,7 @@
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "characters/player_handler.h"
+#include "characters/stun_handler.h"
 
 namespace {
 
@@ -49,15 +50,27 @@ Ref<Entity> AbilityHandler::GetEnemyInfront(int slotIndex, bool isOnlyAI, bool i
 Ref<Entity> AbilityHandler::DetectPlayer(int slotIndex, bool isOnlyAI, bool isTargetAlly,
                                          bool isFront) const {
     const Caster caster(playerHandler);
-    return Nearest(slotIndex, abilityDetectionLayer, [&](const Collider& collider) {
-        const Ref<PlayerHandler> other = collider.Get<PlayerHandler>();
-        if (!other || other == playerHandler || (isOnlyAI && !other->isAI)) {
+    const auto isCandidate = [&](const PlayerHandler& other) {
+        if (&other == &*playerHandler || (isOnlyAI && !other.isAI)) {
             return false;
         }
-        const bool isBehind = Dot(caster.Model().Forward(), other->Position() - Position()) < 0;
-        return (isTargetAlly || !caster.IsAlly(*other)) && !(isFront && isBehind) &&
-               CanSee(*playerHandler, *other);
-    });
+        const bool isBehind = Dot(caster.Model().Forward(), other.Position() - Position()) < 0;
+        return (isTargetAlly || !caster.IsAlly(other)) && !(isFront && isBehind) &&
+               CanSee(*playerHandler, other);
+    };
+    // Where a side can hurt only some of the others, a blow at one it cannot hurt is wasted: such
+    // a character is aimed at only when nobody else is in reach.
+    const auto canHurt = [&](const PlayerHandler& other) {
+        return caster.IsAlly(other) || !other.StunHandler()->IsImmuneTo(playerHandler);
+    };
+    const auto candidate = [&](bool onlyHurtable) {
+        return [&, onlyHurtable](const Collider& collider) {
+            const Ref<PlayerHandler> other = collider.Get<PlayerHandler>();
+            return other && isCandidate(*other) && (!onlyHurtable || canHurt(*other));
+        };
+    };
+    const Ref<Entity> hurtable = Nearest(slotIndex, abilityDetectionLayer, candidate(true));
+    return hurtable ? hurtable : Nearest(slotIndex, abilityDetectionLayer, candidate(false));
 }
 
 Ref<Entity> AbilityHandler::DetectDestructableObject(int slotIndex) const {

@@ -37,6 +37,9 @@ public:
     void ReduceHp(float amount, bool isAttackerTheClient, Ref<::PlayerHandler> source);
     void ReduceHPPercentageBase(float fraction, bool isAttackerTheClient,
                                 Ref<::PlayerHandler> source);
+    /// Whether the team filter turns away blows from `source`: every blow where only hazards hurt,
+    /// and, where only one team hurts, the blows of every other.
+    bool IsImmuneTo(Ref<::PlayerHandler> source) const;
     /// Takes damage that has passed the team filter and the reduction.
     void ProcessDamange(float damage, bool isAttackerTheClient, int attackerID);
     /// Leaves a whole number from 0 to the maximum.
@@ -74,7 +77,6 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
 
-    bool IsImmuneTo(Ref<::PlayerHandler> source) const;
     bool WarnOfWrongTarget(Ref<::PlayerHandler> source);
     void TakeReduced(float damage, bool isAttackerTheClient, Ref<::PlayerHandler> source);
     void ShowNumber(float amount, bool isHealing);

@@ -93,6 +93,25 @@ TEST_F(AutoAim, PrefersTheNearestVisibleEnemyThenACrate) {
     EXPECT_EQ(target(), behind->GetEntity());
 }
 
+// Where each side hurts only the one it beats, a tap goes to someone the caster can hurt, and to
+// one who shrugs it off only when nobody else is in reach.
+TEST_F(AutoAim, PrefersAnEnemyTheCasterCanHurt) {
+    Equip("dash", "values: {range: 8}");
+    const AbilityHandler& handler = *hero->AbilityHandler();
+    const Ref<PlayerHandler> immune = AddEnemy({0, 0, 2});
+    const Ref<PlayerHandler> prey = AddEnemy({0, 0, 6});
+    immune->StunHandler()->specificTeamDamage = kTheirTeam;  // hurt only by a third side
+    prey->StunHandler()->specificTeamDamage = kOurTeam - 1;
+    EXPECT_EQ(handler.GetNearbyTarget(0, false, false), prey->GetEntity());
+    EXPECT_EQ(handler.GetEnemyInfront(0, false, false), prey->GetEntity());
+
+    // Characters still come before breakables, as everywhere else.
+    prey->GetEntity()->SetPosition({0, 0, 12});
+    AddCrate({-1, 0, 0}, 1);
+    EXPECT_EQ(handler.GetNearbyTarget(0, false, false), immune->GetEntity());
+    EXPECT_EQ(handler.GetEnemyInfront(0, false, false), immune->GetEntity());
+}
+
 TEST_F(AutoAim, ADelayedCastKeepsTheAimOfItsRequestAndDropsASecondRequest) {
     Equip("dash", "values: {range: 8, cooldown: 60}");
     const Ref<PlayerHandler> enemy = AddEnemy({6, 0, 0});
