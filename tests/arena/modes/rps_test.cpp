@@ -93,8 +93,30 @@ TEST_F(RpsTest, AFollowerEarnsNothingAndTheFirstTeamAtTheGoalWins) {
     RPSManager::_AddPlayerBounty(teams[0].back());
     EXPECT_TRUE(RPSManager::isKillingBlow());
     EXPECT_TRUE(GameStateManager::IsGameOver());
-    EXPECT_EQ(GameGlobals::placement, TeamOf(player) == 1 ? 1 : 2);
+    // The two teams left at nothing keep their order.
+    EXPECT_EQ(GameGlobals::placement, TeamOf(player));
 }
+
+// Whichever team the player is on, the placement is that team's rank by score: the parameter is
+// the place that the player's team is given.
+class RpsPlacement : public RpsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RpsPlacement, IsThePlayersTeamsRank) {
+    const int mine = TeamOf(player);
+    const int next = mine % 3 + 1;
+    const int last = next % 3 + 1;
+    const std::array<std::array<int, 2>, 3> winnerAndRunnerUp{
+        {{mine, next}, {next, mine}, {next, last}}};
+    const auto [winner, runnerUp] = winnerAndRunnerUp.at(GetParam() - 1);
+    RPSManager::_AddPlayerBounty(teams.at(runnerUp - 1).front());
+    for (int i = 0; i < Rules().winningValue(); ++i) {
+        RPSManager::_AddPlayerBounty(teams.at(winner - 1).front());
+    }
+    ASSERT_TRUE(GameStateManager::IsGameOver());
+    EXPECT_EQ(GameGlobals::placement, GetParam()) << "the player's team is " << mine;
+}
+
+INSTANTIATE_TEST_SUITE_P(RpsTest, RpsPlacement, testing::Values(1, 2, 3));
 
 TEST_F(RpsTest, SuddenDeathEndsOnAnyDifferenceAndTiesGoByTeamOrder) {
     Score({4, 4, 4});
