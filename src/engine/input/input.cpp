@@ -15,8 +15,7 @@ struct Changes {
     std::vector<Touch> touches;
     Keys pressed;
     Keys released;
-    Keys typed;
-    std::string text;
+    std::vector<Keystroke> typing;
     Vec2 wheel{0};
 };
 
@@ -84,11 +83,8 @@ bool WasPressed(Key key) {
 bool WasReleased(Key key) {
     return state.current.released[Bit(key)];
 }
-bool WasTyped(Key key) {
-    return state.current.typed[Bit(key)];
-}
-const std::string& TypedText() {
-    return state.current.text;
+const std::vector<Keystroke>& Typing() {
+    return state.current.typing;
 }
 
 float Axis(std::string_view name) {
@@ -113,7 +109,11 @@ void FeedWheel(Vec2 notches) {
     state.fed.wheel += notches;
 }
 void FeedText(std::string_view text) {
-    state.fed.text += text;
+    std::vector<Keystroke>& typing = state.fed.typing;
+    if (typing.empty() || typing.back().key != Key::None) {
+        typing.emplace_back();
+    }
+    typing.back().text += text;
 }
 
 void FeedKey(Key key, bool down) {
@@ -124,7 +124,7 @@ void FeedKey(Key key, bool down) {
         (down ? state.fed.pressed : state.fed.released).set(Bit(key));
     }
     if (down) {
-        state.fed.typed.set(Bit(key));
+        state.fed.typing.push_back({key, state.fedHeld[Bit(Key::Control)], {}});
     }
     state.fedHeld[Bit(key)] = down;
 }

@@ -27,6 +27,16 @@ struct Touch {
     Vec2 position{0};
 };
 
+/// One thing typed: a key pressed or repeated by being held, or text that arrived.
+struct Keystroke {
+    /// None for text.
+    Key key = Key::None;
+    /// Whether Control was held when the key went down.
+    bool withControl = false;
+    /// UTF-8.
+    std::string text;
+};
+
 /// What the player did, as it stands for this frame.
 namespace Input {
 /// Everything that fingers did since the last frame, in order.
@@ -44,10 +54,9 @@ Vec2 Wheel();
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
-/// Pressed, or repeated by being held: for editing text.
-bool WasTyped(Key key);
-/// The UTF-8 text typed in this frame.
-const std::string& TypedText();
+/// Everything typed since the last frame, in order, each press and repeat on its own: for
+/// editing text.
+const std::vector<Keystroke>& Typing();
 /// "Horizontal" or "Vertical": -1, 0 or 1 from WASD and the arrow keys.
 float Axis(std::string_view name);
 

@@ -85,11 +85,15 @@ bool InputField::ShouldEndEditing() const {
 }
 
 void InputField::Edit() {
-    if (Input::WasTyped(Key::Backspace)) {
-        SetText(Utf8::Prefix(text, Utf8::Length(text) - 1));
+    for (const Keystroke& typed : Input::Typing()) {
+        if (typed.key == Key::Backspace) {
+            SetText(Utf8::Prefix(text, Utf8::Length(text) - 1));
+        } else if (typed.key == Key::V && typed.withControl) {
+            SetText(text + ClipboardText());
+        } else {
+            SetText(text + typed.text);
+        }
     }
-    const bool pastes = Input::IsHeld(Key::Control) && Input::WasTyped(Key::V);
-    SetText(text + (pastes ? ClipboardText() : Input::TypedText()));
 }
 
 void InputField::Show() {

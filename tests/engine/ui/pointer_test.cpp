@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -164,4 +166,47 @@ TEST_F(PointerTest, FieldTakesWholeCharactersUpToItsLimitWhileFocused) {
     type("x");
     EXPECT_EQ(The<Label>("Typed")->Text(), "Zoë");
     EXPECT_FALSE(Named("Placeholder")->IsActive());
+}
+
+// The window pumps every event that arrived since the last frame before the frame runs, so a
+// slow frame brings several presses, and letters between them, at once.
+TEST_F(PointerTest, FieldTakesEveryKeyOfAFrameInTheOrderTyped) {
+    LoadCanvas("Name: {template: ui/input}");
+    const Ref<InputField> field = The<InputField>("Name");
+    Tap(Middle("Name"));
+    const auto press = [](Key key, int repeats = 0) {
+        Input::FeedKey(key, true);
+        for (int i = 0; i < repeats; i++) {
+            Input::FeedKey(key, true);
+        }
+        Input::FeedKey(key, false);
+    };
+    const struct {
+        std::string name;
+        std::function<void()> feed;
+        std::string text;
+    } cases[] = {
+        {"three presses",
+         [&] {
+             for (int i = 0; i < 3; i++) {
+                 press(Key::Backspace);
+             }
+         },
+         "abcdef"},
+        {"held and repeated twice", [&] { press(Key::Backspace, 2); }, "abcdef"},
+        {"letters between presses",
+         [&] {
+             Input::FeedText("x");
+             press(Key::Backspace);
+             Input::FeedText("yz");
+             press(Key::Backspace);
+         },
+         "abcdefghiy"},
+    };
+    for (const auto& one : cases) {
+        field->SetText("abcdefghi");
+        one.feed();
+        Step();
+        EXPECT_EQ(field->Text(), one.text) << one.name;
+    }
 }
