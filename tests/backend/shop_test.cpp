@@ -1,6 +1,7 @@
 #include "backend/backend_cache.h"
 #include "backend/shop/daily_deal_roller.h"
 #include "backend/viewers/user_balance_viewer.h"
+#include "engine/core/enum_names.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "support/account_test.h"
 
@@ -140,6 +141,73 @@ TEST_F(Shop, DealsLastForTheirDayAndAreThenRolledAgain) {
     EXPECT_TRUE(BackendSystem::HasSufficientResources("freeCoins0"));
     LogInWith("USER_DAILY_DEALS", "{'Date': '05/03/2026', 'shopDailyItems': [{'key': 'a'}]}");
     EXPECT_FALSE(BackendSystem::GetHasPurchased("a"));
+}
+
+TEST_F(Shop, ADayKeepsItsClaimsWhicheverWayTheClockIsTurned) {
+    // Five launches with the device's clock turned back and forth across a midnight.
+    const DateTime start = Clock::UtcNow();
+    std::vector<std::string> claims;
+    for (const TimeSpan shift : {0h, 24h, 0h, 24h, 0h}) {
+        Clock::Use({[=] { return start + shift; }, [] { return TimeSpan(0); }});
+        LogIn(*rig);
+        claims.push_back(BackendSystem::GetDailyDeals()->Date + " " + Buy("freeCoins0"));
+    }
+    EXPECT_THAT(claims, ElementsAre("04/03/2026 ok", "05/03/2026 ok",
+                                    "04/03/2026 Item has been purchased: freeCoins0",
+                                    "05/03/2026 Item has been purchased: freeCoins0",
+                                    "04/03/2026 Item has been purchased: freeCoins0"));
+    ExpectCacheEqualsFreshLogin();
+}
+
+TEST_F(Shop, DealsStoredBeforeDaysWereKeptStillCountAsTheirDay) {
+    LogInWith("USER_DAILY_DEALS",
+              "{'Date': '04/03/2026', 'shopDailyItems': [{'key': 'a'}], 'hasPurchased': [true]}");
+    EXPECT_TRUE(BackendSystem::GetHasPurchased("a"));
+    rig->SkipTime(24h);
+    LogIn(*rig);
+    EXPECT_EQ(Stored().Value("USER_DAILY_DEALS")["earlierDays"].AsList().at(0),
+              Json("{'Date': '04/03/2026', 'shopDailyItems': [{'key': 'a', 'category': null, "
+                   "'name': null, 'cost': null, 'cost_type': null, 'value': null, "
+                   "'value_type': null}], 'hasPurchased': [true]}"));
+}
+
+/// The deals of each day, as a day-first date, rolled in this order; "?" asks what the record
+/// would do with a day.
+std::string DaysAfter(std::initializer_list<const char*> days) {
+    DailyDeals deals;
+    std::string answers;
+    for (std::string day : days) {
+        const bool isQuestion = day.starts_with('?');
+        day.erase(0, isQuestion ? 1 : 0);
+        const DailyDeals::Day found = deals.Find(day);
+        if (isQuestion) {
+            answers += std::string(EnumName(found)) + " ";
+        } else if (found == DailyDeals::Day::Kept) {
+            deals.BringBack(day);
+        } else if (found == DailyDeals::Day::New) {
+            deals.Begin({.Date = day, .shopDailyItems = {{.key = day}}, .hasPurchased = {true}});
+        }
+    }
+    EXPECT_LE(deals.earlierDays.size(), DailyDeals::kEarlierDaysKept);
+    return answers + "current " + deals.Date + " forgotten " + deals.forgottenUpTo;
+}
+
+TEST(DailyDeals, ADayOnceRolledIsKeptOrNeverRolledAgain) {
+    // Eight days, one after another: the first is forgotten, and so is every day before it.
+    EXPECT_EQ(DaysAfter({"01/03/2026", "02/03/2026", "03/03/2026", "04/03/2026", "05/03/2026",
+                         "06/03/2026", "07/03/2026", "08/03/2026", "09/03/2026", "?01/03/2026",
+                         "?28/02/2026", "?02/03/2026", "?10/03/2026", "?09/03/2026"}),
+              "Forgotten Forgotten Kept New Current current 09/03/2026 forgotten 01/03/2026");
+    // A clock turned back finds the day that it left, which keeps its purchase.
+    EXPECT_EQ(DaysAfter({"04/03/2026", "05/03/2026", "04/03/2026", "?05/03/2026", "?03/03/2026"}),
+              "Kept New current 04/03/2026 forgotten ");
+    // One launch years ahead takes nothing away from today: only the oldest days are forgotten.
+    EXPECT_EQ(DaysAfter({"04/03/2026", "04/03/2031", "05/03/2026", "?04/03/2026", "?04/03/2031"}),
+              "Kept Kept current 05/03/2026 forgotten ");
+    // A day that cannot be read goes first.
+    EXPECT_EQ(DaysAfter({"rubbish", "01/03/2026", "02/03/2026", "03/03/2026", "04/03/2026",
+                         "05/03/2026", "06/03/2026", "07/03/2026", "08/03/2026", "?rubbish"}),
+              "New current 08/03/2026 forgotten ");
 }
 
 TEST(DailyDealRoller, OffersNothingTwiceAndNothingOwned) {

@@ -34,18 +34,20 @@ void MakeCurrent(const DailyDeals& deals, const BackendFailure& onError) {
         });
 }
 
-void SetNewDailyDeals(const Bundle& playerStore, DateTime today, const BackendFailure& onError) {
+void SetNewDailyDeals(const Bundle& playerStore, DailyDeals deals, DateTime today,
+                      const BackendFailure& onError) {
     Log::Info("daily items set");
-    const auto roll = [=](const Bundle& answer) {
+    const auto roll = [=](const Bundle& answer) mutable {
         const Bundle& gameStore = answer["result"];
         if (const std::optional<CloudError> missing = MissingTables(gameStore)) {
             onError(*missing);
             return;
         }
-        DailyDeals deals{.Date = Dates::ToDayFirst(today)};
-        deals.shopDailyItems =
+        DailyDeals day{.Date = Dates::ToDayFirst(today)};
+        day.shopDailyItems =
             DailyDealRoller(playerStore, gameStore).RandomiseDailyItems(Dates::WeekdayOf(today));
-        deals.hasPurchased.resize(deals.shopDailyItems.size());
+        day.hasPurchased.resize(day.shopDailyItems.size());
+        deals.Begin(std::move(day));
         MakeCurrent(deals, onError);
     };
     BackendSystem::cloud()->GetGameValues(roll, onError);
@@ -54,18 +56,39 @@ void SetNewDailyDeals(const Bundle& playerStore, DateTime today, const BackendFa
 void CheckDailyDealDates(const Bundle& playerStore, const BackendFailure& onError) {
     Log::Info("daily items check date");
     const Bundle& stored = playerStore[DailyDeals::KEY];
-    const std::optional<DailyDeals> deals = DailyDeals::FromStored(stored);
+    std::optional<DailyDeals> deals = DailyDeals::FromStored(stored);
     // Deals turn over at the player's own midnight, unlike everything else.
     const DateTime today = Clock::LocalNow();
+    const std::string day = Dates::ToDayFirst(today);
 
-    if (deals && deals->Date == Dates::ToDayFirst(today)) {
-        BackendSystem::Cache().dailyDeals = deals;
+    if (!deals) {
+        if (!stored.IsNull()) {
+            Log::Warning("Unable to convert bundle to daily deals " + stored.ToJson());
+        }
+        SetNewDailyDeals(playerStore, {}, today, onError);
         return;
     }
-    if (!deals && !stored.IsNull()) {
-        Log::Warning("Unable to convert bundle to daily deals " + stored.ToJson());
+    // A day keeps what was bought on it, however the device's clock is turned.
+    switch (deals->Find(day)) {
+        case DailyDeals::Day::Current:
+            BackendSystem::Cache().dailyDeals = deals;
+            return;
+        case DailyDeals::Day::Kept:
+            Log::Info("daily items of " + day + " are brought back");
+            deals->BringBack(day);
+            MakeCurrent(*deals, onError);
+            return;
+        case DailyDeals::Day::Forgotten:
+            Log::Warning(
+                Format("The device's date, {0}, is no later than {1}, whose deals are no "
+                       "longer kept, so there are no daily deals today",
+                       day, deals->forgottenUpTo));
+            BackendSystem::Cache().dailyDeals = deals;
+            return;
+        case DailyDeals::Day::New:
+            SetNewDailyDeals(playerStore, *std::move(deals), today, onError);
+            return;
     }
-    SetNewDailyDeals(playerStore, today, onError);
 }
 
 }  // namespace

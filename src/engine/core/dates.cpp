@@ -65,6 +65,14 @@ public:
         return Finish(moment);
     }
 
+    std::optional<DateTime> ReadDayFirst() {
+        const unsigned day = Number(2, 31);
+        Expect("/");
+        const unsigned month = Number(2, 12);
+        Expect("/");
+        return Finish(Midnight(Number(4, 9999), month, day));
+    }
+
 private:
     bool Take(std::string_view piece) {
         const bool found = rest.starts_with(piece);
@@ -174,6 +182,10 @@ std::string Dates::ToIsoDay(DateTime moment) {
 std::string Dates::ToDayFirst(DateTime moment) {
     const CalendarDay date = CalendarDayOf(moment);
     return fmt::format("{:02}/{:02}/{:04}", date.day, date.month, date.year);
+}
+
+std::optional<DateTime> Dates::ParseDayFirst(std::string_view text) {
+    return DateReader(text).ReadDayFirst();
 }
 
 std::optional<DateTime> Dates::Parse(std::string_view text) {

@@ -27,4 +27,6 @@ std::string ToDayFirst(DateTime moment);
 /// offset ("+02:00"); with no zone at all it is the device's local time. A bare day is its UTC
 /// midnight.
 std::optional<DateTime> Parse(std::string_view text);
+/// Reads the day-first form, "20/12/2026", as its midnight.
+std::optional<DateTime> ParseDayFirst(std::string_view text);
 }  // namespace Dates

@@ -23,12 +23,17 @@ TEST(Dates, ReadsZonesAndTakesABareTimeAsLocal) {
     EXPECT_EQ(Dates::Parse("2026-04-03T04:00:05-05:30"), kMoment);
     EXPECT_EQ(Dates::Parse("2026-04-03 12:30:05"), kMoment);
     EXPECT_EQ(Dates::Parse("2026-04-03"), kDay);
+    EXPECT_EQ(Dates::ParseDayFirst("03/04/2026"), kDay);
 }
 
 TEST(Dates, RefusesWhatIsNoDate) {
     for (const char* text : {"", "soon", "2026-02-30", "2026-4-3", "2026-04-03T24:00:00Z",
                              "2026-04-03x", "2026-04-03T09", "Fri, 03 Foo 2026 09:30:05 GMT"}) {
         EXPECT_FALSE(Dates::Parse(text)) << text;
+    }
+    for (const char* text :
+         {"", "3/4/2026", "30/02/2026", "03/13/2026", "03/04/2026 ", "2026-04-03"}) {
+        EXPECT_FALSE(Dates::ParseDayFirst(text)) << text;
     }
 }
 
