@@ -184,7 +184,10 @@ void AIHandler::RandomizeObjective() {
     const std::vector<Ref<AIObjective>> pool = GetCurrObjectives();
     if (pool.empty()) {
         RandomizeNextAIObjective(false);
-        Log::Warning("IMPORTANT : AI NOT ABLE TO RANDOMIZE OBJECTIVE!");
+        // Every objective of the state having just been tried is a normal turn of a match: the
+        // log file keeps it for whoever tunes the objectives, and the player's terminal stays
+        // quiet.
+        Log::Info("IMPORTANT : AI NOT ABLE TO RANDOMIZE OBJECTIVE!");
         return;
     }
     float total = 0;

@@ -73,8 +73,7 @@ bool StunHandler::WarnOfWrongTarget(Ref<::PlayerHandler> source) {
 }
 
 void StunHandler::TakeReduced(float damage, bool isAttackerTheClient, Ref<::PlayerHandler> source) {
-    // A hazard having no attacker is nothing to warn about.
-    const int attackerID = source ? source->roomCharacterID : -1;
+    const int attackerID = source ? source->roomCharacterID : SessionRecorder::kNoSlot;
     ProcessDamange(damage * (1 - damageReductionPercentage), isAttackerTheClient, attackerID);
 }
 

@@ -5,6 +5,8 @@
 #include "arena/modes/orb_rush/orb_tracker.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
 #include "foundation/sound/sound_manager.h"
@@ -123,6 +125,24 @@ TEST_F(MatchFlowTest, OnlineTheServerKeepsTheTimeAndItsVerdictStands) {
     rig->Wait(0.5);
     EXPECT_EQ(GameGlobals::placement, 2);
     EXPECT_TRUE(rig->Shows("MATCH OVER"));
+}
+
+using PlainMatchTest = GameTest;
+
+TEST_F(PlainMatchTest, WarnsOfNothingThroughHazardsBotsAndTheEnd) {
+    // Gas, spikes and bots that run out of objectives in each, and three kinds of end.
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level >= Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    for (const char* map : {"GameScene_BattleRoyale", "GameScene_Payload", "GameScene_RPS"}) {
+        Play(Format("match {0}\nautopilot 600", map));
+        EXPECT_THAT(warnings, testing::IsEmpty()) << map;
+        warnings.clear();
+    }
+    Log::Observe({});
 }
 
 }  // namespace

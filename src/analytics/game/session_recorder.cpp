@@ -219,7 +219,7 @@ int SessionRecorder::GetKnockEnemiesToWallsCount() {
 
 void SessionRecorder::ModifyValue(int playerId,
                                   const std::function<void(PlayerSessionRecord&)>& modify) {
-    if (!HasRecorder()) {
+    if (!HasRecorder() || playerId == kNoSlot) {
         return;
     }
     const Ref<PlayerSessionRecordValues>& records = instance->playerSessionRecords;

@@ -54,7 +54,10 @@ public:
     static SessionRecord GetSessionRecord();
     static int GetKnockEnemiesToWallsCount();
 
-    // Any player, by room slot.
+    /// The room slot of nobody, such as the attacker of a blow dealt by gas or spikes.
+    static constexpr int kNoSlot = -1;
+
+    // Any player, by room slot; nothing is recorded for `kNoSlot`.
     static void AddPlayerDamageDealt(float amount, int attackerId);
     static void AddPlayerDamageTaken(float amount, int victimId);
     static void AddKillCount(int playerId);
