@@ -17,7 +17,9 @@ class CloudTransport {
 public:
     virtual ~CloudTransport() = default;
 
-    /// Requests are served, and answered, in the order they were sent.
+    /// Requests are served, and answered, in the order they were sent. A "group" request holds
+    /// {"requests": [{"operation", "arguments"}]}, which are served as one transaction: see
+    /// docs/backend.md.
     virtual void Send(CloudRequest request, CloudAnswer onAnswer, CloudFailure onFailure) = 0;
 
     /// The messages that have arrived for the session's gamer since the last call, oldest first.

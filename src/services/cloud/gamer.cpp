@@ -11,6 +11,29 @@ namespace {
 constexpr int kFramesPerPoll = 6;
 }  // namespace
 
+CloudGroup& CloudGroup::PostTransaction(const Bundle& amounts, const std::string& description) {
+    return Add("ledger.post", Bundle::Of({{"amounts", amounts}, {"description", description}}));
+}
+
+CloudGroup& CloudGroup::SetValue(const std::string& key, const Bundle& value) {
+    return Add("values.write", Bundle::Of({{"key", key}, {"value", value}}));
+}
+
+CloudGroup& CloudGroup::RunBatch(const std::string& name, const Bundle& parameters) {
+    return Add("batch." + name, parameters);
+}
+
+const Bundle& CloudGroup::AnswerOf(const Bundle& groupAnswer, int index) {
+    static const Bundle kNothing;
+    const Bundle::List& answers = groupAnswer["answers"].AsList();
+    return index >= 0 && index < std::ssize(answers) ? answers[index] : kNothing;
+}
+
+CloudGroup& CloudGroup::Add(const std::string& operation, Bundle arguments) {
+    requests.Add(Bundle::Of({{"operation", operation}, {"arguments", std::move(arguments)}}));
+    return *this;
+}
+
 Gamer::Gamer(std::shared_ptr<CloudTransport> transport, const Bundle& loginAnswer)
     : transport(std::move(transport)),
       id(loginAnswer["gamer_id"].AsString()),
@@ -51,6 +74,11 @@ void Gamer::SetValue(const std::string& key, const Bundle& value, CloudAnswer on
 void Gamer::RunBatch(const std::string& name, const Bundle& parameters, CloudAnswer onAnswer,
                      CloudFailure onFailure) {
     Send("batch." + name, parameters, std::move(onAnswer), std::move(onFailure));
+}
+
+void Gamer::SendGroup(const CloudGroup& group, CloudAnswer onAnswer, CloudFailure onFailure) {
+    Send("group", Bundle::Of({{"requests", group.requests}}), std::move(onAnswer),
+         std::move(onFailure));
 }
 
 void Gamer::GetBalance(CloudAnswer onAnswer, CloudFailure onFailure) {

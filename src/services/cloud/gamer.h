@@ -23,6 +23,28 @@ struct MatchFilter {
     int offset = 0;
 };
 
+/// Calls of a `Gamer` that belong together, such as the price of a purchase and what it buys.
+/// `Gamer::SendGroup` stores all of them or none. Each keeps its own arguments and answer.
+class CloudGroup {
+public:
+    /// As `Gamer::PostTransaction`.
+    CloudGroup& PostTransaction(const Bundle& amounts, const std::string& description);
+    /// As `Gamer::SetValue`.
+    CloudGroup& SetValue(const std::string& key, const Bundle& value);
+    /// As `Gamer::RunBatch`.
+    CloudGroup& RunBatch(const std::string& name, const Bundle& parameters);
+
+    int Size() const { return static_cast<int>(requests.AsList().size()); }
+    /// The answer of the call added as the `index`th, from the group's answer.
+    static const Bundle& AnswerOf(const Bundle& groupAnswer, int index);
+
+private:
+    friend class Gamer;
+    CloudGroup& Add(const std::string& operation, Bundle arguments);
+
+    Bundle requests = Bundle::EmptyList();
+};
+
 /// A logged-in player, and everything that can be asked in their name.
 class Gamer : public std::enable_shared_from_this<Gamer> {
 public:
@@ -58,6 +80,11 @@ public:
     /// Runs one of the batches listed in docs/backend.md. Pass `Bundle()` for no parameters.
     void RunBatch(const std::string& name, const Bundle& parameters, CloudAnswer onAnswer,
                   CloudFailure onFailure);
+
+    /// Serves the calls of the group in one transaction, in their order: either all are stored or,
+    /// when one is refused, none, and the failure is that call's. One callback, as for any call.
+    /// Answers {"answers": [each call's answer]}.
+    void SendGroup(const CloudGroup& group, CloudAnswer onAnswer, CloudFailure onFailure);
 
     /// Answers {"Coin": amount, "Gem": amount}.
     void GetBalance(CloudAnswer onAnswer, CloudFailure onFailure);

@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Several requests of a gamer, served as one: docs/backend.md.
+constexpr const char* kGroup = "group";
+
 template <class Outcome>
 std::function<void()> Bind(std::function<void(const Outcome&)> callback, Outcome outcome) {
     return [callback = std::move(callback), outcome = std::move(outcome)] {
@@ -64,6 +67,10 @@ void LocalBackend::FailNext(const std::string& operation, int count) {
     failuresLeft[operation] = count;
 }
 
+void LocalBackend::DropAnswers() {
+    replies.clear();
+}
+
 void LocalBackend::HoldAnswers(bool isHeld) {
     areAnswersHeld = isHeld;
     for (int i = 0; i < PendingCalls(); ++i) {
@@ -108,6 +115,9 @@ void LocalBackend::ApplyInjectedFailures(const CloudRequest& request) {
 
 Bundle LocalBackend::Serve(const CloudRequest& request) {
     using Server::Access;
+    if (request.operation == kGroup) {
+        return ServeGroup(request);
+    }
     const Server::Operation& operation = Server::FindOperation(request.operation);
     const bool needsGamer =
         operation.access == Access::Gamer || operation.access == Access::EndsSession;
@@ -127,6 +137,27 @@ Bundle LocalBackend::Serve(const CloudRequest& request) {
         gamerBySession.erase(request.session);
     }
     return answer;
+}
+
+Bundle LocalBackend::ServeGroup(const CloudRequest& group) {
+    const std::string gamerId = GamerOf(group.session);
+    const Bundle::List& requests = group.arguments["requests"].AsList();
+    Server::RequireValid(!requests.empty(), "requests");
+
+    Database& opened = OpenDatabase();
+    Transaction transaction(opened);
+    Bundle answers = Bundle::EmptyList();
+    for (const Bundle& each : requests) {
+        const CloudRequest request{each["operation"].AsString(), group.session, each["arguments"]};
+        const Server::Operation& operation = Server::FindOperation(request.operation);
+        // Logging in or out does not belong with anything else, nor does a group.
+        Server::RequireValid(operation.access == Server::Access::Gamer, request.operation);
+        ApplyInjectedFailures(request);
+        Server::Call call{opened, data, dice, clock(), request.arguments, {opened, gamerId}};
+        answers.Add(operation.serve(call));
+    }
+    transaction.Commit();
+    return Bundle::Of({{"answers", answers}});
 }
 
 std::string LocalBackend::GamerOf(const std::string& session) const {

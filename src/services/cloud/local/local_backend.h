@@ -32,12 +32,16 @@ public:
     // For tests and tools.
 
     BackendData data;
-    /// Sees each request first. An error that it gives fails the request unserved.
+    /// Sees each request first, and each request of a group in its turn. An error that it gives
+    /// fails the request unserved, and the whole of its group.
     std::function<std::optional<CloudError>(const CloudRequest&)> intercept;
-    /// Fails the next requests of one operation, such as "ledger.post" or "batch.GameEnd".
+    /// Fails the next requests of one operation, such as "ledger.post" or "batch.GameEnd", also
+    /// inside a group.
     void FailNext(const std::string& operation, int count = 1);
     /// While held, requests are served but their callbacks wait.
     void HoldAnswers(bool isHeld);
+    /// Forgets the callbacks that have not run, as a game that is killed now never hears them.
+    void DropAnswers();
 
 private:
     Database& OpenDatabase();
@@ -45,6 +49,7 @@ private:
                                 CloudFailure onFailure);
     void ApplyInjectedFailures(const CloudRequest& request);
     Bundle Serve(const CloudRequest& request);
+    Bundle ServeGroup(const CloudRequest& group);
     std::string GamerOf(const std::string& session) const;
     void PostDelivery();
 

@@ -106,7 +106,7 @@ Bundle SkipSeasonTier(Call& call) {
 Bundle BuyPremiumPass(Call& call) {
     Pass pass(call);
     Require(!pass.record.isPremium, "You already own the premium pass");
-    // The game posts the price next, and repeats that until it goes through.
+    // The game posts the price in the same group, right after this.
     call.player.RequireFunds({.gems = pass.table.premiumCost});
 
     pass.record.isPremium = true;
