@@ -241,6 +241,9 @@ public:
     static void PostUntilStored(const std::string& currency, int amount,
                                 const std::string& description, Callback<> onStored);
 
+    /// Buys the current season's premium pass with gems, and mirrors it in the cache once stored.
+    static void BuyPremiumPass(Callback<> onBought, BackendFailure onRefused);
+
     /// Reads today's deals, or rolls and stores them if the stored ones are not today's.
     static void UpdateDailyDeals(BackendFailure onError = {});
     /// Null until today's deals have been read or rolled.

@@ -119,11 +119,15 @@ TEST_F(ProgressScreens, TooFewGemsForThePremiumPassOffersTheShopAndChargesNothin
     Play("tap Claim\ncollect rewards\ncheck cache");
 }
 
-TEST_F(ProgressScreens, ThePremiumPassIsPaidOnceHoweverOftenThePaymentIsRefusedAtFirst) {
+TEST_F(ProgressScreens, APremiumPassWhosePriceIsRefusedIsNotGranted) {
     Open("veteran", SceneNames::BATTLE_PASS);
     const int gems = Gems();
-    // The pass is granted before its price is posted, so the price must not be given up on.
-    rig->Backend().FailNext("ledger.post", 12);
+    // The pass and its price are one purchase: a refused price leaves the pass unbought.
+    rig->Backend().FailNext("ledger.post");
+    Play("tap Buy\ntap Yes Button\nuntil text An Error has occured\ntap Okay\ncheck cache");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(Season::IsPremiumBattlePass());
+
     Play("tap Buy\ntap Yes Button\nuntil text Thank You for Your Purchase!\ntap Okay\ncheck cache");
     EXPECT_EQ(Gems(), gems - BackendSystem::GameSeason().premiumCost);
     EXPECT_TRUE(Season::IsPremiumBattlePass());

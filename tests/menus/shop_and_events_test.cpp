@@ -52,6 +52,13 @@ TEST_F(ShopAndEvents, ARefusedChargeGrantsNothingAndTheSameBoxBuysAgain) {
         "please try again later\ntap OK");
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Coins(), coins);
+    // A rule's refusal says why.
+    rig->Backend().intercept = [](const CloudRequest&) {
+        return std::optional(CloudError{CloudErrorCode::LogicError, "Too many of: Coin"});
+    };
+    Play("tap BUY\nuntil text Too many of: Coin\ntap OK");
+    rig->Backend().intercept = nullptr;
+    EXPECT_EQ(Gems(), gems);
     Play("check cache\ntap BUY\ncollect rewards\ncheck cache");
     EXPECT_EQ(Gems(), gems - 80);
     EXPECT_EQ(Coins(), coins + 600);

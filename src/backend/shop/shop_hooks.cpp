@@ -33,12 +33,15 @@ CloudError InvalidValueType(const ShopItem& item) {
     return {CloudErrorCode::BadParameters, "Invalid Value Type " + item.value_type};
 }
 
-void SetHasPurchase(std::string_view itemKey) {
-    std::optional<DailyDeals>& deals = BackendSystem::Cache().dailyDeals;
-    if (const std::optional<size_t> index = deals ? deals->IndexOf(itemKey) : std::nullopt) {
-        deals->hasPurchased[*index] = true;
-        BackendSystem::WriteUserValueUntilStored(DailyDeals::KEY, deals->ToBundle());
+/// Today's deals with this one bought, or null when it is not one of them.
+std::optional<DailyDeals> DealsBought(std::string_view itemKey) {
+    std::optional<DailyDeals> deals = BackendSystem::Cache().dailyDeals;
+    const std::optional<size_t> index = deals ? deals->IndexOf(itemKey) : std::nullopt;
+    if (!index) {
+        return std::nullopt;
     }
+    deals->hasPurchased[*index] = true;
+    return deals;
 }
 
 }  // namespace
@@ -145,40 +148,16 @@ std::optional<CloudError> ShopHooks::DealRefusal() const {
 
 void ShopHooks::PurchaseFromShop() {
     if (const std::optional<CloudError> refusal = Refusal()) {
-        Fail(*refusal);
-    } else if (goods == Goods::Currency) {
-        PurchaseCurrency();
-    } else if (IsFree()) {
-        Grant(Bundle());
-    } else {
-        MakeTranscation(Bundle::Of({{item.cost_type, -item.Cost()}}), Description(),
-                        Then(&ShopHooks::Grant), Then(&ShopHooks::Fail));
+        return Fail(*refusal);
     }
-}
-
-void ShopHooks::PurchaseCurrency() {
     if (!IsLoggedIn()) {
-        UserBalanceController::AdjustGems(-item.Cost());
-        Succeed(Bundle());
-        return;
-    }
-    Bundle transaction = IsFree() ? Bundle() : Bundle::Of({{item.cost_type, -item.Cost()}});
-    transaction.Set(item.value_type, transaction[item.value_type].AsInt() + item.Value());
-    MakeTranscation(transaction, Description(), Then(&ShopHooks::Grant), Then(&ShopHooks::Fail));
-}
-
-void ShopHooks::Grant(const Bundle& transactionResult) {
-    receipt = transactionResult;
-    if (isDeal && !IsFree()) {
-        Log::Info("Transaction Result: " + transactionResult["Balance"].ToJson());
+        return PurchaseOffline();
     }
     switch (goods) {
         case Goods::Currency:
-            // The ledger has paid already, so the reward page that follows must only show it.
-            CollectRewardPage::s_dontModifyCurrencyTrigger = true;
-            return Succeed(Bundle());
+            return Send(Charge());
         case Goods::Chest:
-            return GiveGacha();
+            return ReadGachaTables();
         case Goods::Power:
             return gamer()->GetValue(kCharactersKey, Then(&ShopHooks::GivePower),
                                      Then(&ShopHooks::Fail));
@@ -191,15 +170,28 @@ void ShopHooks::Grant(const Bundle& transactionResult) {
     }
 }
 
-void ShopHooks::GiveGacha() {
-    receipt = Bundle();
-    if (!isDeal) {
-        CollectRewardPage::coinRewardType.reason = "Purchased Shop chest: " + item.key;
-    }
-    const ChestEvent chest{IsFree(), "shop", ChestType::GetString(ChestType::GetTier(subject))};
-    tracker().TrackTumboEvent(ChestNewGainedEvent{chest});
-    tracker().TrackTumboEvent(ChestNewOpenedEvent{chest});
+void ShopHooks::PurchaseOffline() {
+    // Only currency passes the checks offline. The price comes off the gems, and the reward page
+    // that follows adds what was bought.
+    UserBalanceController::AdjustGems(-item.Cost());
+    Succeed();
+}
 
+CloudGroup ShopHooks::Charge() {
+    Bundle amounts =
+        IsFree() ? Bundle::EmptyObject() : Bundle::Of({{item.cost_type, -item.Cost()}});
+    if (goods == Goods::Currency) {
+        amounts.Set(item.value_type, amounts[item.value_type].AsInt() + item.Value());
+    }
+    CloudGroup group;
+    if (!amounts.AsObject().empty()) {
+        chargeIndex = group.Size();
+        group.PostTransaction(amounts, Description());
+    }
+    return group;
+}
+
+void ShopHooks::ReadGachaTables() {
     gachaParameters = Bundle::Of({{"tier", subject}, {"description", Description()}});
     const auto into = [this](const char* name, const char* key) {
         ++gachaReadsOpen;
@@ -215,13 +207,78 @@ void ShopHooks::GiveGacha() {
 
 void ShopHooks::AddGachaParameter(const char* name, const Bundle& value) {
     gachaParameters.Set(name, value);
-    if (--gachaReadsOpen == 0) {
-        InvokeUserBatchWithParams("GiveGacha", gachaParameters, Then(&ShopHooks::StoreGacha),
-                                  Then(&ShopHooks::Fail));
+    if (--gachaReadsOpen > 0 || hasFailed) {
+        return;
+    }
+    CloudGroup purchase = Charge();
+    gachaIndex = purchase.Size();
+    purchase.RunBatch("GiveGacha", gachaParameters);
+    Send(std::move(purchase));
+}
+
+void ShopHooks::GivePower(const Bundle& answer) {
+    ::UserCharacters characters = UserCharacters();
+    characters.Load(answer["result"]);
+    characters.AddExp(subject, item.Value());
+    CloudGroup purchase = Charge();
+    purchase.SetValue(kCharactersKey, characters.ToBundle());
+    Send(std::move(purchase));
+}
+
+void ShopHooks::GiveCosmetic(const char* key, const Bundle& cached) {
+    const auto addTo = [self = shared_from_this(), key](Bundle record) {
+        record.Edit("own").Add(self->subject);
+        CloudGroup purchase = self->Charge();
+        purchase.SetValue(key, record);
+        self->Send(std::move(purchase));
+    };
+    gamer()->GetValue(
+        key, [addTo, key](const Bundle& answer) { addTo(answer["result"][key]); },
+        [addTo, cached](const CloudError&) { addTo(cached); });
+}
+
+void ShopHooks::Send(CloudGroup purchase) {
+    if (const std::optional<DailyDeals> bought = isDeal ? DealsBought(item.key) : std::nullopt) {
+        purchase.SetValue(DailyDeals::KEY, bought->ToBundle());
+    }
+    gamer()->SendGroup(purchase, Then(&ShopHooks::OnStored), Then(&ShopHooks::Fail));
+}
+
+void ShopHooks::OnStored(const Bundle& answers) {
+    if (chargeIndex) {
+        receipt = CloudGroup::AnswerOf(answers, *chargeIndex);
+        UserBalanceController::SetGems(receipt["Balance"][Currency::HARD_CURRENCY].AsInt());
+        UserBalanceController::SetCoins(receipt["Balance"][Currency::SOFT_CURRENCY].AsInt());
+        if (isDeal && !IsFree()) {
+            Log::Info("Transaction Result: " + receipt["Balance"].ToJson());
+        }
+    }
+    if (isDeal) {
+        Cache().dailyDeals = DealsBought(item.key);
+    }
+    switch (goods) {
+        case Goods::Currency:
+            // The ledger has paid already, so the reward page that follows must only show it.
+            CollectRewardPage::s_dontModifyCurrencyTrigger = true;
+            return Succeed();
+        case Goods::Chest:
+            return StoreGacha(CloudGroup::AnswerOf(answers, gachaIndex.value_or(0)));
+        case Goods::Power:
+        case Goods::Skin:
+        case Goods::Emote:
+        case Goods::Nothing:
+            return Succeed();
     }
 }
 
 void ShopHooks::StoreGacha(const Bundle& reward) {
+    if (!isDeal) {
+        CollectRewardPage::coinRewardType.reason = "Purchased Shop chest: " + item.key;
+    }
+    const ChestEvent chest{IsFree(), "shop", ChestType::GetString(ChestType::GetTier(subject))};
+    tracker().TrackTumboEvent(ChestNewGainedEvent{chest});
+    tracker().TrackTumboEvent(ChestNewOpenedEvent{chest});
+
     int tier = 0;
     const std::vector<GachaItem> items = GachaItem::GetItems(reward, tier);
     ::UserCharacters characters = UserCharacters();
@@ -232,40 +289,17 @@ void ShopHooks::StoreGacha(const Bundle& reward) {
             characters.AddExp(won.character, won.amount);
         }
     }
-    // The backend has stored the chest by now. Giving up here would keep it from the cache, and
-    // the next write of the cached characters would then take it away again.
+    // The chest is stored with its price already; this write only repeats what it stored, so it
+    // is sent until it goes through, and the reward page waits for it.
+    receipt = Bundle();
     const auto reveal = [self = shared_from_this(), tier, items] {
-        self->Succeed(Bundle());
+        self->Succeed();
         CollectRewardPage::Show(tier, items);
     };
     WriteUserValueUntilStored(kCharactersKey, characters.ToBundle(), {Owner::App(), reveal});
 }
 
-void ShopHooks::GivePower(const Bundle& answer) {
-    ::UserCharacters characters = UserCharacters();
-    characters.Load(answer["result"]);
-    characters.AddExp(subject, item.Value());
-    Store(kCharactersKey, characters.ToBundle());
-}
-
-void ShopHooks::GiveCosmetic(const char* key, const Bundle& cached) {
-    const auto addTo = [self = shared_from_this(), key](Bundle record) {
-        record.Edit("own").Add(self->subject);
-        self->Store(key, record);
-    };
-    gamer()->GetValue(
-        key, [addTo, key](const Bundle& answer) { addTo(answer["result"][key]); },
-        [addTo, cached](const CloudError&) { addTo(cached); });
-}
-
-void ShopHooks::Store(const char* key, const Bundle& value) {
-    WriteUserValues({key, value, Then(&ShopHooks::Succeed), Then(&ShopHooks::Fail)});
-}
-
-void ShopHooks::Succeed(const Bundle&) {
-    if (isDeal) {
-        SetHasPurchase(item.key);
-    }
+void ShopHooks::Succeed() {
     onSuccess(receipt);
     tracker().Track_SHOP_PURCHASE_SHOPITEM(item);
 }
@@ -273,6 +307,7 @@ void ShopHooks::Succeed(const Bundle&) {
 void ShopHooks::Fail(const CloudError& error) {
     // A chest's three reads can each fail.
     if (!std::exchange(hasFailed, true)) {
+        Log::Warning(Format("Could not buy {0}: {1}", item.key, error.WithInformation()));
         onError(error);
     }
 }

@@ -5,11 +5,15 @@
 
 #include "backend/backend_system.h"
 #include "backend/tables/shop_tables.h"
+#include "services/cloud/gamer.h"
 
 /// One purchase, from its checks through the charge to the grant. It keeps itself alive until the
 /// backend has answered, so leaving the shop cannot lose what was paid for.
 ///
-/// Grants change the stored records and never the cache: that is left to the reward page.
+/// The price and what it buys go to the backend as one group of calls, which is stored whole or
+/// not at all, together with the deal's mark where it is a deal. The cache changes only once the
+/// group is stored: the balance, the mark and a chest's characters here, the rest on the reward
+/// page.
 class BackendSystem::ShopHooks : public std::enable_shared_from_this<ShopHooks> {
 public:
     /// The fixed item or today's deal with exactly this key, or null.
@@ -29,17 +33,21 @@ private:
     bool IsFree() const;
     std::string Description() const;
 
-    void PurchaseCurrency();
-    void Grant(const Bundle& transactionResult);
-    void GiveGacha();
+    void PurchaseOffline();
+    void ReadGachaTables();
     void AddGachaParameter(const char* name, const Bundle& value);
-    void StoreGacha(const Bundle& reward);
     void GivePower(const Bundle& answer);
     /// Adds the skin or emote to a fresh read of its record, or to the cached one if that fails.
     void GiveCosmetic(const char* key, const Bundle& cached);
-    void Store(const char* key, const Bundle& value);
 
-    void Succeed(const Bundle& written);
+    /// The group that begins with the price, where there is one.
+    CloudGroup Charge();
+    /// Adds the deal's mark, and sends the whole purchase.
+    void Send(CloudGroup purchase);
+    void OnStored(const Bundle& answers);
+    void StoreGacha(const Bundle& reward);
+
+    void Succeed();
     void Fail(const CloudError& error);
     /// The callback that goes on with `step`.
     template <class Argument>
@@ -53,6 +61,9 @@ private:
     BackendAnswer onSuccess;
     BackendFailure onError;
     bool hasFailed = false;
+    /// Where the ledger's and the chest's answers are in the group's, if anywhere.
+    std::optional<int> chargeIndex;
+    std::optional<int> gachaIndex;
     /// The ledger's answer, where the caller is told it.
     Bundle receipt;
     Bundle gachaParameters;

@@ -450,30 +450,12 @@ void SeasonPassPage::TryBuyPremium() {
 
 void SeasonPassPage::BuyPremium() {
     SetClickable(false);
-    const Ref<SeasonPassPage> self = this;
-    LoadingOverlay::ShowScene({this, [this, self] {
-                                   BackendSystem::InvokeUserBatch(
-                                       "SeasonPass_BuyPremium",
-                                       {Owner::App(),
-                                        [self](const Bundle&) {
-                                            if (self) {
-                                                self->SetClickable(true);
-                                            }
-                                            BackendSystem::UserSeasonController::BecomePremium();
-                                            PayForPremium();
-                                        }},
-                                       {this, [this] { ShowFailure(kGenericError); }});
-                               }});
-}
-
-void SeasonPassPage::PayForPremium() {
-    // The pass is stored already, and the backend has checked the gems, so its price must follow:
-    // giving up after some refusals would leave the pass granted for nothing. The loading overlay
-    // stays up until the price is stored.
-    const GameSeason& table = BackendSystem::GameSeason();
-    BackendSystem::PostUntilStored(Currency::HARD_CURRENCY, -table.premiumCost,
-                                   Format("Buy premium for season pass {0}", table.currentId),
-                                   {Owner::App(), &SeasonPassPage::OnPremiumPaid});
+    LoadingOverlay::ShowScene(
+        {this, [this] {
+             BackendSystem::BuyPremiumPass(
+                 {Owner::App(), &SeasonPassPage::OnPremiumPaid},
+                 {this, [this](const CloudError&) { ShowFailure(kGenericError); }});
+         }});
 }
 
 void SeasonPassPage::OnPremiumPaid() {

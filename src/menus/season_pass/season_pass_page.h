@@ -98,8 +98,7 @@ private:
     void Afford(int cost, Callback<> onAfford);
     void Skip();
     void BuyPremium();
-    /// Posts the price again after a refusal, a few times.
-    static void PayForPremium();
+    /// Thanks the player, and opens the premium rewards of an open page.
     static void OnPremiumPaid();
 
     static inline Ref<SeasonPassPage> instance;

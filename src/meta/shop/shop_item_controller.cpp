@@ -165,7 +165,7 @@ void ShopItemController::PurchaseConfirmed() {
     };
     const auto failed = [box, fail](const CloudError& error) {
         LoadingOverlay::Close();
-        // A grant can fail after the charge, which the counters must then show.
+        // Nothing was charged, but the balance may have been read anew meanwhile.
         RefreshAllScreens();
         if (box) {
             box->normalBtn->interactable = true;
@@ -183,8 +183,10 @@ void ShopItemController::OnPurchaseComplete() {
 }
 
 void ShopItemController::OnPurchaseFailed(const CloudError& error) {
-    Log::Warning("The purchase of " + itemKey + " failed: " + error.WithInformation());
-    AlertMessageBox::ShowScene("Purchase failed, please try again later");
+    // A rule's reason is for the player; any other failure may pass if tried again.
+    AlertMessageBox::ShowScene(error.code == CloudErrorCode::LogicError
+                                   ? error.information
+                                   : "Purchase failed, please try again later");
 }
 
 void ShopItemController::RefreshAllScreens() {
