@@ -59,6 +59,11 @@ int main(int count, char** values) {
     match.add_option("--character", matchOptions.account.character, "The player's character");
     match.add_option("--games", matchOptions.account.games, "Games played: the bots' difficulty");
     match.add_flag("--draw", matchOptions.draw, "Render and time every frame");
+    match
+        .add_option("--player", matchOptions.player,
+                    "autopilot, or novice: walks to candy and enemies, taps, never dodges")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Autopilot::Style>{
+            {"autopilot", Autopilot::Style::Practised}, {"novice", Autopilot::Style::Novice}}));
     CLI::App& monkey = *app.add_subcommand("monkey", "Tap, drag and type at random from launch");
     monkey.add_option("--steps", steps, "How many things to do");
     monkey.add_option("--account", subject, "Begin as 'veteran' instead of with a first launch");

@@ -24,11 +24,15 @@ namespace {
 
 /// About a person's reaction time, so that the autopilot's side is not favoured.
 constexpr int kFramesPerThought = 15;
+/// Someone new to the game takes twice as long to see what is going on.
+constexpr int kNoviceFramesPerThought = 30;
 constexpr int kFramesPerCast = 45;
 constexpr int kAimingFrames = 4;
 constexpr float kSightRadius = 10;
 /// Also the range of abilities that have none of their own.
 constexpr float kArmsLength = 4;
+/// How close someone is when a newcomer reaches for the ability buttons.
+constexpr float kNoviceReach = 5;
 constexpr float kCrateReach = 1;
 constexpr float kGasMargin = 4;
 constexpr float kNearEnough = 0.6F;
@@ -74,7 +78,7 @@ void Autopilot::Finger::Lift() {
 }
 
 void Autopilot::Update(const std::vector<Ref<PlayerHandler>>& characters) {
-    if (frame++ % kFramesPerThought == 0) {
+    if (frame++ % (style == Style::Novice ? kNoviceFramesPerThought : kFramesPerThought) == 0) {
         Think(characters);
     }
     if (!player || !moveStick || !moveStick->IsRunning()) {
@@ -82,7 +86,11 @@ void Autopilot::Update(const std::vector<Ref<PlayerHandler>>& characters) {
         return;
     }
     Walk();
-    Cast();
+    if (style == Style::Novice) {
+        Tap();
+    } else {
+        Cast();
+    }
 }
 
 void Autopilot::LetGo() {
@@ -102,10 +110,12 @@ void Autopilot::Think(const std::vector<Ref<PlayerHandler>>& characters) {
     if (!moveStick) {
         moveStick = FindMoveStick();
     }
+    // A newcomer goes for whoever is nearest, without a thought for who can hurt whom.
+    const EnemyFilter filter{.onlyBeatable = style == Style::Practised};
     std::vector<Ref<PlayerHandler>> enemies = characters;
     std::erase_if(enemies, [&](const Ref<PlayerHandler>& other) {
         return !other || !other->IsRunning() || other->BasicMovement()->IsRespawning ||
-               !IsValidEnemy(*player, *other, {.onlyBeatable = true});
+               !IsValidEnemy(*player, *other, filter);
     });
     enemy = NearestTo(player->Position(), enemies);
     // Paths lead straight through crates, so one within reach has to go.
@@ -130,6 +140,17 @@ Vec3 Autopilot::ChooseGoal() const {
     const Ref<Entity> cart = EscortManager::CartObj();
     if (cart && EscortManager::IsAttacker()) {
         return cart->Position();
+    }
+    if (style == Style::Novice) {
+        // Whatever catches the eye first: the nearest candy or enemy.
+        std::vector<Ref<Component>> eyeCatching{NearestCollectable<Orb>(*player),
+                                                NearestCollectable<LevelObjPack>(*player), enemy};
+        std::erase(eyeCatching, nullptr);
+        const Ref<Component> nearest = NearestTo(player->Position(), eyeCatching);
+        if (nearest && Distance(nearest->Position(), player->Position()) <= kSightRadius) {
+            return WithY(nearest->Position());
+        }
+        return cart ? cart->Position() : Vec3(0);
     }
     if (!Scan<LevelObjSpikes>(*player, kGasMargin).empty()) {
         return Vec3(0);
@@ -172,4 +193,21 @@ void Autopilot::Cast() {
     }
     rightThumb.Hold(*sticks.at(castingSlot), toEnemy);
     ++framesAiming;
+}
+
+void Autopilot::Tap() {
+    if (rightThumb.IsDown()) {
+        rightThumb.Lift();
+        return;
+    }
+    if (!enemy || !InputController::Instance || frame % kFramesPerCast != 0 ||
+        Distance(enemy->Position(), player->Position()) > kNoviceReach) {
+        return;
+    }
+    // The second button whenever it is lit, as a newcomer would.
+    const AbilityHandler& abilities = *player->AbilityHandler();
+    const int slot = abilities.IsAbilityReadyInSlot(1) ? 1 : 0;
+    if (abilities.IsAbilityReadyInSlot(slot)) {
+        rightThumb.Hold(*InputController::Instance->abilityJoysticks.at(slot), Vec3(0));
+    }
 }

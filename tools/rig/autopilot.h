@@ -13,6 +13,16 @@ class PlayerHandler;
 /// game's dice.
 class Autopilot {
 public:
+    enum class Style {
+        /// Keeps out of the poison, picks enemies it can hurt and aims each cast.
+        Practised,
+        /// Plays as someone new to the game: walks toward candy and enemies, taps an ability
+        /// whenever somebody is near and lets it aim itself, and never dodges anything.
+        Novice,
+    };
+
+    explicit Autopilot(Style style = Style::Practised) : style(style) {}
+
     /// Call once before each frame.
     void Update(const std::vector<Ref<PlayerHandler>>& characters);
     void LetGo();
@@ -38,7 +48,9 @@ private:
     Vec3 ChooseGoal() const;
     void Walk();
     void Cast();
+    void Tap();
 
+    Style style;
     Ref<PlayerHandler> player;
     /// A character, or a crate in the way.
     Ref<Component> enemy;

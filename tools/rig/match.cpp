@@ -48,7 +48,8 @@ double Quantile(std::vector<double> values, double share) {
 
 /// The match being played, with the autopilot at the sticks.
 struct Session {
-    explicit Session(Rig& rig) : rig(rig), scene(Scenes::ActiveName()) {}
+    explicit Session(Rig& rig, Autopilot::Style style = Autopilot::Style::Practised)
+        : rig(rig), scene(Scenes::ActiveName()), autopilot(style) {}
 
     /// Plays one frame; false once the match is over or `seconds` have passed.
     bool Step(double seconds) {
@@ -117,6 +118,10 @@ const ScriptStep kMatchSteps[] = {
     {"match", [](Rig& rig, const std::string& scene) { OpenMatch(rig, scene); }},
     {"autopilot",
      [](Rig& rig, const std::string& seconds) { PlayFor(rig, ScriptNumber(seconds)); }},
+    {"novice",
+     [](Rig& rig, const std::string& seconds) {
+         PlayFor(rig, ScriptNumber(seconds), Autopilot::Style::Novice);
+     }},
     {"end match",
      [](Rig& rig, const std::string& place) {
          EndMatch(rig, static_cast<int>(ScriptNumber(place)));
@@ -130,8 +135,8 @@ void OpenMatch(Rig& rig, const std::string& scene, Account account) {
     rig.OpenScene(scene);
 }
 
-void PlayFor(Rig& rig, double seconds) {
-    Session session(rig);
+void PlayFor(Rig& rig, double seconds, Autopilot::Style style) {
+    Session session(rig, style);
     while (session.Step(seconds)) {
     }
     session.autopilot.LetGo();
@@ -149,7 +154,7 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     const double timeAtLoad = Time::PreciseNow();
     rig.OpenScene(options.scene);
 
-    Session session(rig);
+    Session session(rig, options.player);
     DrawnFrames drawn;
     if (options.takeShots) {
         rig.OpenDisplay();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/bundle.h"
+#include "rig/autopilot.h"
 #include "rig/prepared_account.h"
 
 class Rig;
@@ -11,6 +12,8 @@ struct MatchOptions {
     std::string scene;
     /// Its mode is replaced by that of the map.
     Account account;
+    /// Who has the sticks.
+    Autopilot::Style player = Autopilot::Style::Practised;
     /// Renders every frame in full, and reports how long that took.
     bool draw = false;
     /// Saves a picture every few seconds.
@@ -20,7 +23,7 @@ struct MatchOptions {
 /// Logs in, selects the map's mode and loads the map, as matchmaking would.
 void OpenMatch(Rig& rig, const std::string& scene, Account account = {});
 /// Lets the autopilot play the open match for this long, or until it is over.
-void PlayFor(Rig& rig, double seconds);
+void PlayFor(Rig& rig, double seconds, Autopilot::Style style = Autopilot::Style::Practised);
 /// Ends the open match at once, with the player in this place.
 void EndMatch(Rig& rig, int placement);
 /// Opens a match and lets the autopilot play it to its end. docs/rig.md explains the figures.

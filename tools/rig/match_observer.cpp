@@ -9,6 +9,7 @@
 #include "ai/perception.h"
 #include "arena/level/hazards.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/orbs/orb_carrier.h"
 #include "characters/movement/player_movement.h"
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
@@ -47,6 +48,9 @@ void MatchObserver::Update() {
         Record& record = records[i];
         record.team = character.OrbHandler()->TeamID();
         record.isBot = character.isAI;
+        if (GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING) {
+            record.candies = character.OrbCarrier()->OrbCount();
+        }
         const bool wasOut = std::exchange(record.wasOut, IsOut(character));
         if (record.wasOut && !wasOut) {
             ++record.knockouts;
@@ -144,6 +148,7 @@ Bundle MatchObserver::Report() const {
                              {"knockouts", record.knockouts},
                              {"knockoutsInGas", record.knockoutsInGas},
                              {"wallHits", record.wallHits},
+                             {"candies", record.candies},
                              {"longestStuckSeconds", std::round(stuck * 10) / 10}}));
     }
     return list;

@@ -18,7 +18,8 @@ public:
     const std::vector<Ref<PlayerHandler>>& Characters() const { return characters; }
     /// Hashes every character's position and hit points in every frame so far.
     std::string Digest() const;
-    /// An entry for each character. Knock-outs and wall hits are those it suffered.
+    /// An entry for each character. Knock-outs and wall hits are those it suffered; candies are
+    /// those it held when last seen.
     Bundle Report() const;
 
 private:
@@ -42,6 +43,7 @@ private:
         int knockouts = 0;
         int knockoutsInGas = 0;
         int wallHits = 0;
+        int candies = 0;
         Spell treading;
         Spell held;
         Vec3 treadingAt{0};

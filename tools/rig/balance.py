@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Plays seeded Orb Rush matches and prints how often each side and each hero wins.
+
+For every seed it plays one match on each map named (by default Sugar Meadow) and counts, over all
+of them, how often the player's side wins and, for each hero that bots played, how often the team
+of that bot won. With --tutorial it also gives the candies each side held when the match ended.
+Build first with ./play.sh or ./test.sh.
+"""
+
+import argparse
+import collections
+import json
+import pathlib
+import subprocess
+from concurrent.futures import ThreadPoolExecutor
+
+RIG = pathlib.Path(__file__).resolve().parent.parent.parent / "build/bin/tumbo-rig"
+
+
+def play(rig, scene, seed, games, player):
+    command = [rig, "match", "--scene", scene, "--seed", str(seed), "--games", str(games),
+               "--player", player]
+    output = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            check=False).stdout
+    if not output:
+        raise SystemExit(f"{scene}, seed {seed}, gave no figures")
+    return json.loads(output)
+
+
+def candies(match):
+    """The candies that the player's side and the other side held at the end."""
+    mine = next(one["team"] for one in match["characters"] if not one["bot"])
+    held = collections.Counter()
+    for one in match["characters"]:
+        held["ours" if one["team"] == mine else "theirs"] += one["candies"]
+    return held["ours"], held["theirs"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("maps", nargs="*", default=["GameScene_OrbRush"])
+    parser.add_argument("--seeds", default="1-40", help="a range, such as 201-400")
+    parser.add_argument("--games", type=int, default=8, help="games played: the bots' tier")
+    parser.add_argument("--player", default="autopilot", choices=["autopilot", "novice"])
+    parser.add_argument("--rig", default=str(RIG))
+    parser.add_argument("--jobs", type=int, default=3)
+    parser.add_argument("--tutorial", action="store_true",
+                        help="also print each lost match's candies, ours to theirs")
+    parser.add_argument("--json", action="store_true", help="one line of JSON instead of a table")
+    arguments = parser.parse_args()
+    first, last = (int(end) for end in arguments.seeds.split("-"))
+
+    runs = [(scene, seed) for seed in range(first, last + 1) for scene in arguments.maps]
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        matches = list(pool.map(
+            lambda run: play(arguments.rig, *run, arguments.games, arguments.player), runs))
+
+    won = [match["placement"] == 1 for match in matches]
+    share = sum(won) / len(matches)
+    # Wins, matches, and the wins that its side would have had on average.
+    heroes = collections.defaultdict(lambda: [0, 0, 0.0])
+    for match, is_won in zip(matches, won):
+        mine = next(one["team"] for one in match["characters"] if not one["bot"])
+        for one in match["characters"]:
+            if one["bot"]:
+                is_ally = one["team"] == mine
+                heroes[one["key"]][0] += is_ally == is_won
+                heroes[one["key"]][1] += 1
+                heroes[one["key"]][2] += share if is_ally else 1 - share
+    losses = [candies(match) for match, is_won in zip(matches, won) if not is_won]
+    if arguments.json:
+        print(json.dumps({"matches": len(matches), "playerWins": sum(won),
+                          "heroes": {key: wins / count for key, (wins, count, _) in heroes.items()},
+                          "losses": losses}))
+        return
+    print(f"{arguments.player} at {arguments.games} games, seeds {arguments.seeds}, "
+          f"{' '.join(arguments.maps)}: the player's side won {sum(won)} of {len(matches)} "
+          f"({100 * sum(won) / len(matches):.0f}%)")
+    # A hero that happened to be drawn to the player's side more often seems stronger than it is:
+    # the last column takes out what its sides would have won on average.
+    print("| hero | matches | its team won | beyond its sides' average |")
+    print("|---|---|---|---|")
+    for key, (wins, count, expected) in sorted(heroes.items(),
+                                               key=lambda item: item[1][0] / item[1][1]):
+        print(f"| {key} | {count} | {100 * wins / count:.1f}% | "
+              f"{100 * (wins - expected) / count:+.1f} |")
+    if arguments.tutorial:
+        print("lost, candies ours to theirs:", " ".join(f"{ours}-{theirs}" for ours, theirs in losses))
+
+
+if __name__ == "__main__":
+    main()
