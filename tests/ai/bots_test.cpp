@@ -129,7 +129,17 @@ using BotTiers = EngineTest;
 
 TEST_F(BotTiers, ThresholdsAreUpperBoundsAndListsWrapRound) {
     EXPECT_FALSE(AIManager::GetAISettingsWithMMR(0, 0, true)->settingsData);
-    LoadObjects("Manager: {template: ai/manager}");
+    LoadObjects(R"(
+Manager:
+  AIManager:
+    aiRankingSettings:
+      - {gamesPlayed: 3, playerAISettings: [ai/orb_rush/normal],
+         enemyAISettings: [ai/orb_rush/easy, ai/orb_rush/normal]}
+      - {gamesPlayed: 15, playerAISettings: [ai/orb_rush/normal],
+         enemyAISettings: [ai/orb_rush/normal]}
+      - {playerAISettings: [ai/orb_rush/hard], enemyAISettings: [ai/orb_rush/hard]}
+    aiTemplates: [{key: Spider, entities: [characters/bot/spider], skinNames: [Spider]}]
+)");
     const auto tier = [](float games, int index) {
         return AIManager::GetAISettingsWithMMR(games, index, false)->assetName;
     };
