@@ -140,6 +140,11 @@ public:
     static void SetNetwork(const std::string& network, const std::string& id,
                            const std::string& secret);
     static void ClearGamerAndNetworkValues();
+    /// Whether the device still holds what opens its account: the gamer secret with the account's
+    /// id, or the linked network's token. What the stored settings lost is put back from the
+    /// credentials, which keep the id beside the secret. A launch that found either file empty,
+    /// damaged or missing says in one line what that did.
+    static bool RecoverStoredAccount();
     /// Drops the connection to the backend and the gamer, so that the next login connects afresh.
     /// Only the developers' backend picker calls it.
     static void ReloadBackendObject();

@@ -7,8 +7,13 @@
 #include "meta/modules/split_test.h"
 #include "rig/prepared_account.h"
 #include "services/device/desktop_device.h"
+#include "services/sign_in/credential_store.h"
+#include "services/storage/stored_settings.h"
 #include "support/account_test.h"
 #include "support/ensure_scene.h"
+
+#include <fstream>
+#include <regex>
 
 namespace {
 
@@ -64,6 +69,125 @@ TEST_F(StartUp, AReturningPlayerReachesTheLandingPageOnTheSameAccount) {
     Play("scene Intro\nuntil scene Landing Page");
     EXPECT_EQ(BackendSystem::GamerId(), id);
     EXPECT_FALSE(TutorialSession::IsTutorial);
+}
+
+/// What became of a stored file between two launches.
+enum class Harm { Whole, Damaged, Empty, Missing, WithoutId };
+
+void Inflict(const std::filesystem::path& file, Harm harm, const std::string& secret = "") {
+    if (harm == Harm::Damaged) {
+        std::ofstream(file) << "{ rubbish";
+    } else if (harm == Harm::Empty) {
+        std::ofstream{file};
+    } else if (harm == Harm::Missing) {
+        std::filesystem::remove(file);
+    } else if (harm == Harm::WithoutId) {
+        // As stored before the id was kept beside the secret.
+        std::ofstream(file) << R"({"GamerSecret": ")" << secret << R"("})";
+    }
+}
+
+TEST_F(StartUp, WhatIsLeftOfTheStoredFilesFindsTheAccountOrMakesAGuestAndSaysWhich) {
+    using enum Harm;
+    LaunchOnNoScene();
+    PrepareAccount(*rig);
+    const BackendPlayer stored(rig->Backend(), BackendSystem::gamer()->Id(),
+                               BackendSystem::gamer()->Secret());
+    const std::filesystem::path folder = rig->DataFolder();
+    StoredSettings::Close();
+    const std::filesystem::path kept = folder / "kept";
+    std::filesystem::create_directory(kept);
+    for (const char* file : {StoredSettings::kFileName, "credentials.json"}) {
+        std::filesystem::copy_file(folder / file, kept / file);
+    }
+
+    const std::string lost = "nothing left here names an account, so a new guest account is made";
+    const std::string opened = "the account ID is opened again with the secret kept on this device";
+    const std::string noSecret =
+        "the account ID has no secret left here to open it with, so a new guest account is made, "
+        "and ID is kept in the backend as it was";
+    const struct {
+        Harm settings;
+        Harm credentials;
+        bool isSameAccount;
+        std::string line;
+    } cases[] = {
+        {Whole, Whole, true, ""},
+        {Whole, WithoutId, true, ""},
+        {Whole, Damaged, false,
+         "credentials.json was damaged and is set aside as FILE; " + noSecret},
+        {Whole, Empty, false, "credentials.json was empty and is set aside as FILE; " + noSecret},
+        {Whole, Missing, false, "credentials.json was missing; " + noSecret},
+        {Damaged, Whole, true, "settings.db was damaged and is set aside as FILE; " + opened},
+        {Empty, Whole, true, "settings.db was empty and is set aside as FILE; " + opened},
+        {Missing, Whole, true, "settings.db was missing; " + opened},
+        {Missing, WithoutId, false,
+         "settings.db was missing; the secret left here names no account, so a new guest account "
+         "is made"},
+        {Damaged, Damaged, false,
+         "settings.db was damaged and is set aside as FILE; credentials.json was damaged and is "
+         "set aside as FILE; " +
+             lost},
+        {Damaged, Empty, false,
+         "settings.db was damaged and is set aside as FILE; credentials.json was empty and is set "
+         "aside as FILE; " +
+             lost},
+        {Damaged, Missing, false,
+         "settings.db was damaged and is set aside as FILE; credentials.json was missing; " + lost},
+        {Empty, Damaged, false,
+         "settings.db was empty and is set aside as FILE; credentials.json was damaged and is set "
+         "aside as FILE; " +
+             lost},
+        {Empty, Empty, false,
+         "settings.db was empty and is set aside as FILE; credentials.json was empty and is set "
+         "aside as FILE; " +
+             lost},
+        {Empty, Missing, false,
+         "settings.db was empty and is set aside as FILE; credentials.json was missing; " + lost},
+        {Missing, Damaged, false, "credentials.json was damaged and is set aside as FILE; " + lost},
+        {Missing, Empty, false, "credentials.json was empty and is set aside as FILE; " + lost},
+        // Nothing tells this from a first launch.
+        {Missing, Missing, false, ""},
+    };
+    for (const auto& [settings, credentials, isSameAccount, line] : cases) {
+        SCOPED_TRACE(testing::Message() << int(settings) << " " << int(credentials));
+        for (const char* file : {StoredSettings::kFileName, "credentials.json"}) {
+            std::filesystem::copy_file(kept / file, folder / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        Inflict(folder / "credentials.json", credentials, stored.secret);
+        Inflict(folder / StoredSettings::kFileName, settings);
+        std::vector<std::string> warnings;
+        Log::Observe([&](Log::Level level, std::string_view text) {
+            if (level == Log::Level::Warning) {
+                warnings.emplace_back(text);
+            }
+        });
+        StoredSettings::Open(folder);
+        CredentialStore::Use(
+            std::make_shared<CredentialStore>(folder, CredentialStore::Keyring::Avoid));
+        rig->OpenScene("Login Page");
+        rig->Until([] { return Scenes::ActiveName() != "Login Page"; }, "the login");
+        Log::Observe({});
+
+        EXPECT_EQ(BackendSystem::gamer()->Id() == stored.id, isSameAccount);
+        EXPECT_EQ(BackendSystem::GamerId(), BackendSystem::gamer()->Id());
+        // The next launch needs nothing that this one put back.
+        EXPECT_EQ(CredentialStore::Current().Get("GamerId"), BackendSystem::gamer()->Id());
+        std::string said;
+        for (const std::string& warning : warnings) {
+            if (std::regex_search(warning,
+                                  std::regex("settings|credentials|guest account|opened again"))) {
+                said += (said.empty() ? "" : "\n") + warning;
+            }
+        }
+        said = std::regex_replace(said, std::regex(stored.id), "ID");
+        said = std::regex_replace(said, std::regex("/[^ ;]*\\.damaged-[0-9]+"), "FILE");
+        EXPECT_EQ(said, line);
+        StoredSettings::Close();
+    }
+    // A new guest leaves the old account alone.
+    EXPECT_EQ(BackendPlayer(rig->Backend(), stored.id, stored.secret).Coins(), 100);
 }
 
 TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {

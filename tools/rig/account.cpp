@@ -173,7 +173,7 @@ void LogIn(Rig& rig) {
 
     const auto logIn = [&](const std::shared_ptr<Cloud>&) {
         const Callback<> fillCache{&chain, &CacheActions::NextCacheActions};
-        if (BackendSystem::GamerId().empty() && BackendSystem::GamerSecret().empty()) {
+        if (!BackendSystem::RecoverStoredAccount()) {
             BackendSystem::LoginAnonymous(fillCache, refused);
         } else {
             BackendSystem::LoginNetwork({fillCache, fail});

@@ -133,7 +133,9 @@ void BackendSystem::LoginSucces(const std::shared_ptr<Gamer>& next) {
     GoldCandyMadness::GoldCandyMadnessModule::Instance()->RegisterDate =
         Dates::DayOf(next->RegisterTime());
 
+    // The id goes beside the secret too, so that either file is enough to find the account again.
     CredentialStore::Current().Set(CredentialKeys::GamerSecretKey, next->Secret());
+    CredentialStore::Current().Set(CredentialKeys::GamerIdKey, next->Id());
     StoredSettings::SetString(CredentialKeys::GamerIdKey, next->Id());
     Log::Info("set gamer ID " + next->Id());
     Log::Info("Signed in succeeded (ID = " + next->Id() + ")");

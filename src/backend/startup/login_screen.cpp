@@ -48,7 +48,7 @@ void LoginScreen::OnStart() {
     cacheActions.emplace(Callback<>{this, &LoginScreen::ValidateBuildVersion},
                          Callback<>{this, &LoginScreen::OnError},
                          Callback<float>{this, &LoginScreen::FillProgress});
-    isGuest = BackendSystem::GamerId().empty() && BackendSystem::GamerSecret().empty();
+    isGuest = !BackendSystem::RecoverStoredAccount();
     Landing::LandingPage::IsTryShowGoldCandyMadnessPopup = true;
 
     BackendSystem::GetCloud({.onComplete = {this, [this](const auto&) { DoLogin(); }},

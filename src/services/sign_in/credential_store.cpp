@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/bundle.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ constexpr const char* kFileName = "credentials.json";
 
 std::shared_ptr<CredentialStore> chosen;
 
+/// Null when the file is missing or cannot be read.
 Bundle ReadSecrets(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file).rdbuf();
@@ -71,7 +73,17 @@ CredentialStore& CredentialStore::Current() {
 
 CredentialStore::CredentialStore(const std::filesystem::path& dataFolder, Keyring keyring)
     : dataFolder(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder))),
-      keyring(keyring) {}
+      keyring(keyring) {
+    const std::filesystem::path file = this->dataFolder / kFileName;
+    found = StoredFile::Examine(file);
+    if (found.state == StoredFile::State::Whole && !ReadSecrets(file).IsObject()) {
+        found = StoredFile::Damaged(file);
+    }
+}
+
+StoredFile CredentialStore::TakeFound() {
+    return std::exchange(found, {.name = kFileName});
+}
 
 std::string CredentialStore::Get(const std::string& key) const {
     // The file comes first: it holds a secret only if the keyring was away at the latest write.

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "services/storage/stored_file.h"
+
 /// Keeps secrets (the gamer secret, a network's token) apart from the ordinary stored settings.
 class CredentialStore {
 public:
@@ -16,7 +18,8 @@ public:
     static void Use(std::shared_ptr<CredentialStore> store);
     static CredentialStore& Current();
 
-    /// Each data folder has secrets of its own. The file is readable by its owner alone.
+    /// Each data folder has secrets of its own. The file is readable by its owner alone; an empty
+    /// or damaged one is set aside at once, and `TakeFound` tells.
     CredentialStore(const std::filesystem::path& dataFolder, Keyring keyring);
 
     /// The empty text when there is none.
@@ -25,7 +28,12 @@ public:
     bool Set(const std::string& key, const std::string& secret);
     void Delete(const std::string& key);
 
+    /// How the file was found when the store was made, once: it is whole from then on. Where the
+    /// keyring keeps the secrets, a missing file is nothing amiss.
+    StoredFile TakeFound();
+
 private:
     std::filesystem::path dataFolder;
     Keyring keyring;
+    StoredFile found;
 };

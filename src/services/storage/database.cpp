@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "services/storage/stored_file.h"
+
 namespace {
 
 /// How long a statement waits for another copy of the game to finish writing.
@@ -164,21 +166,7 @@ void Database::Verify() {
 }
 
 std::filesystem::path Database::SetAside(const std::filesystem::path& file) {
-    std::string newName;
-    int number = 0;
-    do {
-        newName = fmt::format("{}.damaged-{}", file.string(), ++number);
-    } while (std::filesystem::exists(newName));
-
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code error;
-        std::filesystem::rename(file.string() + suffix, newName + suffix, error);
-        if (error && error != std::errc::no_such_file_or_directory) {
-            throw StorageError(
-                fmt::format("cannot set {} aside: {}", file.string(), error.message()));
-        }
-    }
-    return newName;
+    return ::SetAside(file);
 }
 
 void Database::Execute(const std::string& script) {

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "services/storage/database.h"
+#include "services/storage/stored_file.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::optional<Database> file;
+    StoredFile found;
 };
 
 Store& TheStore() {
@@ -80,17 +83,23 @@ void Set(std::string_view key, const T& value) {
 
 void StoredSettings::Open(const std::filesystem::path& dataFolder) {
     Close();
-    const std::filesystem::path path = dataFolder / kFileName;
+    const std::filesystem::path path = std::filesystem::absolute(dataFolder / kFileName);
+    StoredFile found = StoredFile::Examine(path);
     try {
         TheStore() = Load(path);
     } catch (const StorageError& error) {
         if (!error.isDamaged) {
             throw;
         }
-        Log::Warning(Format("The settings were damaged and are set aside as {0}",
-                            Database::SetAside(path).string()));
+        found = StoredFile::Damaged(path);
         TheStore() = Load(path);
     }
+    // Whoever logs in says what became of the settings, with what that did to the account.
+    TheStore().found = std::move(found);
+}
+
+StoredFile StoredSettings::TakeFound() {
+    return std::exchange(TheStore().found, {.name = kFileName});
 }
 
 void StoredSettings::Close() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/storage/stored_file.h"
+
 /// Small values that the device keeps between runs: ints, floats and texts by key.
 ///
 /// A key holds one value; read as another type it gives the fallback. Every write is stored at
@@ -12,9 +14,12 @@ class StoredSettings {
 public:
     static constexpr const char* kFileName = "settings.db";
 
-    /// Replaces the values with those kept in the folder. A damaged file is set aside under another
-    /// name and the settings start afresh. Throws a `StorageError` if the folder cannot be written.
+    /// Replaces the values with those kept in the folder. A damaged or empty file is set aside
+    /// under another name and the settings start afresh; `TakeFound` tells. Throws a `StorageError`
+    /// if the folder cannot be written.
     static void Open(const std::filesystem::path& dataFolder);
+    /// How the last `Open` found the file, once: it is whole from then on.
+    static StoredFile TakeFound();
     /// Lets go of the file and forgets the values.
     static void Close();
 

@@ -44,6 +44,13 @@ void CheckKeyring(const std::filesystem::path& folder) {
     store.Delete("GamerSecret");
     EXPECT_EQ(store.Get("GamerSecret"), "");
     EXPECT_EQ(CredentialStore(otherFolder, Use).Get("GamerSecret"), "another folder's");
+
+    // A damaged file is set aside, and loses nothing that the keyring keeps.
+    std::filesystem::create_directories(otherFolder);
+    std::ofstream(otherFolder / "credentials.json") << "rubbish";
+    CredentialStore damaged(otherFolder, Use);
+    EXPECT_EQ(damaged.TakeFound().state, StoredFile::State::Damaged);
+    EXPECT_EQ(damaged.Get("GamerSecret"), "another folder's");
 }
 
 }  // namespace
@@ -87,6 +94,24 @@ TEST(CredentialStore, FallsBackToAPrivateFileOfItsDataFolder) {
     using std::filesystem::perms;
     for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
         EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write);
+    }
+}
+
+TEST(CredentialStore, SetsAsideAFileThatHoldsNoSecrets) {
+    using enum StoredFile::State;
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "credentials.json";
+    const std::pair<const char*, StoredFile::State> cases[] = {
+        {"", Empty}, {"{\"GamerSecret\": ", Damaged}, {"[]", Damaged}, {"{}", Whole}};
+    EXPECT_EQ(CredentialStore(folder.path, Avoid).TakeFound().state, Missing);
+    for (const auto& [text, state] : cases) {
+        std::ofstream(file) << text;
+        CredentialStore store(folder.path, Avoid);
+        const StoredFile found = store.TakeFound();
+        EXPECT_EQ(found.state, state) << text;
+        EXPECT_EQ(store.TakeFound().state, Whole);
+        EXPECT_EQ(TextOf(state == Whole ? file : found.setAsideAs), text);
+        EXPECT_EQ(std::filesystem::exists(file), state == Whole);
     }
 }
 

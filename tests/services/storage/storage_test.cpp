@@ -102,6 +102,31 @@ TEST(StoredSettings, EachDamagedFileIsSetAsideUnderItsOwnName) {
     EXPECT_EQ(FirstLine(file + ".damaged-2"), "second rubbish");
 }
 
+TEST(StoredSettings, SaysOnceHowTheFileWasFound) {
+    using enum StoredFile::State;
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / StoredSettings::kFileName;
+    StoredSettings::Open(folder.path);
+    EXPECT_EQ(StoredSettings::TakeFound().state, Missing);
+    EXPECT_EQ(StoredSettings::TakeFound().state, Whole);
+    StoredSettings::Open(folder.path);
+    EXPECT_EQ(StoredSettings::TakeFound().state, Whole);
+
+    const std::pair<const char*, StoredFile::State> cases[] = {{"", Empty}, {"rubbish", Damaged}};
+    for (const auto& [text, state] : cases) {
+        StoredSettings::Close();
+        std::ofstream(file) << text;
+        StoredSettings::Open(folder.path);
+        const StoredFile found = StoredSettings::TakeFound();
+        EXPECT_EQ(found.state, state) << text;
+        EXPECT_EQ(FirstLine(found.setAsideAs), text);
+        EXPECT_EQ(found.Describe(), std::string("settings.db was ") +
+                                        (state == Empty ? "empty" : "damaged") +
+                                        " and is set aside as " + found.setAsideAs.string());
+    }
+    StoredSettings::Close();
+}
+
 TEST(StoredSettings, AFolderThatCannotBeMadeIsAnError) {
     TemporaryFolder folder;
     std::ofstream(folder.path / "file") << "in the way";
