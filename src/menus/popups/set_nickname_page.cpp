@@ -10,9 +10,31 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/text/utf8.h"
 #include "menus/landing/landing_page.h"
 
 REGISTER(SetNicknamePage)
+
+namespace {
+
+constexpr const char* kUnshownLetters = "Some of these letters cannot be shown.";
+constexpr const char* kTurningMarks =
+    "Marks that turn the writing around cannot be part of a name.";
+
+/// The embeddings and overrides (U+202A to U+202E) and the isolates (U+2066 to U+2069) reorder
+/// what follows them, so a name that holds one could turn around the rest of a line it is shown in,
+/// such as a score or another player's name.
+bool TurnsTextAround(std::string_view text) {
+    while (!text.empty()) {
+        const char32_t letter = Utf8::Pop(text);
+        if ((letter >= 0x202A && letter <= 0x202E) || (letter >= 0x2066 && letter <= 0x2069)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void SetNicknamePage::Show(Callback<> onClose, bool isCanCancel) {
     s_onClose = std::move(onClose);
@@ -50,10 +72,15 @@ void SetNicknamePage::OnEndEdit(const std::string& nickname) {
 }
 
 void SetNicknamePage::RefreshChangeButton(const std::string& nickname) {
-    const bool canShow = Label::CanShow(nickname);
-    changeButton->interactable = !Strings::IsBlank(nickname) && canShow;
-    if (unshownLettersHint) {
-        unshownLettersHint->SetActive(!canShow);
+    const char* refusal = TurnsTextAround(nickname)   ? kTurningMarks
+                          : !Label::CanShow(nickname) ? kUnshownLetters
+                                                      : nullptr;
+    changeButton->interactable = !Strings::IsBlank(nickname) && refusal == nullptr;
+    if (refusalHint) {
+        refusalHint->SetActive(refusal != nullptr);
+        if (const Ref<Label> reason = refusalHint->Get<Label>(); reason && refusal) {
+            reason->SetText(refusal);
+        }
     }
 }
 

@@ -17,16 +17,17 @@ public:
     Ref<Button> changeButton;
     /// The offer to link the account.
     Ref<Entity> connectionOption;
-    /// Says why a name that no font can draw is refused.
-    OptionalRef<Entity> unshownLettersHint;
+    /// Says why a name is refused: a font has none of its letters, or it holds marks that turn the
+    /// writing around. Its label takes the reason.
+    OptionalRef<Entity> refusalHint;
     TweenUiBody tweenUiBody;
-    FIELDS(inputfield, closeButton, changeButton, connectionOption, unshownLettersHint, tweenUiBody)
+    FIELDS(inputfield, closeButton, changeButton, connectionOption, refusalHint, tweenUiBody)
 
     /// `onClose` runs whether or not the name was changed.
     static void Show(Callback<> onClose, bool isCanCancel);
 
-    /// A name is taken when it is not blank and every letter of it can be drawn: others would see
-    /// empty boxes in its place.
+    /// A name is taken when it is not blank, every letter of it can be drawn (others would see
+    /// empty boxes in its place) and none of it turns the writing around.
     void RefreshChangeButton(const std::string& nickname);
     void Exit();
 

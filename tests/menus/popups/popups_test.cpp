@@ -87,17 +87,44 @@ protected:
     Ref<Button> confirm;
 };
 
-TEST_F(Nickname, ABlankNameOrOneThatCannotBeDrawnIsRefused) {
+TEST_F(Nickname, ABlankNameOrOneThatCannotBeDrawnOrTurnsTextAroundIsRefusedWithItsReason) {
     EXPECT_TRUE(Scenes::IsLoaded("Blocker"));
     EXPECT_FALSE(rig->FindTapPoint("Close"));
     EXPECT_TRUE(confirm->interactable);
 
-    const std::pair<std::string_view, bool> names[] = {
-        {"", false}, {"   ", false}, {"a\xF0\x93\x80\x80", false}, {"Ana", true}, {"👾 Zap", true}};
-    for (const auto& [name, isTaken] : names) {
+    constexpr const char* kUnshown = "Some of these letters cannot be shown.";
+    constexpr const char* kTurning = "Marks that turn the writing around cannot be part of a name.";
+    const struct {
+        std::string_view name;
+        const char* refusal;
+    } names[] = {
+        {"", ""},
+        {"   ", ""},
+        {"a\xF0\x93\x80\x80", kUnshown},
+        {"Ana", nullptr},
+        {"👾 Zap", nullptr},
+        // The embeddings and overrides, U+202A to U+202E, and the isolates, U+2066 to U+2069.
+        {"\u202A"
+         "Ana",
+         kTurning},
+        {"Ana\u202E"
+         "ahs",
+         kTurning},
+        {"\u2066"
+         "Ana\u2069",
+         kTurning},
+        {"\u2068"
+         "Ana",
+         kTurning},
+        // A mark that only tells the direction of what stands beside it changes no order.
+        {"Ana\u200F", nullptr},
+    };
+    for (const auto& [name, refusal] : names) {
         Retype(name);
-        EXPECT_EQ(confirm->interactable, isTaken) << name;
-        EXPECT_EQ(rig->Shows("cannot be shown"), name.starts_with('a')) << name;
+        EXPECT_EQ(confirm->interactable, refusal == nullptr) << name;
+        for (const char* reason : {kUnshown, kTurning}) {
+            EXPECT_EQ(rig->Shows(reason), refusal == reason) << name;
+        }
     }
 }
 
