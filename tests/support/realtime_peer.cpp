@@ -248,6 +248,11 @@ void LobbyPeer::SetHealth(int playerId, float health) {
     }
 }
 
+void LobbyPeer::SetCancelReason(int reason) {
+    const std::lock_guard guard(lock);
+    cancelReason = reason;
+}
+
 void LobbyPeer::SetCastTicks(int ticks) {
     const std::lock_guard guard(lock);
     castTicks = ticks;
@@ -275,6 +280,13 @@ void LobbyPeer::SendBytesTo(int playerId, std::string_view bytes) {
             }
             rest.remove_prefix(sent);
         }
+    }
+}
+
+void LobbyPeer::SendToEveryone(int type, const std::string& payload) {
+    const std::lock_guard guard(lock);
+    for (const auto& client : clients) {
+        Write(*client, type, payload);
     }
 }
 
@@ -537,7 +549,7 @@ void LobbyPeer::Handle(Client& client, const Proto::WrapMessage& request) {
         }
         case Request::CANCEL_MATCHMAKING_REQUEST: {
             Proto::CancelMatchResponse cancelled;
-            cancelled.set_reason(1);
+            cancelled.set_reason(cancelReason);
             Write(client, Response::CANCELMATCH_RESPONSE, cancelled.SerializeAsString());
             break;
         }

@@ -88,6 +88,8 @@ public:
     void SetPartyMode(int mode);
     /// Ticks after its start at which a cast sends its end code; 0 never sends it.
     void SetCastTicks(int ticks);
+    /// The reason that it gives for cancelling a search; 1 sends the player back to the menu.
+    void SetCancelReason(int reason);
     /// Where the match waits until this is called again: the lobby does not start loading, or
     /// the loaded match does not start.
     enum class Hold { NOTHING, LOBBY, LOADING };
@@ -104,6 +106,8 @@ public:
     void Send(int type, const google::protobuf::MessageLite& payload);
     void SendTo(int playerId, int type, const google::protobuf::MessageLite& payload);
     void SendBytesTo(int playerId, std::string_view bytes);
+    /// To every connected client, in a match or not, as a server that answers out of turn.
+    void SendToEveryone(int type, const std::string& payload);
     /// Closes the connection of a participant's client, as a failing server would.
     void HangUp(int playerId);
     /// Ends the match for everybody.
@@ -153,6 +157,7 @@ private:
     std::map<std::string, float> fullHealth;
     int partyMode = -1;
     int castTicks = 5;
+    int cancelReason = 1;
     Hold hold = Hold::NOTHING;
     std::size_t roomSize = 1;
     int mode = 0;

@@ -70,7 +70,13 @@ Routine EnclosingWalls::DelayedSpawnWalls(int firstRing) {
 
 void EnclosingWalls::NetworkStepUpdate(int ring) {
     // A ring below 0 would lie outside the grid, and be as large as the message likes.
-    if (ring >= 0 && std::exchange(currStep, ring) != ring) {
+    if (ring < 0 || std::exchange(currStep, ring) == ring) {
+        return;
+    }
+    // Rings only close in, so one that stands already is not laid a second time: a server that
+    // names the same rings over and over costs nothing more than their first laying.
+    const bool isInTheGrid = ring <= dimension[0] - 1 - ring && ring <= dimension[2] - 1 - ring;
+    if (!isInTheGrid || laidRings.insert(ring).second) {
         spirallyDFSTravserse(ring);
     }
 }

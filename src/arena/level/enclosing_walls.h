@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <set>
 
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
@@ -50,6 +51,8 @@ private:
     void PlaceUnit(int column, int row, int gasCounter);
 
     int currStep = 0;
+    /// Those that the server has named, of the grid's rings.
+    std::set<int> laidRings;
     /// The units of the newest ring whose gas stops at the next.
     std::vector<Ref<LevelObjSpikes>> spikeToDisable;
     std::deque<Ref<LevelObjSpikes>> standByInstances;

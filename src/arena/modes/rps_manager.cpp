@@ -21,6 +21,7 @@
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/values/scriptable_value.h"
 #include "realtime/match/multiplayer_controller.h"
+#include "realtime/match/wire_limits.h"
 #include "realtime/net/realtime.pb.h"
 
 REGISTER(RPSManager)
@@ -290,7 +291,7 @@ void RPSManager::_NetworkValueSync(const Proto::RPSGameValue& value) {
     for (int i = 0; i < std::min(value.teamscores_size(), kTeams); ++i) {
         std::vector<PlayerBounty>& members = instance->teamValues[i].collection;
         if (!members.empty()) {
-            members.front().Bounty = value.teamscores(i);
+            members.front().Bounty = WireLimits::Clamped(value.teamscores(i), 0, WireLimits::SCORE);
         }
     }
     instance->SetTeamScores();

@@ -36,6 +36,7 @@
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "foundation/data/character_list.h"
 #include "foundation/game_globals.h"
 #include "foundation/game_mode_keys.h"
@@ -49,6 +50,7 @@
 #include "realtime/match/cheats.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/network_util.h"
+#include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/message_helper.h"
 #include "realtime/net/network_manager.h"
@@ -81,6 +83,16 @@ Vec3 Direction(const Proto::NVector2& vector) {
 
 float Finite(float value) {
     return std::isfinite(value) ? value : 0;
+}
+
+/// How long something that the server starts may take.
+float DurationOf(float value) {
+    return WireLimits::Bounded(value, 0, WireLimits::SECONDS);
+}
+
+/// A hit or a heal.
+float Amount(float value) {
+    return WireLimits::Bounded(value, 0, WireLimits::AMOUNT);
 }
 
 int Truncated(float value) {
@@ -204,7 +216,7 @@ void BaseGameMode::UpdateMode() {
 
 void BaseGameMode::OnPlayerHasJoined(const NetPlayer& player) {
     Log::Info(Format("[BaseGameMode][MatchUpdate]: OnPlayerHasJoined {0} - {1} has joined",
-                     player.NetID, player.Name));
+                     player.NetID, Strings::Printable(player.Name)));
 }
 
 Ref<NetworkCharacterController> BaseGameMode::FindPlayerWithID(int id) const {
@@ -228,7 +240,8 @@ void BaseGameMode::OnMsgReceived(const TFYServer::WrapMessage& message) {
     try {
         Handle(message);
     } catch (const std::exception& error) {
-        Log::Error(Format("[BaseGameMode] message {0} dropped: {1}", message.type(), error.what()));
+        Log::Error(Format("[BaseGameMode] message {0} dropped: {1}", message.type(),
+                          Strings::Printable(error.what())));
     }
 }
 
@@ -242,9 +255,11 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
                                                      ? "Result Page"
                                                      : "Team Result Page");
             SessionRecorder::SetGameOverReason("timer");
-            GameGlobals::placement = mode == WireMode::BATTLE_ROYALE ? end.winnerteam()
-                                     : end.winnerteam() == controller->CurNetPlayer->TeamID ? 1
-                                                                                            : 2;
+            GameGlobals::placement =
+                mode == WireMode::BATTLE_ROYALE
+                    ? WireLimits::Clamped(end.winnerteam(), 1, WireLimits::PARTICIPANTS)
+                : end.winnerteam() == controller->CurNetPlayer->TeamID ? 1
+                                                                       : 2;
             GameStateManager::GameOver();
             break;
         }
@@ -289,11 +304,16 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
                         allObrs.erase(info.id());
                         throw std::runtime_error("this map has no orb to show");
                     }
+                    if (allObrs.size() > WireLimits::CANDIES) {
+                        allObrs.erase(info.id());
+                        RefuseExcess("candies", WireLimits::CANDIES);
+                        continue;
+                    }
                     orb = Instantiate(orbTemplate, entity)->Get<NetworkOrb>();
                     orb->Game = this;
                     orb->Id = info.id();
                 }
-                orb->Respawn(from, to, Finite(info.duration()));
+                orb->Respawn(from, to, DurationOf(info.duration()));
             }
             break;
         }
@@ -356,7 +376,7 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
                 NetworkProjectileController::ProcessProjectileMessage(
                     info.projectiletype(), info.ownerid(), Ground(info.frompos()),
                     Ground(info.endpos()), Direction(info.direction()), Finite(info.speed()),
-                    Finite(info.duration()));
+                    DurationOf(info.duration()));
             }
             break;
         }
@@ -380,12 +400,17 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
                         allPowerPacks.erase(info.id());
                         throw std::runtime_error(Format("no power pack of kind {0}", info.type()));
                     }
+                    if (allPowerPacks.size() > WireLimits::POWER_PACKS) {
+                        allPowerPacks.erase(info.id());
+                        RefuseExcess("power packs", WireLimits::POWER_PACKS);
+                        continue;
+                    }
                     pack = Instantiate(powerPackTemplate, entity)->Get<NetworkPowerPack>();
                     pack->Game = this;
                     pack->Id = info.id();
                     pack->SetType(static_cast<PowerPackType>(info.type()));
                 }
-                pack->Respawn(from, to, Finite(info.duration()));
+                pack->Respawn(from, to, DurationOf(info.duration()));
             }
             break;
         }
@@ -419,7 +444,7 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
             if (!target) {
                 break;
             }
-            const float amount = Finite(heal.healamount());
+            const float amount = Amount(heal.healamount());
             if (IsLocal(avatar)) {
                 SessionRecorder::AddHeal(Truncated(amount));
             }
@@ -451,6 +476,15 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
     }
 }
 
+void BaseGameMode::RefuseExcess(const std::string& what, std::size_t limit) {
+    if (refusedKinds.insert(what).second) {
+        Log::Warning(
+            Format("[BaseGameMode] the server sent more {0} than the {1} that a match "
+                   "holds at once: the rest are dropped",
+                   what, limit));
+    }
+}
+
 void BaseGameMode::OnHit(const Proto::HitResponse& hit) {
     const auto attacker = FindPlayerWithID(hit.attackerplayerid());
     const auto target = FindPlayerWithID(hit.targetplayerid());
@@ -464,7 +498,7 @@ void BaseGameMode::OnHit(const Proto::HitResponse& hit) {
     }
     const Ref<PlayerHandler> victim = HandlerOf(target);
     const Ref<PlayerHandler> hitter = HandlerOf(attacker);
-    const float damage = Finite(hit.damage());
+    const float damage = Amount(hit.damage());
     std::string text = std::to_string(Truncated(std::floor(damage)));
     const int damagingTeam = victim->StunHandler()->specificTeamDamage;
     if (damagingTeam >= 0 && damagingTeam != StunHandler::kHurtByHazardsOnly &&
@@ -512,7 +546,7 @@ void BaseGameMode::OnKnockback(const Proto::KnockbackResponse& knockback) {
         }
     }
     HandlerOf(victim)->BasicMovement()->AnimateKnockBack(Direction(knockback.direction()),
-                                                         Finite(knockback.duration()),
+                                                         DurationOf(knockback.duration()),
                                                          knockback.iswallknockback());
 }
 
@@ -594,7 +628,8 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
     if (player.IsLocalPlayer) {
         // Emotes are sent under this id, so it must stay the local participant's.
         ScriptableValueExtenstions::SetValue(clientMultiplayerPlayerID, response.playerid());
-        SetUpLocalCharacter(avatar, response.tick(), slot);
+        SetUpLocalCharacter(avatar, WireLimits::Clamped(response.tick(), 0, WireLimits::TICKS),
+                            slot);
     }
 
     PlayerSessionRecord& record = PlayerSessionRecords->value.at(slot)->value;

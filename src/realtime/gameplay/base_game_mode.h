@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -112,6 +114,8 @@ private:
                         const Proto::RespawnResponse& response, int slot);
     void SetUpLocalCharacter(Ref<NetworkCharacterController> avatar, int tick, int slot);
     void SetUpBot(Ref<NetworkCharacterController> avatar, int team);
+    /// The first time only, per kind and match.
+    void RefuseExcess(const std::string& what, std::size_t limit);
     Ref<Entity> ModelOf(const NetPlayer& player, const Proto::RespawnResponse& response) const;
 
     Ref<MultiplayerController> controller;
@@ -121,4 +125,5 @@ private:
     RecordIndexSorter _sorter;
     int friendBotIDX = 0;
     int enemyBotIDX = 0;
+    std::set<std::string> refusedKinds;
 };

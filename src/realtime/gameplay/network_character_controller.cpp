@@ -11,12 +11,14 @@
 #include "characters/movement/player_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/tween.h"
 #include "realtime/gameplay/model_animation_controller.h"
 #include "realtime/gameplay/network_vfx_controller.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/network_util.h"
+#include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/realtime.pb.h"
 
@@ -112,15 +114,27 @@ void NetworkCharacterController::UpdatePlayerState(const Proto::PlayerState& sta
     NetVeloc = {FiniteOr(velocity.x, 0), 0, FiniteOr(velocity.y, 0)};
 
     try {
-        playerHandler->OrbCarrier()->SetOrbCount(state.orbcount());
+        playerHandler->OrbCarrier()->SetOrbCount(
+            WireLimits::Clamped(state.orbcount(), 0, WireLimits::CARRIED_CANDIES));
         StunHandler& health = *playerHandler->StunHandler();
-        health.currHp = FiniteOr(state.healthpoint(), health.currHp);
-        health.maxHp = FiniteOr(state.maxhealthpoint(), health.maxHp);
+        health.currHp = WireLimits::Bounded(FiniteOr(state.healthpoint(), health.currHp), 0,
+                                            WireLimits::HEALTH);
+        health.maxHp = WireLimits::Bounded(FiniteOr(state.maxhealthpoint(), health.maxHp), 0,
+                                           WireLimits::HEALTH);
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
-    for (const int code : state.playereventcode()) {
-        ApplyEvent(code);
+    // Some events spawn effects, so a state may not bring more than a tick can hold.
+    const int events = std::min(state.playereventcode_size(), WireLimits::EVENTS_PER_STATE);
+    if (events < state.playereventcode_size() && !hasRefusedEvents) {
+        hasRefusedEvents = true;
+        Log::Warning(
+            Format("[NetworkCharacterController] {0} events for {1} in one state: those "
+                   "beyond {2} are dropped",
+                   state.playereventcode_size(), netPlayer->NetID, events));
+    }
+    for (int i = 0; i < events; ++i) {
+        ApplyEvent(state.playereventcode(i));
     }
     localDeltaTime = 0;
 }

@@ -57,4 +57,6 @@ private:
     Ref<ModelAnimationController> animationController;
     /// Seconds since the last state arrived. Until the first there is nowhere to glide to.
     float localDeltaTime = std::numeric_limits<float>::infinity();
+    /// Said once a match, however often it happens.
+    bool hasRefusedEvents = false;
 };

@@ -5,7 +5,10 @@
 #include "abilities/summons/tesla_coil.h"
 #include "abilities/summons/tesla_coil_tower.h"
 #include "engine/content/register.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 
 REGISTER(ProjectileData)
@@ -72,11 +75,23 @@ Ref<Entity> NetworkProjectileController::Spawned(int type, Vec3 fromPos, Vec3 di
     if (!entry || !entry->Object) {
         return nullptr;
     }
+    // A projectile goes when it lands or its time is up.
+    std::erase_if(Instance->flying, [](const Ref<Entity>& flying) { return !flying; });
+    if (Instance->flying.size() >= WireLimits::PROJECTILES) {
+        if (!std::exchange(Instance->hasRefusedProjectiles, true)) {
+            Log::Warning(
+                Format("[NetworkProjectileController] the server sent more projectiles "
+                       "than the {0} that fly at once: the rest are dropped",
+                       WireLimits::PROJECTILES));
+        }
+        return nullptr;
+    }
     const Vec3 at{fromPos.x, FLIGHT_HEIGHT, fromPos.z};
     const Vec3 flat{direction.x, 0, direction.z};
     const Quat facing = Length(flat) > 1e-4F ? LookRotation(Normalized(flat)) : Quat(1, 0, 0, 0);
     const Ref<Entity> spawned = Instantiate(entry->Object, at, facing);
     spawned->SetActive(true);
+    Instance->flying.push_back(spawned);
     return spawned;
 }
 

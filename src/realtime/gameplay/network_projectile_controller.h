@@ -46,6 +46,9 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
-    /// The live template of a kind, or null.
+    /// The live template of a kind, or null; null too while as many fly as a match holds.
     static Ref<Entity> Spawned(int type, Vec3 fromPos, Vec3 direction);
+
+    std::vector<Ref<Entity>> flying;
+    bool hasRefusedProjectiles = false;
 };

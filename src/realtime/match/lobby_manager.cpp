@@ -7,6 +7,7 @@
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
 #include "menus/landing/landing_page.h"
@@ -172,7 +173,7 @@ void LobbyManager::OnStartLoading(const Proto::StartLoadingResponse& response) {
     const int mode = match->CurrentGameMode;
     Log::Info(Format("loading response : {0}", mode));
     match->ChangeGameStatus(MultiGameStatus::LOADING);
-    Log::Info("map name response : " + response.mapname());
+    Log::Info("map name response : " + Strings::Printable(response.mapname()));
     if (response.code() != 0) {
         match->ChangeGameStatus(MultiGameStatus::LOCAL_GAME);
         StartLoadingGameScreen(mode == TFYServer::WireMode::BATTLE_ROYALE ? "GameScene_BattleRoyale"

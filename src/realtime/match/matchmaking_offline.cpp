@@ -214,8 +214,12 @@ void Matchmaking_Offline::OnFrame() {
         return;
     }
     if (autoStartText) {
+        // The server may name any moment at all, and the difference must not overflow.
+        constexpr std::int64_t kDay = 86'400'000;
+        const std::int64_t now = TTimer::GetUTCTime();
         const std::int64_t millisecondsLeft =
-            MultiplayerController::Instance()->EndWaitingTime - TTimer::GetUTCTime();
+            std::clamp(MultiplayerController::Instance()->EndWaitingTime, now - kDay, now + kDay) -
+            now;
         autoStartText->SetText(Format("Auto Start in {0}s", millisecondsLeft / 1000));
     }
     if (countDownToRequestBot > 0) {

@@ -9,19 +9,20 @@
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "foundation/game_mode_keys.h"
 #include "realtime/match/network_util.h"
+#include "realtime/match/wire_limits.h"
 #include "realtime/net/realtime.pb.h"
 
 namespace {
 
 constexpr const char* LOBBY_SCENE = "MultiplayerMatchmaking";
 constexpr const char* LOG_TAG = "Multiplayer";
-/// Ids name the emote bubbles too, so there are never more participants than this.
-constexpr int MAX_PARTICIPANTS = 10;
-
-bool IsParticipantId(int id) {
-    return id >= 0 && id < MAX_PARTICIPANTS;
+/// Ids name the emote bubbles too, and teams the rows of the room, so neither goes beyond them.
+bool FitsTheRoom(const Proto::PlayerInfo& info) {
+    return info.playeridingame() >= 0 && info.playeridingame() < WireLimits::PARTICIPANTS &&
+           info.team() >= 0 && info.team() < WireLimits::TEAMS;
 }
 
 /// By their numbers on the wire.
@@ -36,7 +37,7 @@ std::int64_t Difference(std::int64_t a, std::int64_t b) {
 }
 
 void LogJoin(const NetPlayer& player) {
-    Log::Info(Format("Player Join {0} {1}", player.NetID, player.CharID));
+    Log::Info(Format("Player Join {0} {1}", player.NetID, Strings::Printable(player.CharID)));
 }
 
 }  // namespace
@@ -111,10 +112,9 @@ void MultiplayerController::MeasureLatency(std::int64_t serverTime) {
 void MultiplayerController::ReplacePlayers(const Proto::MatchResponse& response) {
     NetPlayers.clear();
     for (const Proto::PlayerInfo& info : response.playerlist()) {
-        if (!IsParticipantId(info.playeridingame()) ||
-            GetNetPlayer(info.playeridingame()) != nullptr) {
-            Log::Warning(
-                Format("[{0}][Match]: dropped participant {1}", LOG_TAG, info.playeridingame()));
+        if (!FitsTheRoom(info) || GetNetPlayer(info.playeridingame()) != nullptr) {
+            Log::Warning(Format("[{0}][Match]: dropped participant {1} of team {2}", LOG_TAG,
+                                info.playeridingame(), info.team()));
             continue;
         }
         const auto player = std::make_shared<NetPlayer>(info);
@@ -135,9 +135,9 @@ void MultiplayerController::AddNewPlayer(const Proto::PlayerInfo& info) {
         Log::Info("Why add an existed player???");
         return;
     }
-    if (!IsParticipantId(info.playeridingame())) {
-        Log::Warning(
-            Format("[{0}][Match]: no room for participant {1}", LOG_TAG, info.playeridingame()));
+    if (!FitsTheRoom(info)) {
+        Log::Warning(Format("[{0}][Match]: no room for participant {1} of team {2}", LOG_TAG,
+                            info.playeridingame(), info.team()));
         return;
     }
     const auto player = std::make_shared<NetPlayer>(info);
@@ -150,7 +150,7 @@ void MultiplayerController::AddNewPlayer(const Proto::PlayerInfo& info) {
 void MultiplayerController::RemovePlayer(const Proto::PlayerInfo& info) {
     const std::string subject =
         Format("[MultiplayerController][MatchUpdate]: RemovePlayer {0} - {1}",
-               info.playeridingame(), info.playername());
+               info.playeridingame(), Strings::Printable(info.playername()));
     const std::shared_ptr<NetPlayer> player = GetNetPlayer(info.playeridingame());
     if (!player) {
         Log::Warning(subject + " doesn't exist, somethings wrong ????");

@@ -1,5 +1,7 @@
 #include "realtime/net/network_manager.h"
 
+#include <algorithm>
+
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -13,14 +15,33 @@
 #include "realtime/match/network_util.h"
 #include "realtime/net/connection_workers.h"
 #include "realtime/net/envelope_link.h"
+#include "realtime/net/message_codes.h"
 #include "realtime/net/message_helper.h"
 #include "services/net/https_request.h"
 
 namespace TFYServer {
 
 namespace {
+
 Ref<NetworkManager> current;
+
+/// The answers that are taken only while a request waits for them, by the request that asks.
+/// One that nothing asked for could take the player anywhere, even out of the intro into a match.
+const std::map<int, int> ANSWER_TO = {
+    {RequestType::MASTER_DATA_REQUEST, ResponseType::MASTER_DATA_RESPONSE},
+    {RequestType::MATCH_REQUEST, ResponseType::MATCH_RESPONSE},
+    {RequestType::CREATEMATCH_REQUEST, ResponseType::MATCH_RESPONSE},
+    {RequestType::SCENE_LOADED_REQUEST, ResponseType::START_GAME_RESPONSE},
+    {RequestType::CANCEL_MATCHMAKING_REQUEST, ResponseType::CANCELMATCH_RESPONSE},
+    {RequestType::PARTY_MATCH_REQUEST, ResponseType::PARTY_MATCH_RESPONSE},
+};
+
+bool IsAnswer(int responseType) {
+    return std::ranges::any_of(ANSWER_TO,
+                               [&](const auto& pair) { return pair.second == responseType; });
 }
+
+}  // namespace
 
 REGISTER(RealtimeSettings)
 REGISTER(NetworkManager)
@@ -67,19 +88,20 @@ Routine NetworkManager::ConnectToPublishedAddress() {
         co_return;
     }
     if (!response.error.empty()) {
-        Log::Warning("The realtime address file was not read: " + response.error);
+        Log::Warning("The realtime address file was not read: " +
+                     Strings::Printable(response.error));
     }
     if (Strings::IsBlank(response.body)) {
         Log::Info("NO URL from S3, use local URL: " + serverUrl);
     } else {
         serverUrl = Strings::Trim(response.body);
-        Log::Info("Detected URL from S3: " + serverUrl);
+        Log::Info("Detected URL from S3: " + Strings::Printable(serverUrl));
     }
     Connect();
 }
 
 void NetworkManager::Connect(Ref<NetworkListener> listener) {
-    Log::Info(Format("Connecting to {0} with port {1} ...", serverUrl, port));
+    Log::Info(Format("Connecting to {0} with port {1} ...", Strings::Printable(serverUrl), port));
     BeginConnect(listener);
 }
 
@@ -102,7 +124,7 @@ void NetworkManager::BeginConnect(Ref<NetworkListener> listener) {
     try {
         link->Open(serverUrl, port);
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Error(Strings::Printable(error.what()));
         TellListener(false);
     }
 }
@@ -123,7 +145,7 @@ void NetworkManager::OnFrame() {
         try {
             progressMessage(*msg);
         } catch (const std::exception& error) {
-            Log::Error(error.what());
+            Log::Error(Strings::Printable(error.what()));
         }
     }
 }
@@ -136,7 +158,7 @@ void NetworkManager::HandleConnectOutcome() {
         TellListener(true);
         MessageHelper::SendMasterDataRequest(buildNumber->buildNumber);
     } else if (outcome.result == NetworkResult::FAILED) {
-        Log::Info("[NETWORK] Disconnected ... " + outcome.error);
+        Log::Info("[NETWORK] Disconnected ... " + Strings::Printable(outcome.error));
         Log::Error("Network result Exception called");
         isAwaitingReconnect = true;
         TellListener(false);
@@ -161,13 +183,15 @@ void NetworkManager::CloseConnection() {
     try {
         OnLinkLost();
     } catch (const std::exception& error) {
-        Log::Error(Format("CloseConnection {0}", error.what()));
+        Log::Error(Format("CloseConnection {0}", Strings::Printable(error.what())));
     }
 }
 
 void NetworkManager::DropConnection() {
     lockMap.clear();
     unlockMap.clear();
+    awaitedAnswers.clear();
+    isInParty = false;
     link->Close();
     pingWorker->OnClose();
 }
@@ -215,6 +239,7 @@ void NetworkManager::sendMessage(const WrapMessage& msg, Ref<NetworkMessageHandl
 
 bool NetworkManager::Write(const WrapMessage& msg) {
     if (link->Send(msg)) {
+        AwaitAnswerTo(msg.type());
         return true;
     }
     CloseConnection();
@@ -231,8 +256,41 @@ void NetworkManager::resignWorker(Ref<NetworkWorker> worker) {
     std::erase(workersList, worker);
 }
 
+void NetworkManager::AwaitAnswerTo(int requestType) {
+    if (const auto answer = ANSWER_TO.find(requestType); answer != ANSWER_TO.end()) {
+        ++awaitedAnswers[answer->second];
+    } else if (requestType == RequestType::CREATE_PARTY_REQUEST ||
+               requestType == RequestType::JOIN_PARTY_REQUEST) {
+        isInParty = true;
+    } else if (requestType == RequestType::LEAVE_PARTY_REQUEST) {
+        isInParty = false;
+    }
+}
+
+bool NetworkManager::TakeAnswer(int responseType) {
+    if (!IsAnswer(responseType)) {
+        return true;
+    }
+    // Every member of a party hears of the match that one of them asks for.
+    if (responseType == ResponseType::PARTY_MATCH_RESPONSE && isInParty) {
+        return true;
+    }
+    const auto waiting = awaitedAnswers.find(responseType);
+    if (waiting == awaitedAnswers.end()) {
+        return false;
+    }
+    if (--waiting->second == 0) {
+        awaitedAnswers.erase(waiting);
+    }
+    return true;
+}
+
 void NetworkManager::progressMessage(const WrapMessage& msg) {
     unlockRequest(msg.type());
+    if (!TakeAnswer(msg.type())) {
+        Log::Warning(Format("DROP message {0}. No request waits for it.", msg.type()));
+        return;
+    }
     if (!OfferToListener(msg) && !OfferToWorkers(msg) && !workersList.empty()) {
         Log::Info(Format("DROP message {0}. NO ONE handle it.", msg.type()));
     }

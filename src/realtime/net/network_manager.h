@@ -121,6 +121,9 @@ private:
     void unlockRequest(int responseType);
     bool OfferToListener(const WrapMessage& msg);
     bool OfferToWorkers(const WrapMessage& msg);
+    void AwaitAnswerTo(int requestType);
+    /// False for an answer that no request waits for, which is then dropped.
+    bool TakeAnswer(int responseType);
 
     std::unique_ptr<EnvelopeLink> link;
     std::string serverUrl;
@@ -135,6 +138,10 @@ private:
     std::map<int, int> lockMap;
     /// And the reverse. A response releases only the first request that began to wait for it.
     std::map<int, int> unlockMap;
+    /// Each answer that requests of this connection wait for, with how many wait.
+    std::map<int, int> awaitedAnswers;
+    /// In a party on the server, as this connection has told it.
+    bool isInParty = false;
 };
 
 }  // namespace TFYServer

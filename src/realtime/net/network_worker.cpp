@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "realtime/net/network_manager.h"
 #include "realtime/net/realtime.pb.h"
 
@@ -45,7 +46,8 @@ bool NetworkWorker::handleMessage(const WrapMessage& msg) {
             addMessage(msg);
         }
     } catch (const std::exception& error) {
-        Log::Warning(Format("{0} failed on message {1}: {2}", getName(), msg.type(), error.what()));
+        Log::Warning(Format("{0} failed on message {1}: {2}", getName(), msg.type(),
+                            Strings::Printable(error.what())));
     }
     return true;
 }

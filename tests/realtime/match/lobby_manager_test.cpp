@@ -75,18 +75,15 @@ void AnUnknownModeIsPlayedOnTheOrbRushScene(LobbyMessageTest& test) {
 
 void ACancelForTheMenuLeadsThere(LobbyMessageTest& test) {
     test.OpenLobby(0);
-    Proto::CancelMatchResponse cancel;
-    cancel.set_reason(1);
-    test.peer.Send(Response::CANCELMATCH_RESPONSE, cancel);
+    MessageHelper::SendCancelMatchRequest();
     test.Await([] { return Scenes::IsLoaded(SceneNames::LANDING_PAGE); });
     EXPECT_EQ(LobbyMessageTest::Status(), MultiGameStatus::NOT_AVAILABLE);
 }
 
 void AnyOtherCancelStartsALocalMatchOfTheMode(LobbyMessageTest& test) {
+    test.peer.SetCancelReason(4);
     test.OpenLobby(0);
-    Proto::CancelMatchResponse cancel;
-    cancel.set_reason(4);
-    test.peer.Send(Response::CANCELMATCH_RESPONSE, cancel);
+    MessageHelper::SendCancelMatchRequest();
     test.Await([] { return Scenes::IsLoaded(SceneNames::MATCHMAKING); });
     test.Await([] { return Scenes::IsLoaded("GameScene_OrbRush"); });
 }

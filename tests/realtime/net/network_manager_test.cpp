@@ -100,6 +100,8 @@ TEST_F(NetworkManagerTest, ARefusedVersionIsExplainedAndLeavesTheLinkOpen) {
     AnswerVersionCheck(9);
     Play("until text Cannot connect to server with unknown reason\ntap OK\nwait 0.5");
     EXPECT_THAT(browser->opened, IsEmpty());
+    // Each connection checks the version once, and only that check is answered.
+    Reconnect();
     AnswerVersionCheck(3);
     Play("until text Your game is out of date\ntap OK");
     EXPECT_THAT(browser->opened, ElementsAre(settings->storePageUrl));

@@ -19,6 +19,7 @@
 #include "foundation/objects/collider_cache.h"
 #include "foundation/sound/sound_so.h"
 #include "realtime/match/multiplayer_controller.h"
+#include "realtime/match/wire_limits.h"
 #include "realtime/net/realtime.pb.h"
 
 REGISTER(EscortManager)
@@ -257,7 +258,7 @@ void EscortManager::NetworkSync(const Proto::EscortValue& value) {
 
     std::tie(currPath, currSteps) = after;
     nextPath = value.nextpath();
-    currPlayerCount = value.pushingamount();
+    currPlayerCount = WireLimits::Clamped(value.pushingamount(), 0, WireLimits::PARTICIPANTS);
     SetKartPos(currSteps);
     if (currPath > before.first) {
         CheckPoint();
