@@ -156,12 +156,12 @@ TEST_F(DeveloperTools, TheWelcomeChallengePageShowsAChallengeOnlyOnceOneIsChosen
     EXPECT_EQ(LabelText("Details"), "");
     const Ref<Button> claim = FindFirst<WelcomeChallenge::WelcomeChallengeDemo>()->claimbutton;
     EXPECT_FALSE(claim->GetEntity()->IsActive());
-    Play("tap Win 1 Games 1 / 5\nwait 0.2");
-    EXPECT_EQ(LabelText("Details"), "Win 1 Games\n0/1");
+    Play("tap Win 1 Game 1 / 5\nwait 0.2");
+    EXPECT_EQ(LabelText("Details"), "Win 1 Game\n0/1");
     EXPECT_FALSE(claim->GetEntity()->IsActive());
     Play("tap Refresh\nwait 0.2");
     EXPECT_EQ(FindAll<WelcomeChallenge::WelcomeChallengeDemo>().size(), 1U);
-    EXPECT_TRUE(rig->Shows("Unlock 2 Character 1 / 5"));
+    EXPECT_TRUE(rig->Shows("Unlock 2 Characters 1 / 5"));
 }
 
 TEST_F(DeveloperTools, F1OpensTheClockPageAgain) {

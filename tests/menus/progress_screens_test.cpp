@@ -1,3 +1,4 @@
+#include "backend/controllers/user_milestones_controller.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_milestones.h"
 #include "backend/records/user_skins.h"
@@ -6,7 +7,10 @@
 #include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "foundation/scene_names.h"
+#include "menus/popups/rank_info_popup.h"
 #include "menus/quests/quest_controller.h"
 #include "menus/season_pass/season_pass_page.h"
 #include "rig/account.h"
@@ -50,6 +54,31 @@ TEST(QuestController, CountsDownToTheNextDealByUtcDays) {
     // A page left open past midnight stops at zero.
     EXPECT_EQ(QuestController::DailyCountdown(at("2026-03-04"), at("2026-03-05T01:00:00Z")),
               "New Quest in 00:00:00");
+}
+
+// The victory road's badge on the landing page opens the table of ranks: the badge, the row that
+// the table marks and the rows' own thresholds name one rank for the trophies shown beside them.
+TEST_F(ProgressScreens, TheRoadBadgeAndTheRankTableAgreeOnTheRankOfTheTrophiesShown) {
+    Play("login veteran");
+    for (const int trophies : {0, 21, 25, 26, 77, 78, 540, 545, 546}) {
+        BackendSystem::UserMilestonesController::SetPoints(trophies);
+        Play("scene Landing Page\nwait 1\ntap Road Rank\nwait 1");
+        const std::string badge =
+            FindEntity("Road Rank")->Find("Rank Badge/Rank Number")->Get<Label>()->Text();
+        int reached = 0;
+        std::string marked;
+        for (const Ref<RankInfoCell>& row : FindAll<RankInfoCell>()) {
+            const int rank = std::stoi(row->rankText->Text());
+            if (std::stoi(row->pointsText->Text()) <= trophies) {
+                reached = std::max(reached, rank);
+            }
+            if (row->background->color == row->highlight) {
+                marked += row->rankText->Text();
+            }
+        }
+        EXPECT_EQ(badge, std::to_string(reached)) << trophies << " trophies";
+        EXPECT_EQ(marked, std::to_string(reached)) << trophies << " trophies";
+    }
 }
 
 TEST_F(ProgressScreens, ARefusedTierClaimGrantsNothingAndTheNextTapClaims) {

@@ -128,8 +128,9 @@ bool LandingPage::RefreshMilestone() {
     const int points = BackendSystem::UserMilestonesViewer::GetPoints() - s_milestonePointsEarned;
     const bool isWaiting = IsMilestoneRewardWaiting(points);
     milestonePanel->SetPoints(points);
+    // At the thresholds that the road and the table of ranks show, which the badge opens.
     milestonePanel->SetRank(
-        std::max(1, IncrementTableExtenstions::GetIndex(mmrToRankTable, points, 1)));
+        std::max(1, IncrementTableExtenstions::GetIndexScaled(mmrToRankTable, points)));
     milestonePanel->notification->SetActive(isWaiting &&
                                             IsPastTutorial(VictoryRoadTutorial::kGamesPlayed));
     return isWaiting;

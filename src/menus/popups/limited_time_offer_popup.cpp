@@ -9,15 +9,32 @@
 
 REGISTER(LimitedTimeOfferPopup)
 
+namespace {
+constexpr const char* kShop = "Shop";
+}  // namespace
+
 void LimitedTimeOfferPopup::OnStart() {
     BackendSystem::tracker().TrackTumboEvent(PopupShownEvent{.type = msg});
     StartRoutine(limitedTimeOffer.Tick());
     closeButton->OnClick.Add(this, &LimitedTimeOfferPopup::Close);
+    if (shopButton) {
+        shopButton->OnClick.Add(this, [this] {
+            Leave("Shop");
+            Scenes::Load(kShop);
+        });
+    }
 }
 
 void LimitedTimeOfferPopup::Close() {
+    Leave("Closed");
+}
+
+void LimitedTimeOfferPopup::Leave(const char* result) {
     // A second press before the unload must not report the popup twice.
     closeButton->OnClick.Remove(this);
-    BackendSystem::tracker().TrackTumboEvent(PopupPressedEvent{.type = msg, .result = "Closed"});
+    if (shopButton) {
+        shopButton->OnClick.Remove(this);
+    }
+    BackendSystem::tracker().TrackTumboEvent(PopupPressedEvent{.type = msg, .result = result});
     Scenes::Unload(SCENE_NAME);
 }

@@ -14,12 +14,15 @@ public:
 
     TumboFray::Shop::LimitedTimeOffer limitedTimeOffer;
     Ref<Button> closeButton;
+    /// Closes the popup and opens the shop, where the offer is bought.
+    OptionalRef<Button> shopButton;
     /// What the popup is called in the analytics.
     std::string msg = "Limited Time Offer";
-    FIELDS(limitedTimeOffer, closeButton, msg)
+    FIELDS(limitedTimeOffer, closeButton, shopButton, msg)
 
     void Close();
 
 private:
     void OnStart() override;
+    void Leave(const char* result);
 };

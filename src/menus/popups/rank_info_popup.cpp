@@ -2,6 +2,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/loading/scene_manager_helper.h"
+#include "backend/viewers/user_milestones_viewer.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/ui/rect.h"
@@ -43,7 +44,9 @@ Routine RankInfoPopup::Open() {
 
 void RankInfoPopup::ListRanks() {
     using namespace IncrementTableExtenstions;
-    const int playerRank = GetIndexScaled(mmrToRank, BackendSystem::GetUserMmr());
+    // The trophies of the victory road, whose badge opens the table and shows the same rank.
+    const int playerRank =
+        GetIndexScaled(mmrToRank, BackendSystem::UserMilestonesViewer::GetPoints());
     int rank = GetHighestIndex(mmrToRank);
     for (const Ref<RankInfoCell>& row : factory->Rebuild(rank)) {
         row->Init(rankSprites->GetClamped(rank), rank, GetValueScaled(mmrToRank, rank),

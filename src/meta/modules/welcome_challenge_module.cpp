@@ -87,17 +87,37 @@ struct ChallengeRewarder {
     }
 };
 
+/// The nouns that follow a goal in the requirements' names, one and many.
+constexpr std::pair<std::string_view, std::string_view> kCountedNouns[] = {
+    {"Game", "Games"},
+    {"Character", "Characters"},
+};
+
+/// "1 Games" reads "1 Game", and "2 Character" reads "2 Characters".
+std::string CountedNoun(std::string_view word, int count) {
+    for (const auto& [one, many] : kCountedNouns) {
+        if (word == one || word == many) {
+            return std::string(count == 1 ? one : many);
+        }
+    }
+    return std::string(word);
+}
+
 }  // namespace
 
 std::string WelcomeChallengeCategory::GetDisplay(int stageId) const {
-    const std::string goal = std::to_string(ArrayExtensions::GetClamped(stages, stageId).goal);
+    const int goal = ArrayExtensions::GetClamped(stages, stageId).goal;
     std::string display;
-    for (const char letter : EnumName(type)) {
-        if (letter == 'X') {
-            display += goal;
-        } else {
-            display += letter == '_' ? ' ' : letter;
-        }
+    std::string_view previous;
+    for (std::string_view rest = EnumName(type); !rest.empty();) {
+        const std::size_t end = std::min(rest.find('_'), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        display += display.empty() ? "" : " ";
+        display += word == "X"       ? std::to_string(goal)
+                   : previous == "X" ? CountedNoun(word, goal)
+                                     : std::string(word);
+        previous = word;
     }
     return display;
 }

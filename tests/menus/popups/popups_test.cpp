@@ -66,6 +66,15 @@ TEST_F(Popups, TheOfferPopupComesOnceAWeekIntoTheWeekChests) {
     EXPECT_FALSE(openLandingSinceDaysAgo(8));
 }
 
+TEST_F(Popups, TheOfferPopupLeadsToTheShopThatSellsTheOffer) {
+    PrepareAccount(*rig);
+    LogIn(*rig);
+    rig->OpenScene(SceneNames::LANDING_PAGE);
+    Play("add scene Popup LTO\nwait 1\ntap TO THE SHOP\nuntil scene Shop\nwait 1");
+    EXPECT_FALSE(Scenes::IsLoaded(LimitedTimeOfferPopup::SCENE_NAME));
+    EXPECT_TRUE(rig->Shows("A WEEK OF CHESTS"));
+}
+
 /// A new player is asked for a name before anything else, and cannot decline.
 class Nickname : public AccountTest {
 protected:

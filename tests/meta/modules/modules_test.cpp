@@ -99,6 +99,30 @@ TEST_F(Modules, WelcomeStagesOpenByDayAndPayOneAtATime) {
     ExpectCacheEqualsFreshLogin();
 }
 
+TEST(WelcomeChallengeCategory, ItsGoalReadsAsWordsWhoseNounAgreesWithTheCount) {
+    using enum WelcomeChallenge::WelcomeChallengeRequirementType;
+    const struct {
+        WelcomeChallenge::WelcomeChallengeRequirementType type;
+        int goal;
+        const char* display;
+    } cases[] = {
+        {Win_X_Games, 1, "Win 1 Game"},
+        {Win_X_Games, 5, "Win 5 Games"},
+        {Unlock_X_Character, 1, "Unlock 1 Character"},
+        {Unlock_X_Character, 2, "Unlock 2 Characters"},
+        {Knock_X_Characters_into_the_wall, 1, "Knock 1 Character into the wall"},
+        {Win_X_Games_in_Candy_Rush, 3, "Win 3 Games in Candy Rush"},
+        {Get_X_Characters_to_Rank_5, 2, "Get 2 Characters to Rank 5"},
+        {Get_X_Overall_MMR, 1, "Get 1 Overall MMR"},
+    };
+    for (const auto& one : cases) {
+        WelcomeChallenge::WelcomeChallengeCategory category;
+        category.type = one.type;
+        category.stages = {{.goal = one.goal}};
+        EXPECT_EQ(category.GetDisplay(0), one.display);
+    }
+}
+
 TEST_F(Modules, TheVictoryLadderMovesOnAtTheMidnightAfterAClaim) {
     using enum VictoryChallenge::State;
     LogInWithTable("VICTORY_CHALLENGE", R"({'entries': [
