@@ -157,7 +157,9 @@ TEST_F(ProgressScreens, APremiumPassWhosePriceIsRefusedIsNotGranted) {
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(Season::IsPremiumBattlePass());
 
-    Play("tap Buy\ntap Yes Button\nuntil text Thank You for Your Purchase!\ntap Okay\ncheck cache");
+    Play("tap Buy\ntap Yes Button\nuntil text Thank You for Your Purchase!");
+    EXPECT_TRUE(rig->Shows("PREMIUM PASS")) << rig->Describe();
+    Play("tap Okay\ncheck cache");
     EXPECT_EQ(Gems(), gems - BackendSystem::GameSeason().premiumCost);
     EXPECT_TRUE(Season::IsPremiumBattlePass());
     // Every passed tier's premium reward can be claimed at once.

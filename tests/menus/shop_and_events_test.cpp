@@ -201,7 +201,7 @@ TEST_F(ShopAndEvents, AShopLeftOpenPastMidnightSellsOnlyTheNewDaysDeals) {
     Play("scene Shop\nwait 2");
     EXPECT_EQ(BackendSystem::GetDailyDeals()->Date, "05/03/2026");
     EXPECT_EQ(dealSections(), 1) << rig->Describe();
-    Play("tap freeCoins0\ntap BUY\ncollect rewards\ncheck cache");
+    Play("tap freeCoins0\ntap CLAIM\ncollect rewards\ncheck cache");
 }
 
 TEST_F(ShopAndEvents, AVictoryDayIsClaimedOnceWhateverTheTaps) {

@@ -17,10 +17,12 @@ using TextLabelExtensions::NullSafeSetText;
 // Each box gives up its request before it runs the answer, since that may well ask for another box.
 // The new one is loaded on top, and closing unloads the earlier of the two.
 
-void AlertMessageBox::ShowScene(std::string message, Callback<> onClose, std::string okayString) {
+void AlertMessageBox::ShowScene(std::string message, Callback<> onClose, std::string okayString,
+                                std::string title) {
     _message = std::move(message);
     _onClose = std::move(onClose);
     _okayString = std::move(okayString);
+    _title = std::move(title);
     SceneManagerHelper::TryLoadSceneAdditive(SCENE_NAME);
 }
 
@@ -30,6 +32,9 @@ void AlertMessageBox::OnStart() {
     NullSafeOnClickAddListener(okayButton, this, &AlertMessageBox::Close);
     NullSafeSetText(text, _message);
     NullSafeSetText(okayText, _okayString);
+    if (!_title.empty()) {
+        NullSafeSetText(titleText, _title);
+    }
 }
 
 void AlertMessageBox::Close() {

@@ -25,11 +25,13 @@ public:
     OptionalRef<Label> text;
     OptionalRef<Label> okayText;
     OptionalRef<Button> okayButton;
-    FIELDS(text, okayText, okayButton)
+    OptionalRef<Label> titleText;
+    FIELDS(text, okayText, okayButton, titleText)
 
-    /// Replaces the request of an alert that has not been answered yet.
+    /// Replaces the request of an alert that has not been answered yet. An empty title keeps the
+    /// box's own.
     static void ShowScene(std::string message, Callback<> onClose = {},
-                          std::string okayString = "OK");
+                          std::string okayString = "OK", std::string title = {});
     void Close();
 
 private:
@@ -39,6 +41,7 @@ private:
     static inline Callback<> _onClose;
     static inline std::string _message;
     static inline std::string _okayString;
+    static inline std::string _title;
 };
 
 struct ConfirmationMessageBoxRequest {

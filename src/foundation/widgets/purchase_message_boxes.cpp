@@ -20,6 +20,10 @@ void PurchaseConfirmMessageBox::InitShopItem(const std::string& key, Ref<Sprite>
     item->Init(key, imageSprite, bgSprite, costType, costValueString, itemNameString, "", bgColor,
                gi, nullptr, nullptr);
     normalBtn->GetEntity()->SetActive(true);
+    // Nothing is bought that costs nothing.
+    if (const Ref<Label> caption = normalBtn->GetEntity()->GetInChildren<Label>()) {
+        caption->SetText(costType == "Free" ? "CLAIM" : "BUY");
+    }
     normalBtn->OnClick.Clear();
     normalBtn->OnClick.Add(this, [this, onPurchasePressed] {
         normalBtn->interactable = false;

@@ -460,9 +460,11 @@ void SeasonPassPage::BuyPremium() {
 
 void SeasonPassPage::OnPremiumPaid() {
     LoadingOverlay::Close();
+    // A warning's heading would not fit a thanks: the title names what the gems bought.
     AlertMessageBox::ShowScene(
         "Thank You for Your Purchase!\nYou now have access to premium rewards in this season's "
-        "Battle Pass!");
+        "Battle Pass!",
+        {}, "OK", "PREMIUM PASS");
     const Ref<SeasonPassPage> page = instance;
     if (!page) {
         return;
