@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""The ledger's audit names each purchase that has its price without its goods, or the reverse."""
+
+import json
+import pathlib
+import sqlite3
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "tools/rig"))
+import ledger_audit  # noqa: E402
+
+NOON = 1772625600000  # 2026-03-04T12:00:00Z, in milliseconds
+DAY = "04/03/2026"
+LOCKED = "<LOCKED>"
+EMOTES = {"own": [], "loadout": {"activeSlots": ["Happy", LOCKED, LOCKED, LOCKED],
+                                 "autoSlots": {"kill": "Happy", "death": LOCKED,
+                                               "victory": "Very Happy", "defeat": "Very Sad"}}}
+
+
+def deals(*items):
+    """Today's deals: (key, value type, cost type, is bought)."""
+    return {"Date": DAY, "earlierDays": [],
+            "shopDailyItems": [{"key": k, "value_type": v, "cost_type": c} for k, v, c, _ in items],
+            "hasPurchased": [bought for *_, bought in items]}
+
+
+def audit(lines, **values):
+    """Audits an account with these ledger lines (coins, gems, description) and stored values."""
+    values.setdefault("USER_EMOTES", EMOTES)
+    with tempfile.TemporaryDirectory() as folder:
+        path = pathlib.Path(folder) / "backend.sqlite"
+        with sqlite3.connect(path) as backend:
+            backend.execute("CREATE TABLE ledger (id INTEGER PRIMARY KEY, account TEXT, coins "
+                            "INTEGER, gems INTEGER, description TEXT, posted INTEGER)")
+            backend.execute("CREATE TABLE player_values (account TEXT, key TEXT, value TEXT)")
+            for coins, gems, description in lines:
+                backend.execute("INSERT INTO ledger (account, coins, gems, description, posted) "
+                                "VALUES ('a', ?, ?, ?, ?)", (coins, gems, description, NOON))
+            for key, value in values.items():
+                backend.execute("INSERT INTO player_values VALUES ('a', ?, ?)",
+                                (key, json.dumps(value)))
+        return ledger_audit.audit(path, "a")
+
+
+def shop(item):
+    return f"Purchase item {item} from shop"
+
+
+class LedgerAudit(unittest.TestCase):
+    def test_names_each_half_purchase(self):
+        cases = [
+            ("a chest's price alone", [(0, -140, shop("ChestT3"))], {}, "price lost"),
+            ("a chest's coins alone", [(30, 0, shop("ChestT3"))], {}, "goods free"),
+            ("a deal paid for, never marked", [(-40, 0, shop("skin0"))],
+             {"USER_DAILY_DEALS": deals(("skin0", "Skin_Sailor Blue", "Coin", False))},
+             "price lost"),
+            ("a deal marked, never paid for", [],
+             {"USER_DAILY_DEALS": deals(("skin0", "Skin_Sailor Blue", "Coin", True)),
+              "USER_SKINS": {"own": ["Sailor Blue"]}}, "goods free"),
+            ("a free deal's coins given twice", [(25, 0, shop("freeCoins0"))],
+             {"USER_DAILY_DEALS": deals(("freeCoins0", "Coin", "Free", False))}, "goods free"),
+            ("a premium pass never paid for", [],
+             {"USER_SEASONS": {"seasons": [{"id": 1, "isPremium": True}]}}, "goods free"),
+            ("a premium pass paid for, not given", [(0, -170, "Buy premium for season pass 1")],
+             {"USER_SEASONS": {"seasons": [{"id": 1, "isPremium": False}]}}, "price lost"),
+            ("an emote slot opened for nothing", [],
+             {"USER_EMOTES": {**EMOTES, "loadout": {**EMOTES["loadout"],
+                                                   "activeSlots": ["Happy", "Sad", LOCKED, LOCKED]}}},
+             "goods free"),
+        ]
+        for name, lines, values, problem in cases:
+            with self.subTest(name):
+                found = audit(lines, **values).problems
+                self.assertEqual(len(found), 1, found)
+                self.assertTrue(found[0].startswith(problem), found)
+
+    def test_counts_whole_purchases(self):
+        result = audit(
+            [(600, -80, shop("Coin600")), (600, -80, shop("Coin600")),
+             (0, -140, shop("ChestT3")), (35, 0, shop("ChestT3")), (30, 0, shop("ChestT3")),
+             (0, -50, shop("ChestT2")), (20, 0, shop("ChestT2")),
+             (-40, 0, shop("skin0")), (25, 0, shop("freeCoins0")),
+             (0, -170, "Buy premium for season pass 1"), (0, -25, "Unlock Active emote slot 1")],
+            USER_DAILY_DEALS=deals(("skin0", "Skin_Sailor Blue", "Coin", True),
+                                   ("freeCoins0", "Coin", "Free", True)),
+            USER_SKINS={"own": ["Sailor Blue"]},
+            USER_SEASONS={"seasons": [{"id": 1, "isPremium": True}]},
+            USER_EMOTES={**EMOTES, "loadout": {**EMOTES["loadout"],
+                                               "activeSlots": ["Happy", "Sad", LOCKED, LOCKED]}})
+        self.assertEqual(result.problems, [])
+        self.assertEqual(dict(result.whole), {
+            "currency packs": 2, "chests": 2, "skin deals": 1, "free coin deals": 1,
+            "premium passes": 1, "emote slots": 1})
+
+
+if __name__ == "__main__":
+    unittest.main()
