@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "launch/designer_tables.h"
 #include "launch/folders.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/local/local_backend.h"
@@ -50,6 +51,7 @@ Game::Game(const GameOptions& options)
     OpenDataFolder(options.dataFolder);
     Log::Info(Device::ProductName() + " " + Device::AppVersion());
     StartServices(options);
+    DesignerTables::Require();
     backend = StartBackend(options);
     if (!options.firstScene.empty()) {
         Scenes::Load(options.firstScene);

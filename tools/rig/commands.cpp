@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/content/content.h"
 #include "engine/core/fault.h"
 #include "engine/core/format.h"
+#include "launch/designer_tables.h"
 #include "launch/folders.h"
 #include "rig/script.h"
 
@@ -71,7 +73,8 @@ std::vector<std::string> NamesOf(const std::string& what) {
 
 int CheckContent() {
     const Engine engine({FindContentFolder()});
-    const std::vector<std::string> mistakes = Content::Check();
+    std::vector<std::string> mistakes = Content::Check();
+    std::ranges::move(DesignerTables::Mistakes(), std::back_inserter(mistakes));
     for (const std::string& mistake : mistakes) {
         std::cerr << mistake << '\n';
     }

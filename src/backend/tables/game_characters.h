@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/bundle.h"
+#include "engine/core/fields.h"
 
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@ struct GameCharacters {
         std::string key;
         Rarity rarity = Rarity::common;
         ObtainBy obtainBy = ObtainBy::NIL;
+        FIELDS(key, rarity, obtainBy)
     };
 
     GameCharacters();
 
     std::vector<Character> characters;
+    FIELDS(characters)
 
     /// Reads this table from the whole game store.
     void Load(const Bundle& store);

@@ -32,6 +32,7 @@ struct Entry {
     /// "{0}" stands for the target.
     std::string description;
     QuestPointsNeeded pointsNeeded;
+    FIELDS(type, description, pointsNeeded)
 
     /// "Win 3 times", "Win 3 times as Blue", "Win 3 times in Payload". `display` names the
     /// character or mode that the quest is bound to.
@@ -51,4 +52,5 @@ struct GameQuests {
     /// The chest that each step of the special quest pays.
     std::vector<int> specialChestTiers = {1, 2, 3};
     std::vector<Quest::Entry> entries;
+    FIELDS(dailySeasonPoints, weeklySeasonPoints, specialChestTiers, entries)
 };

@@ -23,6 +23,7 @@ struct GameGacha {
 struct GameGameModes {
     std::vector<std::string> modes = {GameModeKeys::ORB_RUSH, GameModeKeys::BATTLE_ROYALE,
                                       GameModeKeys::PAYLOAD, GameModeKeys::RPS_MODE};
+    FIELDS(modes)
 };
 
 struct UpgradeValues {
