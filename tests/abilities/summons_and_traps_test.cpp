@@ -1,10 +1,13 @@
 #include "abilities/summons/tesla_coil_tower.h"
 #include "abilities/traps/decay_objects.h"
 #include "ai/ai_handler.h"
+#include "arena/hud/nickname.h"
+#include "arena/hud/stun_bar_hud.h"
 #include "arena/level/destructable_object.h"
 #include "characters/movement/player_movement.h"
 #include "characters/orb_handler.h"
 #include "engine/core/format.h"
+#include "engine/ui/label.h"
 #include "support/ability_test.h"
 
 namespace {
@@ -79,6 +82,22 @@ TEST_F(Followers, OneFollowerIsMovedByEveryThrowAndComesBackFitToFight) {
     const auto enemy = AddEnemy({-8.5F, 0, 0});
     Run(1);
     EXPECT_GT(HpLost(enemy), 0);
+}
+
+TEST_F(Followers, TheFollowerKeepsItsOwnersNameForTheKillFeedAndShowsNoSecondOne) {
+    hero->NicknameTarget()->SetNickname("Sprout");
+    hero->NicknameTarget()->SetCategory(NickNameUI::Category::BLUE);
+    Summon({0, 0, 0.5F});
+    EXPECT_EQ(follower->NicknameTarget()->GetNickname(), "Sprout");
+    EXPECT_EQ(follower->NicknameTarget()->GetCategory(), NickNameUI::Category::BLUE);
+    const auto isShown = [](Ref<PlayerHandler> character) {
+        const Ref<Label> name =
+            character->NicknameTarget()->target->GetInChildren<Label>(Inactive::Include);
+        return name && name->GetEntity()->IsActive() && name->Text() == "Sprout";
+    };
+    EXPECT_TRUE(isShown(hero));
+    EXPECT_FALSE(isShown(follower)) << "a second Sprout beside the first";
+    EXPECT_TRUE(follower->GetEntity()->GetInChildren<StunBarHUD>()->GetEntity()->IsActive());
 }
 
 TEST_F(Followers, APushOfTheCasterCallsTheFollowerOff) {
