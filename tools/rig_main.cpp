@@ -64,6 +64,8 @@ int main(int count, char** values) {
                     "autopilot, or novice: walks to candy and enemies, taps, never dodges")
         ->transform(CLI::CheckedTransformer(std::map<std::string, Autopilot::Style>{
             {"autopilot", Autopilot::Style::Practised}, {"novice", Autopilot::Style::Novice}}));
+    match.add_flag("--labels", matchOptions.watchLabels,
+                   "Watch whether anything covers the player's own label");
     CLI::App& monkey = *app.add_subcommand("monkey", "Tap, drag and type at random from launch");
     monkey.add_option("--steps", steps, "How many things to do");
     monkey.add_option("--account", subject, "Begin as 'veteran' instead of with a first launch");

@@ -1,18 +1,34 @@
 #include "arena/hud/kill_feed.h"
+#include "arena/hud/nickname.h"
 #include "arena/hud/overlays.h"
 #include "arena/hud/powerup_huds.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
 #include "engine/content/content.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/ui.h"
 #include "meta/emotes/emote_display.h"
 #include "support/arena_test.h"
 
 namespace {
 
 using HudTest = ArenaTest;
+
+Ref<Label> NameOf(Ref<PlayerHandler> character) {
+    return character->NicknameTarget()->target->GetInChildren<Label>();
+}
+
+Ref<StunBarHUD> BarOf(Ref<PlayerHandler> character) {
+    return character->GetEntity()->GetInChildren<StunBarHUD>();
+}
+
+bool Overlap(const Area& a, const Area& b) {
+    return !a.Intersection(b).Grown(-1).IsEmpty();
+}
 
 TEST_F(HudTest, BarsTakeTheColourOfTheirSideUnlessOneWasChosenFirst) {
     OpenArena();
@@ -51,6 +67,52 @@ TEST_F(HudTest, NumbersThatFloatUpTogetherStartApart) {
     EXPECT_GT(Distance(first, third), 50);
     rig->Wait(1.5);
     EXPECT_EQ(startOfNext("7"), first) << "once all are gone, back where the first started";
+}
+
+TEST_F(HudTest, ACrowdGivesWayToThePlayersOwnLabelAndNumbersKeepOffEveryName) {
+    OpenArena();
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    const Vec3 spot{-8, 0, 0};
+    Place(player, spot);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        Place(others[i], spot + Vec3(0.3F * float(i) - 0.6F, 0, 0.2F * float(i % 2)));
+    }
+    for (const Ref<PlayerHandler>& enemy : enemies) {
+        BarOf(enemy)->CreateTextFeedback("868", false);
+    }
+    BarOf(player)->CreateTextFeedback("66", false);
+    rig->Wait(0.3);
+
+    const Ref<Canvas> ownCanvas = BarOf(player)->GetEntity()->GetInParent<Canvas>();
+    EXPECT_EQ(NameOf(player)->color, Color::Hex(0xa4f57f)) << "in the player's own colour";
+    std::vector<Canvas*> inWorld = Canvas::InDrawOrder();
+    std::erase_if(inWorld, [](const Canvas* it) { return it->space != Canvas::Space::World; });
+    EXPECT_EQ(inWorld.back(), ownCanvas.Get()) << "drawn over the others";
+    const Area ownName = Ui::TextArea(*NameOf(player)).value();
+    const Area ownBar = Ui::ScreenArea(BarOf(player)->GetEntity()).value();
+    std::vector<Area> names = {ownName, ownBar};
+    int moved = 0;
+    for (const Ref<PlayerHandler>& other : others) {
+        const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
+        const Area name = Ui::TextArea(*NameOf(other)).value();
+        const Area bar = Ui::ScreenArea(BarOf(other)->GetEntity()).value();
+        for (const Area& area : {name, bar}) {
+            const bool covers = Overlap(area, ownName) || Overlap(area, ownBar);
+            EXPECT_TRUE(!covers || canvas->Alpha() < 0.5F) << NameOf(other)->Text();
+        }
+        moved += canvas->ToScreen()->origin != ownCanvas->ToScreen()->origin ? 1 : 0;
+        names.insert(names.end(), {name, bar});
+    }
+    EXPECT_GT(moved, 0) << "some stack up out of the way";
+    for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
+        for (const Ref<Entity>& number : BarOf(character)->FloatingTexts()) {
+            const Area ink = Ui::TextArea(*number->GetInChildren<Label>()).value();
+            for (const Area& name : names) {
+                EXPECT_FALSE(Overlap(ink, name)) << number->GetInChildren<Label>()->Text();
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {

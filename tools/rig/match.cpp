@@ -6,6 +6,7 @@
 #include "analytics/game/session_recorder.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/rps_manager.h"
+#include "characters/player_handler.h"
 #include "engine/content/content.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "meta/gold_madness/gold_madness_hud.h"
 #include "rig/account.h"
 #include "rig/autopilot.h"
+#include "rig/label_watch.h"
 #include "rig/match_observer.h"
 #include "rig/rig.h"
 #include "rig/script.h"
@@ -62,9 +64,19 @@ struct Session {
         return true;
     }
 
+    /// Watches the player's own label while the match is on; true at its most crowded moment yet.
+    bool WatchLabels() {
+        const auto player = std::ranges::find_if(
+            observer.Characters(), [](const auto& it) { return it && it->IsClient(); });
+        const bool isOn =
+            GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING;
+        return isOn && player != observer.Characters().end() && labels.Update(**player);
+    }
+
     Rig& rig;
     std::string scene;
     MatchObserver observer;
+    LabelWatch labels;
     Autopilot autopilot;
     int frames = 0;
 };
@@ -164,6 +176,10 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
             if (options.draw) {
                 drawn.Draw(rig);
             }
+            const bool isBusiest = options.watchLabels && session.WatchLabels();
+            if (options.takeShots && isBusiest) {
+                rig.Shot(Format("{0} busiest.png", options.scene));
+            }
             if (options.takeShots && session.frames % kFramesPerShot == kFramesPerShot / 4) {
                 rig.Shot(Format("{0} {1:00}.png", options.scene, session.frames / kFramesPerShot));
             }
@@ -180,7 +196,11 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
                                 {"cpuSeconds", Rounded(CpuSeconds() - cpuAtLoad)},
                                 {"faults", Faults::Count()},
                                 {"digest", session.observer.Digest()},
-                                {"characters", session.observer.Report()}});
+                                {"characters", session.observer.Report()},
+                                {"sharedNames", session.observer.SharedNames()}});
+    if (options.watchLabels) {
+        report.Set("ownLabel", session.labels.Report());
+    }
     if (RPSManager::instance) {
         report.Set("winningTeam", RPSManager::instance->teamTotalScore().front().TeamID);
     }

@@ -18,6 +18,9 @@ struct MatchOptions {
     bool draw = false;
     /// Saves a picture every few seconds.
     bool takeShots = false;
+    /// Reports how often anything covered the player's own label and, with shots, saves a picture
+    /// of the moment most crowded around them.
+    bool watchLabels = false;
 };
 
 /// Logs in, selects the map's mode and loads the map, as matchmaking would.

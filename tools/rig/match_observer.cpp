@@ -7,6 +7,7 @@
 #include "abilities/abilities.h"
 #include "abilities/ability_handler.h"
 #include "ai/perception.h"
+#include "arena/hud/nickname.h"
 #include "arena/level/hazards.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb_carrier.h"
@@ -15,11 +16,20 @@
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/label.h"
 
 namespace {
 
 /// Whoever walks and stays within this distance of one spot is not getting anywhere.
 constexpr float kTreadingRadius = 0.75F;
+/// How often, in frames, the labels' names are compared.
+constexpr int kNameCheckFrames = 30;
+
+/// What a character's label shows; empty while it shows none.
+std::string ShownName(const NickNameUI::NicknameTarget& nickname) {
+    const Ref<Label> label = nickname.target ? nickname.target->GetInChildren<Label>() : nullptr;
+    return label && label->GetEntity()->IsActive() ? label->Text() : "";
+}
 
 bool IsOut(const PlayerHandler& character) {
     const BasicMovement& body = *character.BasicMovement();
@@ -40,6 +50,9 @@ void MatchObserver::Spell::Extend(bool goesOn) {
 
 void MatchObserver::Update() {
     NoticeNewObjects();
+    if (frames++ % kNameCheckFrames == 0) {
+        LookForSharedNames();
+    }
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (!characters[i]) {
             continue;
@@ -63,6 +76,24 @@ void MatchObserver::Update() {
              {position.x, position.y, position.z, character.StunHandler()->currHp}) {
             Hash(value);
         }
+    }
+}
+
+void MatchObserver::LookForSharedNames() {
+    std::map<std::string, int> shown;
+    for (const Ref<NickNameUI::NicknameTarget>& nickname : FindAll<NickNameUI::NicknameTarget>()) {
+        const std::string name = ShownName(*nickname);
+        shown[name] += name.empty() ? 0 : 1;
+    }
+    for (const auto& [name, labels] : shown) {
+        if (labels > 1) {
+            sharedNames.insert(name);
+        }
+    }
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const std::string name =
+            characters[i] ? ShownName(*characters[i]->NicknameTarget()) : std::string();
+        records[i].name = name.empty() ? records[i].name : name;
     }
 }
 
@@ -136,11 +167,20 @@ std::string MatchObserver::Digest() const {
     return fmt::format("{:016x}", digest);
 }
 
+Bundle MatchObserver::SharedNames() const {
+    Bundle list = Bundle::EmptyList();
+    for (const std::string& name : sharedNames) {
+        list.Add(name);
+    }
+    return list;
+}
+
 Bundle MatchObserver::Report() const {
     Bundle list = Bundle::EmptyList();
     for (const Record& record : records) {
         const double stuck = std::max(record.treading.longest, record.held.longest);
         list.Add(Bundle::Of({{"key", record.key},
+                             {"name", record.name},
                              {"team", record.team},
                              {"bot", record.isBot},
                              {"normalCasts", record.normalCasts},

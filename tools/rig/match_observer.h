@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     /// An entry for each character. Knock-outs and wall hits are those it suffered; candies are
     /// those it held when last seen.
     Bundle Report() const;
+    /// The names that two labels showed at the same time.
+    Bundle SharedNames() const;
 
 private:
     struct AbilitySeen {
@@ -36,6 +39,8 @@ private:
     };
     struct Record {
         std::string key;
+        /// As its label shows it.
+        std::string name;
         int team = 0;
         bool isBot = false;
         int normalCasts = 0;
@@ -57,10 +62,14 @@ private:
     static void CountCasts(const PlayerHandler& character, Record& record);
     static void TimeBeingStuck(const PlayerHandler& character, Record& record);
     void Hash(float value);
+    /// Notes the names that two labels showed at once, followers' included.
+    void LookForSharedNames();
 
     std::vector<Ref<PlayerHandler>> characters;
     std::vector<Record> records;
     ObjectId newestSeen = 0;
+    int frames = 0;
+    std::set<std::string> sharedNames;
     /// FNV-1a.
     std::uint64_t digest = 0xcbf29ce484222325;
 };

@@ -18,7 +18,7 @@ void NicknameTarget::SetCategory(Category newCategory) {
     if (hud) {
         hud->GetEntity()->Destroy();
     }
-    hud = Instantiate(templates.Of(category), target);
+    hud = Instantiate(isOwn ? templates.own : templates.Of(category), target);
     hud->SetText(nickname);
 }
 
@@ -26,6 +26,12 @@ void NicknameTarget::SetNickname(const std::string& newNickname) {
     nickname = newNickname;
     if (hud) {
         hud->SetText(nickname);
+    }
+}
+
+void NicknameTarget::ShowAsOwn() {
+    if (!std::exchange(isOwn, true) && hud) {
+        SetCategory(category);
     }
 }
 

@@ -24,7 +24,9 @@ public:
         Ref<NicknameHUD> red;
         Ref<NicknameHUD> blue;
         Ref<NicknameHUD> yellow;
-        FIELDS(red, blue, yellow)
+        /// The player's own, whatever its side.
+        Ref<NicknameHUD> own;
+        FIELDS(red, blue, yellow, own)
 
         Ref<NicknameHUD> Of(Category side) const;
     };
@@ -43,11 +45,14 @@ public:
     void SetCategory(Category newCategory);
     const std::string& GetNickname() const { return nickname; }
     void SetNickname(const std::string& newNickname);
+    /// From now on the label is the player's own, so that they find themselves at once.
+    void ShowAsOwn();
 
 private:
     Ref<NicknameHUD> hud;
     std::string nickname;
     Category category = Category::BLUE;
+    bool isOwn = false;
 };
 
 }  // namespace NickNameUI

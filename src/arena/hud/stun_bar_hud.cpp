@@ -1,5 +1,6 @@
 #include "arena/hud/stun_bar_hud.h"
 
+#include "arena/hud/world_labels.h"
 #include "arena/match/game_room_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
@@ -120,6 +121,20 @@ void StunBarHUD::CreateTextFeedback(const std::string& text, bool isAdd) {
     feedback->GetInChildren<Animator>()->SetTrigger(isAdd ? dmgFBData->DamageTakenTrigger
                                                           : dmgFBData->DamageHealTrigger);
     feedback->Destroy(dmgFBData->TimeToDestroy);
+    floatingTexts.push_back(feedback);
+}
+
+const std::vector<Ref<Entity>>& StunBarHUD::FloatingTexts() {
+    std::erase_if(floatingTexts, [](const Ref<Entity>& text) { return !text; });
+    return floatingTexts;
+}
+
+void StunBarHUD::OnEnable() {
+    WorldLabels::Register(this);
+}
+
+void StunBarHUD::OnDisable() {
+    WorldLabels::Unregister(this);
 }
 
 void SkillBarHud::SpawnSkillBar(int amount, bool isActivate) {

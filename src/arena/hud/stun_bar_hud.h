@@ -65,8 +65,13 @@ public:
     /// Floats a text up from the bar, in the style of healing or of damage. Texts that float at
     /// the same time start apart.
     void CreateTextFeedback(const std::string& text, bool isAdd);
+    /// The texts sent up that are still floating.
+    const std::vector<Ref<Entity>>& FloatingTexts();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     Ref<Image> currHealthBar;
     float previousFillAmount = 1;
     float previousHP = -1;
@@ -76,6 +81,7 @@ private:
     int stackPlace = 0;
     /// When the last text sent up is gone.
     float stackEnds = 0;
+    std::vector<Ref<Entity>> floatingTexts;
 };
 
 /// The charges of a character's normal ability, as a row of segments.

@@ -59,8 +59,14 @@ std::optional<Affine> Canvas::ToScreen() const {
     if (point.z <= 0) {
         return std::nullopt;
     }
-    const Vec3 size = entity->LocalScale() * scale;
-    return Affine{{size.x, 0}, {0, size.y}, point};
+    const Vec3 size = entity->LocalScale() * scale * placedScale;
+    return Affine{{size.x, 0}, {0, size.y}, Vec2(point) + placedShift * scale};
+}
+
+void Canvas::SetScreenPlacement(Vec2 shift, float scale, float alpha) {
+    placedShift = shift;
+    placedScale = scale;
+    placedAlpha = alpha;
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {

@@ -28,6 +28,11 @@ public:
     /// The screen's size in canvas units.
     static Vec2 ScreenSize();
 
+    /// For a world canvas: where it shows beside its object's point, in canvas units, and how large
+    /// and opaque, so that labels over a crowd can make way for each other. Kept out of content.
+    void SetScreenPlacement(Vec2 shift, float scale, float alpha);
+    float Alpha() const { return placedAlpha; }
+
     bool IsRoot() const;
     Area LocalArea() const;
     /// From the canvas's own space to screen pixels; none when it cannot be seen.
@@ -41,6 +46,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FitScreen();
+
+    Vec2 placedShift{0};
+    float placedScale = 1;
+    float placedAlpha = 1;
 };
 
 /// Fades or switches off everything below it.

@@ -84,6 +84,7 @@ void Run(Purpose purpose, const Visitor& visit) {
         }
         UiNode root{canvas->GetEntity().Get(), canvas->LocalArea(), *toScreen, WholeScreen()};
         root.isInWorld = canvas->space == Canvas::Space::World;
+        root.alpha = canvas->Alpha();
         root.takesPointer = !root.isInWorld;
         Descend(root, purpose, visit);
     }

@@ -97,6 +97,16 @@ std::optional<Area> ScreenArea(Ref<Entity> entity) {
     return toScreen ? std::optional(toScreen->Bounds(Rect::AreaOf(*entity))) : std::nullopt;
 }
 
+std::optional<Area> TextArea(const Label& label) {
+    const std::optional<Area> area = Ui::ScreenArea(label.GetEntity());
+    if (!area || label.Text().empty() || !label.GetEntity()->IsActive()) {
+        return std::nullopt;
+    }
+    const Vec2 units = glm::max(Rect::AreaOf(*label.GetEntity()).Size(), Vec2(1));
+    const Vec2 text = glm::min(label.Measure(Vec2(0)), units);
+    return Area::Around(area->Center(), text * area->Size() / units);
+}
+
 std::optional<Vec2> TapPoint(Ref<Entity> entity) {
     return TouchTargets().TapPoint(entity);
 }

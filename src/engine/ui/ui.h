@@ -34,6 +34,9 @@ bool CoversScreen();
 Ref<Entity> HitTest(Vec2 screenPoint);
 /// The object's rectangle in screen pixels; none when it is not on a canvas.
 std::optional<Area> ScreenArea(Ref<Entity> entity);
+/// The part of a label's rectangle that its text covers, in screen pixels, for a centred label;
+/// none when it is not on a canvas, switched off or empty.
+std::optional<Area> TextArea(const Label& label);
 /// A screen point at which a tap reaches the object, or the control that it is part of; none when
 /// it is hidden, covered, scrolled away or switched off.
 std::optional<Vec2> TapPoint(Ref<Entity> entity);

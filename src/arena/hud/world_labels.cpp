@@ -1,0 +1,334 @@
+#include "arena/hud/world_labels.h"
+
+#include <algorithm>
+
+#include "arena/hud/nickname.h"
+#include "arena/hud/orb_count_hud.h"
+#include "arena/hud/stun_bar_hud.h"
+#include "characters/player_handler.h"
+#include "engine/content/register.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui.h"
+#include "foundation/helpers/player_handler_extension.h"
+
+REGISTER(WorldLabels)
+
+namespace {
+
+std::vector<Ref<StunBarHUD>> registered;
+
+/// The ways in which a label gives way, tried in order: steps up (and a few down) in canvas units,
+/// then the same smaller and fainter.
+struct Choice {
+    float rise = 0;
+    float scale = 1;
+    float alpha = 1;
+};
+constexpr float kStep = 16;
+constexpr float kRises[] = {0, 1, 2, -1, 3, 4, -2, 5, 6};
+constexpr float kShrunk = 0.8F;
+constexpr float kShrunkAlpha = 0.7F;
+constexpr int kChoices = 2 * int(std::size(kRises));
+constexpr Choice ChoiceAt(int index) {
+    const int rises = int(std::size(kRises));
+    const bool isShrunk = index >= rises;
+    return {kRises[index % rises] * kStep, isShrunk ? kShrunk : 1, isShrunk ? kShrunkAlpha : 1};
+}
+/// Where even those find no room, the label shows this small and faint where it covers least.
+constexpr float kSmallest = 0.65F;
+constexpr float kFaintAlpha = 0.35F;
+/// Seconds that a lower place must stay free before a label moves back down to it.
+constexpr float kSettleSeconds = 0.3F;
+/// How quickly what is shown follows where a label is put, per second.
+constexpr float kFollowRate = 20;
+/// Pixels by which two shapes may touch without either covering the other.
+constexpr float kTouch = 1;
+/// A floating number steps aside by this many pixels at a time, at most this many times.
+constexpr float kNumberStep = 14;
+constexpr int kNumberSteps = 8;
+/// A label's parts are measured again this often, in frames, and whenever its name changes or its
+/// candy count shows or hides.
+constexpr int kRemeasureFrames = 30;
+/// A label faded below this by a bush is not there for anyone to make way for.
+constexpr float kUnseen = 0.05F;
+
+bool Overlaps(const Area& a, const Area& b) {
+    const Area both = a.Intersection(b.Grown(-kTouch));
+    return !both.IsEmpty();
+}
+
+bool OverlapsAny(const Area& area, const std::vector<Area>& others) {
+    return std::ranges::any_of(others, [&](const Area& other) { return Overlaps(area, other); });
+}
+
+float OverlapOf(const Area& area, const std::vector<Area>& others) {
+    float sum = 0;
+    for (const Area& other : others) {
+        const Area both = area.Intersection(other);
+        sum += both.IsEmpty() ? 0 : both.Width() * both.Height();
+    }
+    return sum;
+}
+
+Area Unite(const Area& a, const Area& b) {
+    if (a.IsEmpty()) {
+        return b;
+    }
+    return b.IsEmpty() ? a : Area{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Area InkOf(const ::Label& label) {
+    return Ui::TextArea(label).value_or(Area{});
+}
+
+Area AreaOf(Ref<Entity> entity) {
+    if (!entity || !entity->IsActive()) {
+        return {};
+    }
+    return Ui::ScreenArea(entity).value_or(Area{});
+}
+
+float Approach(float shown, float target, float rate) {
+    return shown + (target - shown) * rate;
+}
+
+}  // namespace
+
+/// One character's label as this frame found it, before it was placed.
+struct WorldLabels::Label {
+    Ref<StunBarHUD> bar;
+    Ref<Canvas> canvas;
+    bool isOwn = false;
+    float distance = 0;
+    /// The canvas's point on the screen, about which the label shrinks.
+    Vec2 point{0};
+    /// Name, bar and candy count together, in screen pixels, as they stand unmoved.
+    Area block;
+};
+
+void WorldLabels::Register(Ref<StunBarHUD> bar) {
+    registered.push_back(bar);
+}
+
+void WorldLabels::Unregister(const StunBarHUD* bar) {
+    std::erase_if(registered, [bar](const Ref<StunBarHUD>& it) { return it.Get() == bar; });
+}
+
+void WorldLabels::OnDestroy() {
+    placements.clear();
+    labelParts.clear();
+}
+
+Routine WorldLabels::PlaceEachFrame() {
+    while (true) {
+        co_await EndOfFrame();
+        Place();
+    }
+}
+
+void WorldLabels::Place() {
+    std::erase_if(labelParts, [](const auto& it) { return !it.second.bar; });
+    std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
+    std::vector<Label> labels = Gather();
+    std::vector<Area> taken;
+    int order = int(labels.size());
+    for (Label& label : labels) {
+        PlaceLabel(label, taken);
+        // The first placed is drawn over the rest.
+        label.canvas->order = order--;
+    }
+    PlaceNumbers(labels, taken);
+}
+
+WorldLabels::Parts WorldLabels::PartsOf(Ref<StunBarHUD> bar) {
+    Parts parts{.canvas = bar->GetEntity()->GetInParent<Canvas>()};
+    parts.character =
+        parts.canvas ? parts.canvas->GetEntity()->GetInParent<PlayerHandler>() : nullptr;
+    if (parts.character && parts.character->NicknameTarget()) {
+        parts.nickname = parts.character->NicknameTarget();
+    }
+    parts.candy = parts.canvas ? parts.canvas->GetEntity()->GetInChildren<OrbCountHUD>() : nullptr;
+    parts.charges =
+        parts.canvas ? parts.canvas->GetEntity()->GetInChildren<SkillBarHud>() : nullptr;
+    return parts;
+}
+
+Area WorldLabels::Parts::Measure(const Affine& toScreen) const {
+    // In the canvas's own units, so that it holds however the canvas moves.
+    const auto inUnits = [&](const Area& pixels) {
+        if (pixels.IsEmpty()) {
+            return Area{};
+        }
+        const Vec2 from = toScreen.Unmap(pixels.min).value_or(Vec2(0));
+        const Vec2 to = toScreen.Unmap(pixels.max).value_or(Vec2(0));
+        return Area{glm::min(from, to), glm::max(from, to)};
+    };
+    Area units = inUnits(AreaOf(bar->GetEntity()));
+    if (nickname && nickname->target) {
+        if (const Ref<::Label> text = nickname->target->GetInChildren<::Label>()) {
+            units = Unite(units, inUnits(InkOf(*text)));
+        }
+    }
+    if (candy) {
+        units = Unite(units, inUnits(AreaOf(candy->GetEntity())));
+    }
+    if (charges) {
+        units = Unite(units, inUnits(AreaOf(charges->skillBarParent)));
+    }
+    return units;
+}
+
+std::vector<WorldLabels::Label> WorldLabels::Gather() {
+    std::vector<Label> labels;
+    Ref<PlayerHandler> own;
+    for (const Ref<StunBarHUD>& bar : registered) {
+        auto found = labelParts.find(bar.Id());
+        if (found == labelParts.end()) {
+            found = labelParts.emplace(bar.Id(), PartsOf(bar)).first;
+        }
+        Parts& parts = found->second;
+        parts.bar = bar;
+        const Ref<Canvas>& canvas = parts.canvas;
+        if (!canvas || canvas->space != Canvas::Space::World || !canvas->IsRunning()) {
+            continue;
+        }
+        canvas->SetScreenPlacement(Vec2(0), 1, 1);
+        const std::optional<Affine> toScreen = canvas->ToScreen();
+        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
+        if (!toScreen || (group && group->alpha < kUnseen)) {
+            continue;
+        }
+        const bool candyShows = parts.candy && parts.candy->GetEntity()->IsActive();
+        const std::string& name = parts.nickname ? parts.nickname->GetNickname() : parts.shownName;
+        if (--parts.age < 0 || candyShows != parts.candyShown || name != parts.shownName) {
+            parts.units = parts.Measure(*toScreen);
+            parts.age = kRemeasureFrames;
+            parts.candyShown = candyShows;
+            parts.shownName = name;
+        }
+        Label label{.bar = bar,
+                    .canvas = canvas,
+                    .point = toScreen->origin,
+                    .block = toScreen->Bounds(parts.units)};
+        label.isOwn = parts.character && !parts.character->isMinorCharacter &&
+                      PlayerHandlerExtension::GetIsLocalPlayer(parts.character);
+        if (label.isOwn) {
+            own = parts.character;
+            parts.nickname->ShowAsOwn();
+        }
+        labels.push_back(label);
+    }
+    for (Label& label : labels) {
+        label.distance = own ? Distance(own->Position(), label.canvas->Position()) : 0;
+    }
+    std::ranges::stable_sort(labels, [](const Label& a, const Label& b) {
+        return std::tuple(!a.isOwn, a.distance) < std::tuple(!b.isOwn, b.distance);
+    });
+    return labels;
+}
+
+void WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
+    const float pixels = Canvas::ScaleFactor();
+    const auto areaAt = [&](int index, float scale) {
+        const Vec2 shift{0, ChoiceAt(index).rise * pixels};
+        return Area{label.point + (label.block.min - label.point) * scale + shift,
+                    label.point + (label.block.max - label.point) * scale + shift};
+    };
+    const auto isFree = [&](int index) {
+        return !OverlapsAny(areaAt(index, ChoiceAt(index).scale), taken);
+    };
+    Placement& placed = placements[label.bar.Id()];
+    int free = 0;
+    while (free < kChoices && !isFree(free)) {
+        ++free;
+    }
+    Choice choice;
+    if (free == kChoices) {
+        int least = 0;
+        for (int index = 1; index < kChoices; ++index) {
+            const bool isLess = OverlapOf(areaAt(index, kSmallest), taken) <
+                                OverlapOf(areaAt(least, kSmallest), taken);
+            least = isLess ? index : least;
+        }
+        placed.choice = least;
+        placed.lowerFreeFor = 0;
+        choice = {ChoiceAt(least).rise, kSmallest, kFaintAlpha};
+    } else {
+        const bool keepsEarlier = free < placed.choice && isFree(placed.choice);
+        placed.lowerFreeFor = keepsEarlier ? placed.lowerFreeFor + Time::UnscaledDelta() : 0;
+        if (!keepsEarlier || placed.lowerFreeFor >= kSettleSeconds) {
+            placed.choice = free;
+            placed.lowerFreeFor = 0;
+        }
+        choice = ChoiceAt(placed.choice);
+    }
+    taken.push_back(areaAt(placed.choice, choice.scale));
+
+    const float rate = std::min(1.0F, Time::UnscaledDelta() * kFollowRate);
+    placed.shift = glm::mix(placed.shift, Vec2(0, choice.rise), rate);
+    placed.scale = Approach(placed.scale, choice.scale, rate);
+    placed.alpha = Approach(placed.alpha, choice.alpha, rate);
+    label.canvas->SetScreenPlacement(placed.shift, placed.scale, placed.alpha);
+}
+
+void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, const std::vector<Area>& taken) {
+    std::vector<Area> avoided = taken;
+    std::unordered_map<ObjectId, Floating> kept;
+    for (const Label& label : labels) {
+        const float unitPixels = Canvas::ScaleFactor() * label.canvas->GetEntity()->LocalScale().x *
+                                 placements[label.bar.Id()].scale;
+        for (const Ref<Entity>& number : label.bar->FloatingTexts()) {
+            const auto seen = floating.find(number.Id());
+            Floating it = seen != floating.end() ? seen->second : Floating::Of(number);
+            if (!it.rect) {
+                continue;
+            }
+            // Its text stays the same while it floats: only where it stands is asked each frame.
+            const std::optional<Area> box = Ui::ScreenArea(it.text->GetEntity());
+            if (!box || !it.text->GetEntity()->IsActive()) {
+                kept[number.Id()] = it;
+                continue;
+            }
+            const Area ink = Area::Around(box->Center(), it.textUnits * box->Size() / it.boxUnits);
+            // The ink as it would stand at a given step aside, in pixels from where it is now.
+            const Vec2 now = it.shift * unitPixels;
+            const auto inkAt = [&](Vec2 aside) {
+                return Area{ink.min - now + aside, ink.max - now + aside};
+            };
+            Vec2 best = now;
+            if (OverlapsAny(inkAt(best), avoided)) {
+                for (int step = 1; step <= kNumberSteps; ++step) {
+                    const float reach = float(step) * kNumberStep;
+                    const Vec2 tries[] = {{reach, 0}, {0, -reach}, {-reach, 0}, {reach, -reach}};
+                    const auto found = std::ranges::find_if(
+                        tries, [&](Vec2 aside) { return !OverlapsAny(inkAt(aside), avoided); });
+                    if (found != std::end(tries)) {
+                        best = *found;
+                        break;
+                    }
+                }
+            }
+            if (best != now) {
+                it.shift = best / unitPixels;
+                it.rect->SetAnchoredPosition(it.start + it.shift);
+            }
+            avoided.push_back(inkAt(best));
+            kept[number.Id()] = it;
+        }
+    }
+    floating = std::move(kept);
+}
+
+WorldLabels::Floating WorldLabels::Floating::Of(Ref<Entity> number) {
+    Floating it{.rect = number->Get<Rect>(), .text = number->GetInChildren<::Label>()};
+    if (!it.rect || !it.text) {
+        return {};
+    }
+    it.start = it.rect->AnchoredPosition();
+    it.boxUnits = glm::max(Rect::AreaOf(*it.text->GetEntity()).Size(), Vec2(1));
+    it.textUnits = glm::min(it.text->Measure(Vec2(0)), it.boxUnits);
+    return it;
+}

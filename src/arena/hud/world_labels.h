@@ -1,0 +1,83 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/area.h"
+
+class Canvas;
+class Label;
+class OrbCountHUD;
+class Rect;
+class PlayerHandler;
+class SkillBarHud;
+class StunBarHUD;
+namespace NickNameUI {
+class NicknameTarget;
+}
+
+/// Once a frame, after everything has moved, places the labels over the characters (name, health
+/// bar, candy count) so that none prints over another. The player's own comes first, in its own
+/// colour, and is drawn last; then the others, nearest to the player first. A label that would
+/// overlap one already placed moves up by small steps, and past those shrinks and fades. Floating
+/// numbers then step aside from every name and bar. It changes nothing but what is drawn.
+class WorldLabels : public Component {
+public:
+    /// For the health bars, which every label has: they join while enabled.
+    static void Register(Ref<StunBarHUD> bar);
+    static void Unregister(const StunBarHUD* bar);
+
+private:
+    /// Where a label was put, as a step of the ways of giving way.
+    struct Placement {
+        int choice = 0;
+        /// How long a lower choice has been free, so that a label does not flicker between two.
+        float lowerFreeFor = 0;
+        Vec2 shift{0};
+        float scale = 1;
+        float alpha = 1;
+    };
+    struct Label;
+    /// What a label is made of, found once, and its size in its canvas's units, kept for a while.
+    struct Parts {
+        Ref<Canvas> canvas;
+        Ref<StunBarHUD> bar;
+        Ref<PlayerHandler> character;
+        Ref<NickNameUI::NicknameTarget> nickname;
+        Ref<OrbCountHUD> candy;
+        /// Shown on the player's own label alone.
+        Ref<SkillBarHud> charges;
+        Area units;
+        int age = 0;
+        bool candyShown = false;
+        std::string shownName;
+
+        Area Measure(const Affine& toScreen) const;
+    };
+    static Parts PartsOf(Ref<StunBarHUD> bar);
+
+    void OnStart() override { StartRoutine(PlaceEachFrame()); }
+    void OnDestroy() override;
+    Routine PlaceEachFrame();
+    void Place();
+    std::vector<Label> Gather();
+    void PlaceLabel(Label& label, std::vector<Area>& taken);
+    void PlaceNumbers(const std::vector<Label>& labels, const std::vector<Area>& taken);
+
+    std::unordered_map<ObjectId, Placement> placements;
+    std::unordered_map<ObjectId, Parts> labelParts;
+    /// A floating number: where it started and how far it has stepped aside, in its canvas's
+    /// units, and the size of its text within its box.
+    struct Floating {
+        Ref<Rect> rect;
+        Ref<::Label> text;
+        Vec2 start{0};
+        Vec2 shift{0};
+        Vec2 boxUnits{1};
+        Vec2 textUnits{0};
+
+        static Floating Of(Ref<Entity> number);
+    };
+    std::unordered_map<ObjectId, Floating> floating;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/bundle.h"
+#include "engine/ui/area.h"
+
+class PlayerHandler;
+
+/// Watches, frame by frame, whether anything drawn over the player's own name or health bar hides
+/// part of it, and how crowded the screen around them is.
+class LabelWatch {
+public:
+    /// Call once after each frame of play; true when the crowd around the player is the largest
+    /// yet, so that a picture of it can be taken.
+    bool Update(const PlayerHandler& player);
+    Bundle Report() const;
+
+private:
+    int framesSeen = 0;
+    int framesCovered = 0;
+    int framesTouched = 0;
+    float mostCrowded = 0;
+};
