@@ -39,6 +39,29 @@ void RequireInScene(const Entity& entity) {
 
 }  // namespace
 
+void ClassCasts::Insert(const std::type_info& type, std::ptrdiff_t offset) {
+    if (2 * (used + 1) > mask + 1) {
+        const Slot* old = slots;
+        const std::size_t oldSize = slots ? mask + 1 : 0;
+        const std::size_t size = std::max<std::size_t>(16, 2 * oldSize);
+        slots = new Slot[size]();
+        mask = size - 1;
+        used = 0;
+        for (std::size_t index = 0; index < oldSize; ++index) {
+            if (old[index].type != nullptr) {
+                Insert(*old[index].type, old[index].offset);
+            }
+        }
+        delete[] old;
+    }
+    std::size_t index = Hash(type) & mask;
+    while (slots[index].type != nullptr) {
+        index = (index + 1) & mask;
+    }
+    slots[index] = {&type, offset};
+    ++used;
+}
+
 Entity::Entity() = default;
 
 Entity::~Entity() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +13,56 @@
 
 class Component;
 class Scene;
+
+/// Where a T lies within each class of component that a query by type has met, or that the class
+/// is no T. A cast that fails walks the whole class tree and compares names, and most of a query's
+/// casts fail, so each T keeps its answers per class. Scene queries run on the main thread only.
+class ClassCasts {
+public:
+    /// Null, or the T within `object`, whose class is `type`.
+    template <class T, class From>
+    T* Cast(From* object, const std::type_info& type) {
+        std::ptrdiff_t offset = Find(type);
+        if (offset == kUnknown) {
+            T* cast = dynamic_cast<T*>(object);
+            offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(object) : kNone;
+            Insert(type, offset);
+        }
+        return offset == kNone ? nullptr
+                               : reinterpret_cast<T*>(reinterpret_cast<char*>(object) + offset);
+    }
+
+private:
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN + 1;
+    struct Slot {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+    };
+
+    std::ptrdiff_t Find(const std::type_info& type) const {
+        if (slots == nullptr) {
+            return kUnknown;
+        }
+        for (std::size_t index = Hash(type) & mask;; index = (index + 1) & mask) {
+            if (slots[index].type == &type) {
+                return slots[index].offset;
+            }
+            if (slots[index].type == nullptr) {
+                return kUnknown;
+            }
+        }
+    }
+    static std::size_t Hash(const std::type_info& type) {
+        return reinterpret_cast<std::uintptr_t>(&type) >> 4;
+    }
+    void Insert(const std::type_info& type, std::ptrdiff_t offset);
+
+    // Open addressing, at most half full; never freed, as classes live as long as the program.
+    Slot* slots = nullptr;
+    std::size_t mask = 0;
+    std::size_t used = 0;
+};
 
 /// Whether a search also looks at objects that are switched off.
 enum class Inactive { Skip, Include };
@@ -146,7 +198,12 @@ private:
 
     template <class T, class From>
     static T* Cast(From* component) {
-        return dynamic_cast<T*>(component);
+        if constexpr (std::is_base_of_v<T, From>) {
+            return component;
+        } else {
+            static constinit ClassCasts casts;
+            return casts.Cast<T>(component, typeid(*component));
+        }
     }
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
