@@ -1,5 +1,6 @@
 #include "engine/navigation/mesh_baker.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -102,7 +103,7 @@ RecastPtr<rcPolyMesh> BuildPolygons(const FloorGrid& grid, float walkerRadius) {
     return polygons;
 }
 
-std::unique_ptr<dtNavMesh> ToNavMesh(const rcPolyMesh& polygons) {
+std::vector<unsigned char> ToNavMesh(const rcPolyMesh& polygons) {
     dtNavMeshCreateParams params{};
     params.verts = polygons.verts;
     params.vertCount = polygons.nverts;
@@ -122,23 +123,38 @@ std::unique_ptr<dtNavMesh> ToNavMesh(const rcPolyMesh& polygons) {
     unsigned char* data = nullptr;
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size));
-    auto mesh = std::make_unique<dtNavMesh>();
-    Require(dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)));
-    return mesh;
+    std::vector<unsigned char> baked(data, data + size);
+    dtFree(data);
+    return baked;
 }
 
 }  // namespace
 
-std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor,
+std::vector<unsigned char> BakeNavMesh(const Bounds& floor,
                                        std::span<const CollisionShape> obstacles,
                                        float walkerRadius) {
     if (floor.Size().x < kNavCellSize || floor.Size().z < kNavCellSize) {
-        return nullptr;
+        return {};
     }
     FloorGrid grid(floor);
     for (const CollisionShape& obstacle : obstacles) {
         grid.Cover(obstacle);
     }
     const auto polygons = BuildPolygons(grid, walkerRadius);
-    return polygons->npolys > 0 ? ToNavMesh(*polygons) : nullptr;
+    return polygons->npolys > 0 ? ToNavMesh(*polygons) : std::vector<unsigned char>();
+}
+
+std::unique_ptr<dtNavMesh> OpenNavMesh(std::span<const unsigned char> baked) {
+    if (baked.empty()) {
+        return nullptr;
+    }
+    // Detour keeps the data and frees it with the mesh.
+    auto* data = static_cast<unsigned char*>(dtAlloc(baked.size(), DT_ALLOC_PERM));
+    std::ranges::copy(baked, data);
+    auto mesh = std::make_unique<dtNavMesh>();
+    if (!dtStatusSucceed(mesh->init(data, static_cast<int>(baked.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return nullptr;
+    }
+    return mesh;
 }

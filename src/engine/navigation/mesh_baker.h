@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/physics/collision_shape.h"
 
@@ -11,7 +12,9 @@ class dtNavMesh;
 /// than half a walker's radius, gaps that a walker fits through start to close.
 inline constexpr float kNavCellSize = 0.25F;
 
-/// Gives nothing when no room is left to walk in.
-std::unique_ptr<dtNavMesh> BakeNavMesh(const Bounds& floor,
+/// The mesh as Detour stores it; empty when no room is left to walk in.
+std::vector<unsigned char> BakeNavMesh(const Bounds& floor,
                                        std::span<const CollisionShape> obstacles,
                                        float walkerRadius);
+/// The mesh of what `BakeNavMesh` gave; nothing for an empty or damaged one.
+std::unique_ptr<dtNavMesh> OpenNavMesh(std::span<const unsigned char> baked);

@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
 #include "engine/content/register.h"
+#include "engine/navigation/baked_paths.h"
 #include "engine/navigation/walkable_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -50,6 +51,7 @@ const WalkableMesh& NavMesh::Baked() {
     for (const Ref<PathObstacle>& place : FindAll<PathObstacle>()) {
         obstacles.push_back(CollisionShape::Sphere(place->Position(), place->radius));
     }
-    mesh = std::make_unique<WalkableMesh>(floor, obstacles, walkerRadius);
+    mesh = std::make_unique<WalkableMesh>(BakedPaths::Get(floor, obstacles, walkerRadius),
+                                          walkerRadius);
     return *mesh;
 }

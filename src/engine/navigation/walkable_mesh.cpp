@@ -32,7 +32,10 @@ struct WalkableMesh::Spot {
 
 WalkableMesh::WalkableMesh(const Bounds& floor, std::span<const CollisionShape> obstacles,
                            float walkerRadius)
-    : mesh(BakeNavMesh(floor, obstacles, walkerRadius)), walkerRadius(walkerRadius) {
+    : WalkableMesh(BakeNavMesh(floor, obstacles, walkerRadius), walkerRadius) {}
+
+WalkableMesh::WalkableMesh(std::span<const unsigned char> baked, float walkerRadius)
+    : mesh(OpenNavMesh(baked)), walkerRadius(walkerRadius) {
     if (mesh) {
         query = std::make_unique<dtNavMeshQuery>();
         query->init(mesh.get(), kMaxSearchNodes);

@@ -16,6 +16,8 @@ public:
     /// Bakes the rectangle under `floor`, leaving out the obstacles' footprints.
     WalkableMesh(const Bounds& floor, std::span<const CollisionShape> obstacles,
                  float walkerRadius);
+    /// A mesh baked before, as `BakeNavMesh` gives it.
+    WalkableMesh(std::span<const unsigned char> baked, float walkerRadius);
     ~WalkableMesh();
 
     NavPath FindPath(Vec3 from, Vec3 to) const;
