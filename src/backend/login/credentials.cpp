@@ -60,62 +60,84 @@ void BackendSystem::ClearGamerAndNetworkValues() {
     }
 }
 
-bool BackendSystem::RecoverStoredAccount() {
-    const StoredFile settings = StoredSettings::TakeFound();
-    const StoredFile credentials = CredentialStore::Current().TakeFound();
-    const bool isGuest = GetNetwork() == LOGIN_NETWORK::anonymous;
-    const std::string storedId = GamerId().empty() && isGuest ? NetworkID() : GamerId();
-    const std::string id = storedId.empty() ? CredentialStore::Current().Get(GamerIdKey) : storedId;
-    // A guest's token is its secret, and is stored first.
-    const std::string secret = GamerSecret().empty() && isGuest ? NetworkSecret() : GamerSecret();
-    const bool hasToken = !isGuest && !NetworkSecret().empty();
-    // Only a secret opens an account: an id is shown to friends and party members.
-    const bool canOpen = hasToken || (!id.empty() && !secret.empty());
-    if (canOpen && !hasToken && (storedId.empty() || !isGuest || GamerSecret().empty())) {
-        // Whatever was lost, the guest login has all that it needs again.
-        SetNetwork(std::string(EnumName(LOGIN_NETWORK::anonymous)), id, secret);
-        CredentialStore::Current().Set(GamerSecretKey, secret);
-        StoredSettings::SetString(GamerIdKey, id);
-    }
+namespace {
 
-    // What a file held may have been written since this launch began, and a missing file matters
-    // only where nothing else holds what it held. Where the keyring keeps the secrets there need
-    // not be a file at all.
-    const bool hasProof = hasToken || !secret.empty();
-    const auto isBroken = [](const StoredFile& file) {
-        return file.state == StoredFile::State::Empty || file.state == StoredFile::State::Damaged;
-    };
-    const auto isMissing = [](const StoredFile& file) {
-        return file.state == StoredFile::State::Missing;
-    };
-    const bool isSettingsLost =
-        isBroken(settings) || (isMissing(settings) && storedId.empty() && hasProof);
-    const bool isCredentialsLost = isBroken(credentials) || (isMissing(credentials) && !hasProof &&
-                                                             (!id.empty() || isSettingsLost));
-    const bool isAsLeft = canOpen && !storedId.empty();
-    const bool isFirstLaunch = id.empty() && !hasProof;
+/// What a launch found of the account that the device last logged in to.
+struct Remains {
+    StoredFile settings;
+    StoredFile credentials;
+    /// The id that the settings name, if any.
+    std::string storedId;
+    /// That, or else the id kept beside the secret.
+    std::string id;
+    bool hasProof = false;
+    bool canOpen = false;
+};
+
+bool IsBroken(const StoredFile& file) {
+    return file.state == StoredFile::State::Empty || file.state == StoredFile::State::Damaged;
+}
+
+/// One line on what became of the files and what the login does about it; nothing when all is as
+/// it was left, or when nothing tells the launch from a first one. What a file held may have been
+/// written since the launch began, and a missing file matters only where nothing else holds what
+/// it held: where the keyring keeps the secrets there need not be a file at all.
+std::string SayWhatIsLeft(const Remains& left) {
+    using enum StoredFile::State;
+    const bool isSettingsLost = IsBroken(left.settings) || (left.settings.state == Missing &&
+                                                            left.storedId.empty() && left.hasProof);
+    const bool isCredentialsLost =
+        IsBroken(left.credentials) || (left.credentials.state == Missing && !left.hasProof &&
+                                       (!left.id.empty() || isSettingsLost));
+    const bool isAsLeft = left.canOpen && !left.storedId.empty();
+    const bool isFirstLaunch = left.id.empty() && !left.hasProof;
     if (!isSettingsLost && !isCredentialsLost && (isAsLeft || isFirstLaunch)) {
-        return canOpen;
+        return {};
     }
     std::string line;
     if (isSettingsLost) {
-        line += settings.Describe() + "; ";
+        line += left.settings.Describe() + "; ";
     }
     if (isCredentialsLost) {
-        line += credentials.Describe() + "; ";
+        line += left.credentials.Describe() + "; ";
     }
-    if (canOpen) {
-        line += Format("the account {0} is opened again with the secret kept on this device", id);
-    } else if (!id.empty()) {
-        line += Format(
-            "the account {0} has no secret left here to open it with, so a new guest account is "
-            "made, and {0} is kept in the backend as it was",
-            id);
-    } else if (!secret.empty()) {
-        line += "the secret left here names no account, so a new guest account is made";
-    } else {
-        line += "nothing left here names an account, so a new guest account is made";
+    if (left.canOpen) {
+        return line + Format("the account {0} is opened again with the secret kept on this device",
+                             left.id);
     }
-    Log::Warning(line);
-    return canOpen;
+    if (!left.id.empty()) {
+        return line + Format(
+                          "the account {0} has no secret left here to open it with, so a new "
+                          "guest account is made, and {0} is kept in the backend as it was",
+                          left.id);
+    }
+    return line + (left.hasProof
+                       ? "the secret left here names no account, so a new guest account is made"
+                       : "nothing left here names an account, so a new guest account is made");
+}
+
+}  // namespace
+
+bool BackendSystem::RecoverStoredAccount() {
+    const bool isGuest = GetNetwork() == LOGIN_NETWORK::anonymous;
+    Remains left{.settings = StoredSettings::TakeFound(),
+                 .credentials = CredentialStore::Current().TakeFound(),
+                 .storedId = GamerId().empty() && isGuest ? NetworkID() : GamerId()};
+    left.id = left.storedId.empty() ? CredentialStore::Current().Get(GamerIdKey) : left.storedId;
+    // A guest's token is its secret, and is stored first.
+    const std::string secret = GamerSecret().empty() && isGuest ? NetworkSecret() : GamerSecret();
+    const bool hasToken = !isGuest && !NetworkSecret().empty();
+    left.hasProof = hasToken || !secret.empty();
+    // Only a secret opens an account: an id is shown to friends and party members.
+    left.canOpen = hasToken || (!left.id.empty() && !secret.empty());
+    if (left.canOpen && !hasToken && (left.storedId.empty() || !isGuest || GamerSecret().empty())) {
+        // Whatever was lost, the guest login has all that it needs again.
+        SetNetwork(std::string(EnumName(LOGIN_NETWORK::anonymous)), left.id, secret);
+        CredentialStore::Current().Set(GamerSecretKey, secret);
+        StoredSettings::SetString(GamerIdKey, left.id);
+    }
+    if (const std::string line = SayWhatIsLeft(left); !line.empty()) {
+        Log::Warning(line);
+    }
+    return left.canOpen;
 }
