@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Plays a first launch of the real game in a real window. Run under xvfb-run.
-#   window_test.sh FOLDER-OF-THE-PROGRAMS
+#   window_test.sh FOLDER-OF-THE-PROGRAMS [--fullscreen]
+# Under xvfb-run no window manager makes a window full screen, so --fullscreen on a screen larger
+# than 1280x720 plays as a window manager that refuses it would leave the game.
 set -euo pipefail
 bin=$1
+shift
 data=$(mktemp -d)
 game=
 trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$data"' EXIT
@@ -43,7 +46,7 @@ read -r x y < <(printf 'until text ACCEPT\nwait 1\nlocate ACCEPT\n' | "$bin/tumb
 # No keyring and no sound device may be reached from a test.
 cd /
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 \
-    "$bin/tumbo-fray" --data-dir "$data" --size 1280x720 &
+    "$bin/tumbo-fray" --data-dir "$data" --size 1280x720 "$@" &
 game=$!
 
 until_true "the splash scene" has_loaded "Splash Scene"

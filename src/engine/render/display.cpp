@@ -8,10 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/picture.h"
+#include "engine/render/window_system.h"
 
 namespace {
 
 constexpr glm::ivec2 kSmallestWindow{480, 270};
+/// By then a window manager has made the window full screen, if it is going to.
+constexpr int kFramesToGoFullScreen = 30;
 constexpr const char* kNoDisplay =
     "No display is available: start the game from a graphical desktop";
 
@@ -106,6 +109,7 @@ void Display::Open(const DisplayOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen && !offscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        isFullScreenAsked = true;
     }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.size.x, options.size.y, flags);
@@ -154,6 +158,20 @@ void Display::Present() {
         return;
     }
     SDL_GL_SwapWindow(window);
+    if (isFullScreenAsked && ++framesShown == kFramesToGoFullScreen) {
+        KeepFullScreenTrue();
+    }
+}
+
+void Display::KeepFullScreenTrue() {
+    const std::optional<glm::ivec2> real = WindowSystemSize(window);
+    if (!real || *real == WindowSize()) {
+        return;
+    }
+    Log::Warning(fmt::format("The window manager kept the window at {}x{}: playing in a window",
+                             real->x, real->y));
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, real->x, real->y);
 }
 
 void Display::SaveScreenshot(const std::filesystem::path& file) const {

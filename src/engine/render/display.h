@@ -21,6 +21,8 @@ struct DisplayOptions {
     bool fullscreen = false;
     /// Draws without a window, so that no display server is needed.
     bool offscreen = false;
+    bool isFullScreenAsked = false;
+    int framesShown = 0;
 };
 
 /// The surface that frames are drawn on, with its graphics context. At most one exists at a time;
@@ -49,8 +51,13 @@ public:
 private:
     void Open(const DisplayOptions& options);
     void Close();
+    /// A window manager may refuse to make the window full screen; it then plays as the window
+    /// that it is, since SDL would go on laying frames out for the whole screen.
+    void KeepFullScreenTrue();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool offscreen = false;
+    bool isFullScreenAsked = false;
+    int framesShown = 0;
 };

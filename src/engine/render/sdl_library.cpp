@@ -1,6 +1,7 @@
 // The window, input, clipboard and picture files, loaded on their first call: see SharedLibrary.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include "engine/core/shared_library.h"
 
@@ -44,6 +45,8 @@ FORWARD_TO_LIBRARY(Sdl, SDL_TouchDeviceType, SDL_GetTouchDeviceType, (SDL_TouchI
     (touchID))
 FORWARD_TO_LIBRARY(Sdl, void, SDL_GetWindowSize, (SDL_Window* window, int* w, int* h),
     (window, w, h))
+FORWARD_TO_LIBRARY(Sdl, SDL_bool, SDL_GetWindowWMInfo, (SDL_Window* window, SDL_SysWMinfo* info),
+    (window, info))
 FORWARD_TO_LIBRARY(Sdl, int, SDL_InitSubSystem, (Uint32 flags), (flags))
 FORWARD_TO_LIBRARY(Sdl, int, SDL_OpenURL, (const char* url), (url))
 FORWARD_TO_LIBRARY(Sdl, int, SDL_PollEvent, (SDL_Event* event), (event))
@@ -56,8 +59,12 @@ FORWARD_TO_LIBRARY(Sdl, SDL_bool, SDL_SetHint, (const char* name, const char* va
     (name, value))
 FORWARD_TO_LIBRARY(Sdl, SDL_bool, SDL_SetHintWithPriority,
     (const char* name, const char* value, SDL_HintPriority priority), (name, value, priority))
+FORWARD_TO_LIBRARY(Sdl, int, SDL_SetWindowFullscreen, (SDL_Window* window, Uint32 flags),
+    (window, flags))
 FORWARD_TO_LIBRARY(Sdl, void, SDL_SetWindowMinimumSize, (SDL_Window* window, int min_w, int min_h),
     (window, min_w, min_h))
+FORWARD_TO_LIBRARY(Sdl, void, SDL_SetWindowSize, (SDL_Window* window, int w, int h),
+    (window, w, h))
 FORWARD_TO_LIBRARY(Sdl, Uint32, SDL_WasInit, (Uint32 flags), (flags))
 FORWARD_TO_LIBRARY(Sdl, void, SDL_free, (void* mem), (mem))
 FORWARD_TO_LIBRARY(Sdl, char*, SDL_getenv, (const char* name), (name))
