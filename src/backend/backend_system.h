@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+class CloudGroup;
 class Gamer;
 class MyGameAnalyticsTracker;
 struct BackendCache;
@@ -245,6 +246,11 @@ public:
     /// granted), again after each failure, until it is stored.
     static void PostUntilStored(const std::string& currency, int amount,
                                 const std::string& description, Callback<> onStored);
+
+    /// Stores a group of calls for what is owed already, such as a reward and the record that it
+    /// was claimed, again after each refusal until it is stored; a group is stored whole or not at
+    /// all, so retrying it is safe. Offline, only the cached balance takes its posts.
+    static void StoreUntilStored(const CloudGroup& group, Callback<> onStored);
 
     /// Buys the current season's premium pass with gems, and mirrors it in the cache once stored.
     static void BuyPremiumPass(Callback<> onBought, BackendFailure onRefused);

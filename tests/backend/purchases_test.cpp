@@ -3,11 +3,14 @@
 #include "backend/tables/shop_tables.h"
 #include "engine/core/format.h"
 #include "foundation/gacha_item.h"
+#include "meta/modules/victory_challenge_module.h"
+#include "meta/modules/welcome_challenge_module.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "support/account_test.h"
 
-// Every purchase either takes its price and gives what it buys, or does neither: whichever of its
-// calls the backend refuses, and wherever the game is killed between them.
+// Every purchase either takes its price and gives what it buys, or does neither, and every claim
+// either pays and marks itself paid, or does neither: whichever of its calls the backend refuses,
+// and wherever the game is killed between them.
 
 namespace {
 
@@ -26,7 +29,7 @@ struct Purchase {
     /// The stored records it touches, set back before each try.
     std::vector<std::string> records;
     /// Makes it possible, for a deal by offering it; may be empty.
-    std::function<void()> offer;
+    std::function<void(Rig&)> offer;
     /// Starts it, with a callback for its outcome: "ok" or the reason for refusing it.
     std::function<void(std::function<void(const std::string&)>)> start;
     std::function<Parts(BackendPlayer& stored, const Money& before)> parts;
@@ -44,20 +47,24 @@ Bundle::List History(BackendPlayer& stored) {
     return stored.Ask("ledger.history", "{'limit': 0, 'offset': 0}")["history"].AsList();
 }
 
-/// Whether the ledger has a line for the item since `before` that `isWanted` accepts.
-bool HasPosted(BackendPlayer& stored, const Money& before, const std::string& item,
-               bool (*isWanted)(const Bundle&)) {
+/// Whether the ledger has a line of that description since `before` that `isWanted` accepts.
+bool HasPosted(
+    BackendPlayer& stored, const Money& before, const std::string& description,
+    bool (*isWanted)(const Bundle&) = [](const Bundle&) { return true; }) {
     const Bundle::List history = History(stored);
     return std::any_of(history.begin() + static_cast<std::ptrdiff_t>(before.rows), history.end(),
                        [&](const Bundle& row) {
-                           return row["description"] == "Purchase item " + item + " from shop" &&
-                                  isWanted(row["TxData"]);
+                           return row["description"] == description && isWanted(row["TxData"]);
                        });
+}
+
+std::string ShopLine(const std::string& item) {
+    return "Purchase item " + item + " from shop";
 }
 
 /// A chest's coins are posted in its own name.
 bool HasOpenedChest(BackendPlayer& stored, const Money& before, const std::string& item) {
-    return HasPosted(stored, before, item,
+    return HasPosted(stored, before, ShopLine(item),
                      [](const Bundle& amounts) { return amounts["Coin"].AsInt() > 0; });
 }
 
@@ -97,8 +104,8 @@ void StartShopPurchase(const std::string& key, std::function<void(const std::str
 }
 
 /// Makes this today's only deal, in the cache and the store alike.
-std::function<void()> Offering(const char* valueType, const char* costType) {
-    return [=] {
+std::function<void(Rig&)> Offering(const char* valueType, const char* costType) {
+    return [=](Rig&) {
         DailyDeals& deals = *BackendSystem::Cache().dailyDeals;
         const bool isFree = std::string_view(costType) == "Free";
         deals.shopDailyItems = {{.key = kDealKey,
@@ -172,7 +179,7 @@ std::vector<Purchase> AllPurchases() {
             GachaItem{.type = GachaItemType::Emote, .value = "Cool"}),
         Deal("Coin", "Free", {},
              [](BackendPlayer& stored, const Money& before) {
-                 return HasPosted(stored, before, kDealKey,
+                 return HasPosted(stored, before, ShopLine(kDealKey),
                                   [](const Bundle& amounts) { return amounts["Coin"] == 25; });
              }),
         Deal("ChestT1", "Free", {"USER_CHARACTERS"},
@@ -192,6 +199,64 @@ std::vector<Purchase> AllPurchases() {
              const int price = BackendSystem::GameSeason().premiumCost;
              return Parts{{"paid", stored.Gems() == before.gems - price},
                           {"given", IsPremium(stored)}};
+         }},
+    };
+}
+
+std::vector<Purchase> AllClaims() {
+    using VictoryChallenge::UserVictoryChallengeValue;
+    using VictoryChallenge::VictoryChallengeModule;
+    using WelcomeChallenge::WelcomeChallengeModule;
+    const auto stage = [](BackendPlayer& stored) {
+        const Bundle progresses =
+            stored.Value(WelcomeChallenge::UserWelcomeChallengeValue::KEY)["progresses"];
+        int highest = 0;
+        for (const Bundle& progress : progresses.AsList()) {
+            highest = std::max(highest, progress["stage"].AsInt());
+        }
+        return highest;
+    };
+    return {
+        {"a welcome stage",
+         {WelcomeChallenge::UserWelcomeChallengeValue::KEY},
+         [](Rig& rig) {
+             rig.Backend().data.gameStore.Set(
+                 "WELCOME_CHALLENGE",
+                 Json("{'categories': [{'type': 2, 'stages': [{'goal': 0, 'gems': 3}]}]}"));
+             LogIn(rig);
+             WelcomeChallengeModule::Instance()->Unlock();
+             WelcomeChallengeModule::Instance()->RetrievePoints();
+         },
+         [](std::function<void(const std::string&)> outcome) {
+             WelcomeChallengeModule::Instance()->CollectReward(
+                 WelcomeChallenge::WelcomeChallengeRequirementType::Win_X_Games,
+                 {Owner::App(), [outcome] { outcome("ok"); }});
+         },
+         [stage](BackendPlayer& stored, const Money& before) {
+             return Parts{{"paid", stored.Gems() == before.gems + 3},
+                          {"marked", stage(stored) == 1}};
+         }},
+        {"a victory day",
+         {UserVictoryChallengeValue::KEY, "USER_CHARACTERS", "USER_SKINS"},
+         [](Rig& rig) {
+             rig.Backend().data.gameStore.Set("VICTORY_CHALLENGE",
+                                              Json("{'entries': [{'wins': 1, 'gems': 5, 'shards': "
+                                                   "20, 'skin': 'Pharaoh Tumbo'}]}"));
+             LogIn(rig);
+             VictoryChallengeModule::Instance()->Win({});
+         },
+         [](std::function<void(const std::string&)> outcome) {
+             VictoryChallengeModule::Instance()->Collect(
+                 {Owner::App(), [outcome] { outcome("ok"); }});
+         },
+         [](BackendPlayer& stored, const Money& before) {
+             const Bundle days = stored.Value(UserVictoryChallengeValue::KEY)["entries"];
+             const bool isMarked =
+                 !days.AsList().empty() && !days.AsList()[0]["dateCollected"].AsString().empty();
+             return Parts{{"paid", stored.Gems() == before.gems + 5},
+                          {"marked", isMarked},
+                          {"shards", TumboExp(stored) == 20},
+                          {"skin", Holds(stored.Value("USER_SKINS")["own"], "Pharaoh Tumbo")}};
          }},
     };
 }
@@ -228,7 +293,7 @@ protected:
         }
         LogIn(*rig);
         if (GetParam().offer) {
-            GetParam().offer();
+            GetParam().offer(*rig);
             Settle();
         }
         BackendPlayer& player = stored();
@@ -267,12 +332,7 @@ protected:
             Backend().intercept = nullptr;
             LogIn(*rig);
         } else {
-            Settle();
-            Backend().intercept = nullptr;
-            EXPECT_EQ(outcomes.size(), 1U);
-            if (outcomes == std::vector<std::string>{"ok"}) {
-                Reveal();
-            }
+            Finish(outcomes);
             EXPECT_THAT(CacheDifferences(*rig), testing::IsEmpty());
         }
         Backend().intercept = nullptr;
@@ -282,6 +342,19 @@ protected:
             EXPECT_EQ(outcomes[0] == "ok", parts.at(0).second) << Describe(parts);
         }
         return isReached;
+    }
+
+    /// Waits for the outcome; a claim has it once its reward page is closed.
+    void Finish(const std::vector<std::string>& outcomes) {
+        Settle();
+        Backend().intercept = nullptr;
+        if (outcomes.empty() && Scenes::IsLoaded(CollectRewardPage::S_SCENE_NAME)) {
+            CollectRewards(*rig);
+        }
+        EXPECT_EQ(outcomes.size(), 1U);
+        if (outcomes == std::vector<std::string>{"ok"}) {
+            Reveal();
+        }
     }
 
     /// Shows what was bought as the shop does, and closes the page, which adds it to the cache.
@@ -305,9 +378,8 @@ TEST_P(Purchases, AreWholeWhicheverCallIsRefused) {
     const Money before = Prepare();
     std::vector<std::string> outcomes;
     GetParam().start([&](const std::string& outcome) { outcomes.push_back(outcome); });
-    Settle();
+    Finish(outcomes);
     ASSERT_THAT(outcomes, testing::ElementsAre("ok"));
-    Reveal();
     ExpectCacheEqualsFreshLogin();
     const Parts parts = GetParam().parts(stored(), before);
     ASSERT_TRUE(std::ranges::all_of(parts, [](const auto& part) { return part.second; }))
@@ -322,15 +394,15 @@ TEST_P(Purchases, AreWholeWhereverTheGameIsKilled) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shop, Purchases, testing::ValuesIn(AllPurchases()),
-                         [](const testing::TestParamInfo<Purchase>& info) {
-                             std::string name;
-                             for (const char letter : info.param.name) {
-                                 name += std::isalnum(static_cast<unsigned char>(letter)) != 0
-                                             ? letter
-                                             : '_';
-                             }
-                             return name;
-                         });
+std::string NameOf(const testing::TestParamInfo<Purchase>& info) {
+    std::string name;
+    for (const char letter : info.param.name) {
+        name += std::isalnum(static_cast<unsigned char>(letter)) != 0 ? letter : '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, Purchases, testing::ValuesIn(AllPurchases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Claims, Purchases, testing::ValuesIn(AllClaims()), NameOf);
 
 }  // namespace

@@ -50,6 +50,35 @@ void BackendSystem::TransactCoins(int amount, const std::string& description, Ca
     TransactSingleCurrency(kCoin, amount, description, std::move(onComplete), std::move(onError));
 }
 
+void BackendSystem::StoreUntilStored(const CloudGroup& group, Callback<> onStored) {
+    if (!IsLoggedIn()) {
+        for (const Bundle& request : group.Requests().AsList()) {
+            if (request["operation"] == "ledger.post") {
+                const Bundle& amounts = request["arguments"]["amounts"];
+                UserBalanceController::AdjustGems(amounts[kGem].AsInt());
+                UserBalanceController::AdjustCoins(amounts[kCoin].AsInt());
+            }
+        }
+        onStored();
+        return;
+    }
+    const auto stored = [onStored](const Bundle& answer) {
+        // The last balance that the group answers is the one after all of it.
+        for (const Bundle& each : answer["answers"].AsList()) {
+            if (each.Has("Balance")) {
+                UserBalanceController::SetGems(each["Balance"][kGem].AsInt());
+                UserBalanceController::SetCoins(each["Balance"][kCoin].AsInt());
+            }
+        }
+        onStored();
+    };
+    const auto retry = [group, onStored](const CloudError& error) {
+        GameDebug::LogError("Failed to store, trying again: " + error.WithInformation());
+        StoreUntilStored(group, onStored);
+    };
+    gamer()->SendGroup(group, stored, retry);
+}
+
 void BackendSystem::PostUntilStored(const std::string& currency, int amount,
                                     const std::string& description, Callback<> onStored) {
     const auto retry = [=] { PostUntilStored(currency, amount, description, onStored); };

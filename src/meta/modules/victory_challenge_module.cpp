@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/game/my_game_analytics_tracker.h"
-#include "backend/join.h"
 #include "backend/records/user_balance.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_skins.h"
@@ -13,6 +12,7 @@
 #include "engine/core/log.h"
 #include "foundation/helpers/array_extensions.h"
 #include "meta/rewards/collect_reward_page.h"
+#include "services/cloud/gamer.h"
 
 namespace VictoryChallenge {
 
@@ -42,22 +42,21 @@ std::vector<GachaItem> ItemsOf(const VictoryChallengeSettingsEntry& reward) {
     return items;
 }
 
-void Grant(const GachaItem& item, int day, Callback<> onStored) {
+/// Adds the item to the cache, and its storing to the claim.
+void Grant(const GachaItem& item, int day, CloudGroup& claim) {
     if (item.type == GachaItemType::Gems) {
-        BackendSystem::PostUntilStored(Currency::HARD_CURRENCY, item.amount,
-                                       Format("Victory Challenge {0}", day), std::move(onStored));
+        claim.PostTransaction(Bundle::Of({{Currency::HARD_CURRENCY, item.amount}}),
+                              Format("Victory Challenge {0}", day));
     } else if (item.type == GachaItemType::Shards) {
         UserCharacters& characters = BackendSystem::UserCharacters();
         characters.AddExp(item.character, item.amount);
-        BackendSystem::WriteUserValueUntilStored(UserCharacters::USER_CHARACTERS_KEY,
-                                                 characters.ToBundle(), std::move(onStored));
+        claim.SetValue(UserCharacters::USER_CHARACTERS_KEY, characters.ToBundle());
     } else {
         UserSkins& skins = BackendSystem::UserSkins();
         if (!skins.IsOwn(item.value)) {
             skins.AddOwn(item.value);
         }
-        BackendSystem::WriteUserValueUntilStored(UserSkins::KEY, skins.ToBundle(),
-                                                 std::move(onStored));
+        claim.SetValue(UserSkins::KEY, skins.ToBundle());
     }
 }
 
@@ -134,17 +133,18 @@ void VictoryChallengeModule::Collect(Callback<> onResolved) {
     EditDay(day).dateCollected = Dates::ToHttp(Today());
     const std::vector<GachaItem> items = ItemsOf(GetSettings(day));
 
-    Join stored({Owner::App(), [onResolved, items] {
-                     onResolved();
-                     CollectRewardPage::s_dontModifyUserValues = true;
-                     CollectRewardPage::Show(0, items);
-                 }});
+    // The day's mark and its rewards are stored together, so that a day is paid once and always.
+    CloudGroup claim;
     for (const GachaItem& item : items) {
-        Grant(item, day, stored.Part());
+        Grant(item, day, claim);
     }
-    Write(stored.Part());
+    claim.SetValue(UserVictoryChallengeValue::KEY, ToBundle(userValue));
+    BackendSystem::StoreUntilStored(claim, {Owner::App(), [onResolved, items] {
+                                                onResolved();
+                                                CollectRewardPage::s_dontModifyUserValues = true;
+                                                CollectRewardPage::Show(0, items);
+                                            }});
     BackendSystem::tracker().TrackTumboEvent(VictoryChallengeCollectedEvent{.day = day});
-    stored.Seal();
 }
 
 UserVictoryChallengeValue::Entry& VictoryChallengeModule::EditDay(int day) {

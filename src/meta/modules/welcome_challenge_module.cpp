@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "analytics/game/my_game_analytics_tracker.h"
-#include "backend/join.h"
 #include "backend/loading/loading_overlay.h"
 #include "backend/records/user_balance.h"
 #include "backend/viewers/date_and_time_viewer.h"
@@ -16,6 +15,7 @@
 #include "foundation/helpers/array_extensions.h"
 #include "meta/modules/knockback_counter_module.h"
 #include "meta/rewards/collect_reward_page.h"
+#include "services/cloud/gamer.h"
 
 namespace WelcomeChallenge {
 
@@ -65,7 +65,8 @@ std::optional<int> PointsOf(WelcomeChallengeRequirementType type) {
     }
 }
 
-/// Pays a stage and stores that it was collected, then shows the gems.
+/// Pays a stage and stores that it was collected, both at once so that a stage is paid once and
+/// always, then shows the gems.
 struct ChallengeRewarder {
     int gems = 0;
     std::string description;
@@ -73,11 +74,10 @@ struct ChallengeRewarder {
     Callback<> onCollected;
 
     void Give() const {
-        Join stored({Owner::App(), [*this] { Reveal(); }});
-        BackendSystem::PostUntilStored(Currency::HARD_CURRENCY, gems, description, stored.Part());
-        BackendSystem::WriteUserValueUntilStored(UserWelcomeChallengeValue::KEY, record,
-                                                 stored.Part());
-        stored.Seal();
+        CloudGroup claim;
+        claim.PostTransaction(Bundle::Of({{Currency::HARD_CURRENCY, gems}}), description);
+        claim.SetValue(UserWelcomeChallengeValue::KEY, record);
+        BackendSystem::StoreUntilStored(claim, {Owner::App(), [*this] { Reveal(); }});
     }
 
     void Reveal() const {

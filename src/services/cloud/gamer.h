@@ -35,6 +35,8 @@ public:
     CloudGroup& RunBatch(const std::string& name, const Bundle& parameters);
 
     int Size() const { return static_cast<int>(requests.AsList().size()); }
+    /// [{"operation", "arguments"}], in their order.
+    const Bundle& Requests() const { return requests; }
     /// The answer of the call added as the `index`th, from the group's answer.
     static const Bundle& AnswerOf(const Bundle& groupAnswer, int index);
 
