@@ -4,16 +4,20 @@
 #include "backend/records/user_skins.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "backend/viewers/user_season_viewer.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
 #include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/scene_names.h"
+#include "menus/characters/character_stats_page.h"
 #include "menus/popups/rank_info_popup.h"
 #include "menus/quests/quest_controller.h"
 #include "menus/season_pass/season_pass_page.h"
 #include "rig/account.h"
+#include "rig/prepared_account.h"
 #include "support/account_test.h"
 #include "support/screen_test.h"
 
@@ -281,6 +285,25 @@ TEST_F(ProgressScreens, ARefusedUpgradeLeavesTheStatsPageUsableAndChargesNothing
     EXPECT_EQ(BackendSystem::GetCharacter("Blue").level, level + 1);
     // The price on the button, which the cost table gives for the next level.
     EXPECT_EQ(Coins(), coins - 52);
+}
+
+TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHadMore) {
+    PrepareAccount(Launch(), {.games = 1});
+    constexpr std::string_view kOpenStats =
+        "login\nscene Select Character\nwait 0.5\ntap TUMBO\nuntil scene Character Page\nwait 0.5\n"
+        "tap STATS\nuntil scene Character Stats\nwait 0.6";
+    constexpr const char* kNote = "Your first match was played at level 20";
+    Play(kOpenStats);
+    EXPECT_TRUE(rig->Shows(kNote));
+    const std::string shown = FindFirst<CharacterStatsPage>()->health->Text();
+
+    Play("match GameScene_OrbRush\nautopilot 1");
+    const auto players = FindAll<PlayerHandler>();
+    const auto player = std::ranges::find_if(players, &PlayerHandler::IsClient);
+    EXPECT_EQ(Format("{0:F0}", (*player)->StunHandler()->maxHp), shown) << "what a match uses";
+    Play("end match 1\nuntil scene Team Result Page\nwait 3\ntap OK\nuntil scene Landing Page");
+    Play(kOpenStats);
+    EXPECT_FALSE(rig->Shows(kNote)) << "once a second match has been played at the same level";
 }
 
 TEST_F(ProgressScreens, ARefusedSkinIsOfferedAgainAndStoredOnRetry) {

@@ -1,7 +1,10 @@
 #include "menus/characters/character_stats_page.h"
 
 #include "abilities/ability_values.h"
+#include "backend/backend_system.h"
 #include "backend/loading/scene_manager_helper.h"
+#include "backend/records/user_characters.h"
+#include "backend/viewers/user_characters_viewer.h"
 #include "characters/stats/base_stats.h"
 #include "engine/content/register.h"
 #include "engine/core/strings.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/rect.h"
 #include "foundation/data/character_statistic.h"
 #include "foundation/helpers/string_extensions.h"
+#include "realtime/match/cheats.h"
 
 REGISTER(CharacterStatsPageRequest)
 REGISTER(AttackPanel)
@@ -94,6 +98,22 @@ void CharacterStatsPage::OnStart() {
     const CharacterStatistic& statistic = FindStatistic();
     ShowBody(*statistic.baseStats, *statistic.statsRatings);
     ShowAttacks(statistic);
+    ExplainTheFirstMatch();
+}
+
+void CharacterStatsPage::ExplainTheFirstMatch() {
+    if (!firstMatchNote) {
+        return;
+    }
+    // A player's first Orb Rush match, the one that teaches the game, is played at a high level,
+    // which the page's numbers, those of every later match, leave unexplained.
+    const bool isAfterTheFirst =
+        BackendSystem::UserCharactersViewer::GetTotalOrbRushGamePlayed() == 1;
+    const bool isOfThatHero = StringExtensions::IsSameKey(request->characterName,
+                                                          BackendSystem::UserCharacters().selected);
+    const bool isLower = request->characterLevel < Matchmaking::Cheats::MaxLevelValue;
+    firstMatchNote->GetEntity()->SetActive(isAfterTheFirst && isOfThatHero && isLower);
+    firstMatchNote->SetFormatted(Matchmaking::Cheats::MaxLevelValue);
 }
 
 const CharacterStatistic& CharacterStatsPage::FindStatistic() const {

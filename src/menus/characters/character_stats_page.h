@@ -73,8 +73,12 @@ public:
     TweenUiBody tweenUiBody;
     Ref<AttackPanel> attackPanel;
     Ref<AttackPanel> superPanel;
+    /// Tells, after the first match, why it showed higher numbers than these. Its text is the
+    /// format for the level of that match.
+    OptionalRef<Label> firstMatchNote;
     FIELDS(request, characterStatistics, canvasGroup, closeButton, upgradeButton, title, cost,
-           health, healthGrowth, moveSpeed, moveSpeedGrowth, tweenUiBody, attackPanel, superPanel)
+           health, healthGrowth, moveSpeed, moveSpeedGrowth, tweenUiBody, attackPanel, superPanel,
+           firstMatchNote)
 
     /// Fill the request first.
     static void Show();
@@ -91,4 +95,5 @@ private:
     const CharacterStatistic& FindStatistic() const;
     void ShowBody(const BaseStats& baseStats, const StatsRatings& ratings);
     void ShowAttacks(const CharacterStatistic& statistic);
+    void ExplainTheFirstMatch();
 };
