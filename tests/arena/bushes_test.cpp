@@ -1,6 +1,8 @@
 #include "arena/bushes/brush_interactable.h"
 #include "arena/bushes/level_obj_brush.h"
 #include "arena/hud/nickname.h"
+#include "arena/match/game_data.h"
+#include "characters/movement/basic_movement.h"
 #include "engine/content/content.h"
 #include "engine/scene/tween.h"
 #include "foundation/data/brush_data.h"
@@ -49,6 +51,37 @@ TEST_F(BushesTest, AnEnemyShowsOnlyWhileThePlayersTeamIsNear) {
     EXPECT_EQ(Opacity(enemy), 1) << "a push must not freeze a fade";
     Place(player, {0, 0, 0});
     EXPECT_EQ(Opacity(player), data->CharTranslucentVal);
+}
+
+TEST_F(BushesTest, AHiddenAreaHidesTheOthersFromThePlayerUntilThePlayerStepsIn) {
+    const Ref<BasicMovement> other = enemy->BasicMovement();
+    const Ref<BasicMovement> own = player->BasicMovement();
+    Place(enemy, {0, 0, 0});
+    EXPECT_TRUE(other->IsHidden);
+    EXPECT_TRUE(other->Model()->IsActiveSelf()) << "only a scene that asks for it hides models";
+    Place(enemy, {-10, 0, 0});
+    EXPECT_FALSE(other->IsHidden);
+
+    GameData::Instance->IsPlayerBBB = true;
+    Place(enemy, {0, 0, 0});
+    EXPECT_FALSE(other->Model()->IsActiveSelf());
+    Place(player, {0, 0, 0});
+    EXPECT_TRUE(other->Model()->IsActiveSelf());
+    EXPECT_FALSE(other->IsHidden);
+    EXPECT_TRUE(own->IsHidden);
+    EXPECT_TRUE(own->Model()->IsActiveSelf());
+    Place(player, {-10, 0, 0});
+    EXPECT_FALSE(other->Model()->IsActiveSelf());
+    EXPECT_TRUE(other->IsHidden);
+    EXPECT_FALSE(own->IsHidden);
+    Place(enemy, {-12, 0, 0});
+    EXPECT_TRUE(other->Model()->IsActiveSelf());
+    EXPECT_FALSE(other->IsHidden);
+
+    allies[0]->GetEntity()->tags.emplace_back("Boss");
+    Place(allies[0], {0, 0, 0});
+    EXPECT_FALSE(allies[0]->BasicMovement()->IsHidden) << "a boss is never hidden";
+    EXPECT_TRUE(allies[0]->BasicMovement()->Model()->IsActiveSelf());
 }
 
 TEST_F(BushesTest, EachHitGivesAHiddenEnemyAwayAnew) {

@@ -1,11 +1,22 @@
 #include "arena/bushes/hidden_area.h"
 
 #include "arena/match/game_data.h"
-#include "characters/movement/player_movement.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
 
 REGISTER(HiddenArea)
+
+namespace {
+
+/// Bots walk with the player's kind of movement too, steered by their brains, so the kind of the
+/// movement cannot tell a player's character from theirs.
+bool IsPlayerControlled(const BasicMovement& character) {
+    return character.PlayerHandler() && character.PlayerHandler()->IsClient();
+}
+
+}  // namespace
 
 void HiddenArea::OnTriggerEnter(Ref<Collider> other) {
     const Ref<BasicMovement> character = other->Get<BasicMovement>();
@@ -13,7 +24,7 @@ void HiddenArea::OnTriggerEnter(Ref<Collider> other) {
         return;
     }
     character->IsHidden = true;
-    if (character.As<PlayerMovement>()) {
+    if (IsPlayerControlled(*character)) {
         SetOthersHidden(false);
     } else if (GameData::Instance && GameData::Instance->IsPlayerBBB) {
         character->Model()->SetActive(false);
@@ -27,7 +38,7 @@ void HiddenArea::OnTriggerExit(Ref<Collider> other) {
         return;
     }
     character->IsHidden = false;
-    if (character.As<PlayerMovement>()) {
+    if (IsPlayerControlled(*character)) {
         SetOthersHidden(true);
     } else {
         character->Model()->SetActive(true);
