@@ -36,11 +36,23 @@ if(TUMBO_SANITIZE)
     target_compile_options(tumbo_options INTERFACE
         -O1 -fsanitize=${TUMBO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(tumbo_options INTERFACE -fsanitize=${TUMBO_SANITIZE})
+    if(TUMBO_SANITIZE MATCHES undefined AND CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        # Clang 14 cannot lay out the function-type checks of some coroutines.
+        target_compile_options(tumbo_options INTERFACE -fno-sanitize=function)
+    endif()
     if(TUMBO_SANITIZE MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         # GCC warns that the race detector cannot see Asio's fences. The locks of the I/O queue,
         # which it does see, order the same handlers.
         target_compile_options(tumbo_options INTERFACE -Wno-tsan)
     endif()
+endif()
+
+if(TUMBO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzz targets need clang's libFuzzer: configure with the fuzz preset")
+    endif()
+    # Every layer reports its coverage, so that the fuzzer finds its way deep into the game.
+    target_compile_options(tumbo_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 set(TUMBO_COMMON_HEADERS
