@@ -22,6 +22,8 @@
 #include "foundation/values/scriptable_value.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/wire_limits.h"
+#include "realtime/net/message_codes.h"
+#include "realtime/net/network_manager.h"
 #include "realtime/net/realtime.pb.h"
 
 REGISTER(RPSManager)
@@ -281,6 +283,16 @@ void RPSManager::SetTeamPlacement() const {
     const std::vector<TeamScore> scores = teamTotalScore();
     const auto own = std::ranges::find(scores, ClientTeam(), &TeamScore::TeamID);
     GameGlobals::placement = static_cast<int>(own - scores.begin()) + 1;
+}
+
+void RPSManager::HandleServerMessage(const Proto::WrapMessage& message) {
+    using Response = TFYServer::ResponseType;
+    if (message.type() == Response::REALTIME_RPS_VALUE_SYNC) {
+        _NetworkValueSync(
+            NetworkManager::parseData<Proto::RealtimeRPSSync>(message.data()).value());
+    } else if (message.type() == Response::RPS_CHANGE_TEAM_RESPONSE) {
+        _NetworkTeamChange(NetworkManager::parseData<Proto::RPSGameValue>(message.data()));
+    }
 }
 
 void RPSManager::_NetworkValueSync(const Proto::RPSGameValue& value) {

@@ -11,7 +11,8 @@ class RPSScoreHUD;
 class TargetPointingArrow;
 namespace Proto {
 class RPSGameValue;
-}
+class WrapMessage;
+}  // namespace Proto
 
 struct PlayerBounty {
     Ref<PlayerHandler> Player;
@@ -62,6 +63,8 @@ public:
     static Ref<PlayerHandler> _GetTeammate(Ref<PlayerHandler> source);
     static Ref<PlayerHandler> _GetRandomPlayer();
 
+    /// The online signs and scores; throws for a message that does not parse.
+    static void HandleServerMessage(const Proto::WrapMessage& message);
     static void _NetworkValueSync(const Proto::RPSGameValue& value);
     /// Anything but one team of each type is warned about and ignored.
     static void _NetworkTeamChange(const Proto::RPSGameValue& value);

@@ -41,12 +41,14 @@
 #include "foundation/game_globals.h"
 #include "foundation/game_mode_keys.h"
 #include "foundation/objects/game_event.h"
+#include "foundation/scene_names.h"
 #include "foundation/values/scriptable_value.h"
 #include "meta/emotes/emote_display.h"
 #include "realtime/gameplay/network_character_controller.h"
 #include "realtime/gameplay/network_map_objects.h"
 #include "realtime/gameplay/network_projectile_controller.h"
 #include "realtime/gameplay/network_vfx_controller.h"
+#include "realtime/gameplay/server_values.h"
 #include "realtime/match/cheats.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/network_util.h"
@@ -67,43 +69,7 @@ constexpr float SPAWN_HEIGHT = 2;
 constexpr int ONLINE_MMR = 100;
 constexpr int ONLINE_POWER = 5;
 
-/// A position that the server sends must be a place, and that is checked before it is used.
-Vec3 Ground(const Proto::NVector2& vector, float height = 0) {
-    const Vec3 at = NetworkUtil::V3(vector);
-    if (!std::isfinite(at.x) || !std::isfinite(at.z)) {
-        throw std::invalid_argument("a position that is not finite");
-    }
-    return {at.x, height, at.z};
-}
-
-Vec3 Direction(const Proto::NVector2& vector) {
-    const Vec3 direction = NetworkUtil::V3(vector);
-    return std::isfinite(direction.x) && std::isfinite(direction.z) ? direction : Vec3(0);
-}
-
-float Finite(float value) {
-    return std::isfinite(value) ? value : 0;
-}
-
-/// How long something that the server starts may take.
-float DurationOf(float value) {
-    return WireLimits::Bounded(value, 0, WireLimits::SECONDS);
-}
-
-/// A hit or a heal.
-float Amount(float value) {
-    return WireLimits::Bounded(value, 0, WireLimits::AMOUNT);
-}
-
-int Truncated(float value) {
-    // Beyond the range of int the conversion is undefined, so a wild value counts as nothing.
-    return std::isfinite(value) && std::fabs(value) < 1e9F ? static_cast<int>(value) : 0;
-}
-
-template <class Message>
-Message Parsed(const TFYServer::WrapMessage& envelope) {
-    return NetworkManager::parseData<Message>(envelope.data());
-}
+using namespace ServerValues;
 
 bool IsLocal(const Ref<NetworkCharacterController>& avatar) {
     return avatar && avatar->netPlayer && avatar->netPlayer->IsLocalPlayer;
@@ -246,23 +212,39 @@ void BaseGameMode::OnMsgReceived(const TFYServer::WrapMessage& message) {
 }
 
 void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
+    using Family = void (BaseGameMode::*)(const TFYServer::WrapMessage&);
+    // The course of the match and its characters are handled here, the map's objects with the
+    // network map objects, and what belongs to one mode by that mode.
+    static const std::map<int, Family> families = {
+        {Response::START_GAME_RESPONSE, &BaseGameMode::HandleMatchCourse},
+        {Response::RESPAWN_RESPONSE, &BaseGameMode::HandleMatchCourse},
+        {Response::RESPAWNING_RESPONSE, &BaseGameMode::HandleMatchCourse},
+        {Response::ENDMATCH_RESPONSE, &BaseGameMode::HandleMatchCourse},
+        {Response::REALTIME_PLAYER_SYNC, &BaseGameMode::HandleCharacters},
+        {Response::ACTION_RESPONSE, &BaseGameMode::HandleCharacters},
+        {Response::HIT_RESPONSE, &BaseGameMode::HandleCharacters},
+        {Response::KNOCKBACK_RESPONSE, &BaseGameMode::HandleCharacters},
+        {Response::HEAL_RESPONSE, &BaseGameMode::HandleCharacters},
+        {Response::EMOTE_RESPONSE, &BaseGameMode::HandleCharacters},
+        {Response::DESTROY_OBJECT, &BaseGameMode::HandleMapObjects},
+        {Response::ORB_SPAWN, &BaseGameMode::HandleMapObjects},
+        {Response::ORB_PICKUP, &BaseGameMode::HandleMapObjects},
+        {Response::POWERPACK_SPAWN, &BaseGameMode::HandleMapObjects},
+        {Response::POWERPACK_PICKUP_RESPONSE, &BaseGameMode::HandleMapObjects},
+        {Response::PROJECTILE_SPAWN, &BaseGameMode::HandleMapObjects},
+        {Response::REALTIME_GAME_VALUE_SYNC, &BaseGameMode::HandleModeValues},
+        {Response::ENCLOSING_WALL_RESPONSE, &BaseGameMode::HandleModeValues},
+        {Response::REALTIME_PAYLOAD_SYNC, &BaseGameMode::HandleModeValues},
+        {Response::REALTIME_RPS_VALUE_SYNC, &BaseGameMode::HandleModeValues},
+        {Response::RPS_CHANGE_TEAM_RESPONSE, &BaseGameMode::HandleModeValues},
+    };
+    if (const auto family = families.find(message.type()); family != families.end()) {
+        (this->*family->second)(message);
+    }
+}
+
+void BaseGameMode::HandleMatchCourse(const TFYServer::WrapMessage& message) {
     switch (message.type()) {
-        case Response::ENDMATCH_RESPONSE: {
-            const auto end = Parsed<Proto::EndMatchResponse>(message);
-            const int mode = controller->CurrentGameMode;
-            GameStateManager::SetResultSceneName(mode == WireMode::RPS ? "Single Team Result Page"
-                                                 : mode == WireMode::BATTLE_ROYALE
-                                                     ? "Result Page"
-                                                     : "Team Result Page");
-            SessionRecorder::SetGameOverReason("timer");
-            GameGlobals::placement =
-                mode == WireMode::BATTLE_ROYALE
-                    ? WireLimits::Clamped(end.winnerteam(), 1, WireLimits::PARTICIPANTS)
-                : end.winnerteam() == controller->CurNetPlayer->TeamID ? 1
-                                                                       : 2;
-            GameStateManager::GameOver();
-            break;
-        }
         case Response::START_GAME_RESPONSE: {
             const auto start = Parsed<Proto::StartGameResponse>(message);
             // A match that has started does not start again.
@@ -278,6 +260,36 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
         case Response::RESPAWN_RESPONSE:
             UnpackRespawnResponse(Parsed<Proto::RespawnResponse>(message));
             break;
+        case Response::RESPAWNING_RESPONSE:
+            UnpackRespawningResponse(Parsed<Proto::RespawningResponse>(message));
+            break;
+        case Response::ENDMATCH_RESPONSE:
+            OnMatchEnd(Parsed<Proto::EndMatchResponse>(message));
+            break;
+    }
+}
+
+void BaseGameMode::OnMatchEnd(const Proto::EndMatchResponse& end) {
+    const int mode = controller->CurrentGameMode;
+    if (mode == WireMode::RPS) {
+        GameStateManager::SetResultSceneName(SceneNames::SINGLE_TEAM_RESULT_PAGE);
+    } else if (mode == WireMode::BATTLE_ROYALE) {
+        GameStateManager::SetResultSceneName(SceneNames::RESULT_PAGE);
+    } else {
+        GameStateManager::SetResultSceneName(SceneNames::TEAM_RESULT_PAGE);
+    }
+    SessionRecorder::SetGameOverReason("timer");
+    if (mode == WireMode::BATTLE_ROYALE) {
+        // Every character plays for itself, and the winner's number is the player's place.
+        GameGlobals::placement = WireLimits::Clamped(end.winnerteam(), 1, WireLimits::PARTICIPANTS);
+    } else {
+        GameGlobals::placement = end.winnerteam() == controller->CurNetPlayer->TeamID ? 1 : 2;
+    }
+    GameStateManager::GameOver();
+}
+
+void BaseGameMode::HandleCharacters(const TFYServer::WrapMessage& message) {
+    switch (message.type()) {
         case Response::REALTIME_PLAYER_SYNC: {
             const auto sync = Parsed<Proto::RealtimePlayerSync>(message);
             for (const Proto::PlayerState& state : sync.nearestplayer()) {
@@ -287,101 +299,8 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
             }
             break;
         }
-        case Response::DESTROY_OBJECT:
-            if (mapController) {
-                mapController->DestroyObject(Parsed<Proto::DestroyObject>(message).objectid());
-            }
-            break;
-        case Response::ORB_SPAWN: {
-            const auto spawns = Parsed<Proto::OrbSpawnResponse>(message);
-            for (const Proto::OrbSpawnInfo& info : spawns.allorbs()) {
-                // Checked first, so that a refused candy leaves no view behind.
-                const Vec3 from = Ground(info.frompos());
-                const Vec3 to = Ground(info.topos());
-                Ref<NetworkOrb>& orb = allObrs[info.id()];
-                if (!orb) {
-                    if (!orbTemplate) {
-                        allObrs.erase(info.id());
-                        throw std::runtime_error("this map has no orb to show");
-                    }
-                    if (allObrs.size() > WireLimits::CANDIES) {
-                        allObrs.erase(info.id());
-                        RefuseExcess("candies", WireLimits::CANDIES);
-                        continue;
-                    }
-                    orb = Instantiate(orbTemplate, entity)->Get<NetworkOrb>();
-                    orb->Game = this;
-                    orb->Id = info.id();
-                }
-                orb->Respawn(from, to, DurationOf(info.duration()));
-            }
-            break;
-        }
-        case Response::ORB_PICKUP: {
-            const auto pickup = Parsed<Proto::OrbPickUpResponse>(message);
-            const auto collector = FindPlayerWithID(pickup.playerid());
-            if (IsLocal(collector)) {
-                try {
-                    SessionRecorder::AddCandiesPicked();
-                } catch (const std::exception& error) {
-                    Log::Warning(error.what());
-                }
-            }
-            const auto orb = allObrs.find(pickup.orbid());
-            if (orb != allObrs.end() && orb->second && collector) {
-                orb->second->BeCollected(collector->GetEntity());
-            }
-            break;
-        }
-        case Response::ACTION_RESPONSE: {
-            const auto action = Parsed<Proto::ActionResponse>(message);
-            const auto avatar = FindPlayerWithID(action.playerid());
-            const Ref<PlayerHandler> handler = HandlerOf(avatar);
-            if (!handler) {
-                break;
-            }
-            const Ref<AbilityHandler> abilities = handler->AbilityHandler();
-            const auto kind = static_cast<Ability>(action.abilitytype());
-            abilities->CurrCastingAbilityType = kind;
-            switch (kind) {
-                case Ability::BLINK:
-                    avatar->GetEntity()->SetPosition(Ground(action.endpos()));
-                    break;
-                case Ability::DASH:
-                case Ability::HEAL_DASH:
-                case Ability::BULLET_DASH:
-                case Ability::LIGHTNING_DASH:
-                case Ability::PULL_SMACK:
-                case Ability::PUSH_DASH:
-                case Ability::EPIC_DASH:
-                case Ability::SUPER_HEAL:
-                    abilities->StartAbilityEffect(Direction(action.direction()));
-                    break;
-                case Ability::LEAP:
-                case Ability::TESLA_COIL:
-                    abilities->StartAbilityEffect(Ground(action.endpos()));
-                    break;
-                case Ability::PULL_SMACK_HIT:
-                    abilities->AbilityHitEffect(Ground(action.endpos()),
-                                                Finite(action.remainingdistance()));
-                    break;
-                default:
-                    break;
-            }
-            break;
-        }
-        case Response::PROJECTILE_SPAWN: {
-            const auto spawns = Parsed<Proto::ProjectileSpawnResponse>(message);
-            for (const Proto::ProjectileSpawnInfo& info : spawns.allprojectiles()) {
-                NetworkProjectileController::ProcessProjectileMessage(
-                    info.projectiletype(), info.ownerid(), Ground(info.frompos()),
-                    Ground(info.endpos()), Direction(info.direction()), Finite(info.speed()),
-                    DurationOf(info.duration()));
-            }
-            break;
-        }
-        case Response::RESPAWNING_RESPONSE:
-            UnpackRespawningResponse(Parsed<Proto::RespawningResponse>(message));
+        case Response::ACTION_RESPONSE:
+            OnAction(Parsed<Proto::ActionResponse>(message));
             break;
         case Response::HIT_RESPONSE:
             OnHit(Parsed<Proto::HitResponse>(message));
@@ -389,90 +308,93 @@ void BaseGameMode::Handle(const TFYServer::WrapMessage& message) {
         case Response::KNOCKBACK_RESPONSE:
             OnKnockback(Parsed<Proto::KnockbackResponse>(message));
             break;
-        case Response::POWERPACK_SPAWN: {
-            const auto spawns = Parsed<Proto::PowerPackSpawnResponse>(message);
-            for (const Proto::PowerPackSpawnInfo& info : spawns.allpowerpacks()) {
-                const Vec3 from = Ground(info.frompos());
-                const Vec3 to = Ground(info.topos());
-                Ref<NetworkPowerPack>& pack = allPowerPacks[info.id()];
-                if (!pack) {
-                    if (!powerPackTemplate || info.type() < 0 || info.type() > 2) {
-                        allPowerPacks.erase(info.id());
-                        throw std::runtime_error(Format("no power pack of kind {0}", info.type()));
-                    }
-                    if (allPowerPacks.size() > WireLimits::POWER_PACKS) {
-                        allPowerPacks.erase(info.id());
-                        RefuseExcess("power packs", WireLimits::POWER_PACKS);
-                        continue;
-                    }
-                    pack = Instantiate(powerPackTemplate, entity)->Get<NetworkPowerPack>();
-                    pack->Game = this;
-                    pack->Id = info.id();
-                    pack->SetType(static_cast<PowerPackType>(info.type()));
-                }
-                pack->Respawn(from, to, DurationOf(info.duration()));
-            }
-            break;
-        }
-        case Response::POWERPACK_PICKUP_RESPONSE: {
-            const auto pickup = Parsed<Proto::PowerPackPickUpResponse>(message);
-            const auto pack = allPowerPacks.find(pickup.orbid());
-            const Ref<PlayerHandler> collector = HandlerOf(FindPlayerWithID(pickup.playerid()));
-            if (pack != allPowerPacks.end() && pack->second && collector) {
-                pack->second->BeCollected(collector);
-            }
-            break;
-        }
-        case Response::ENCLOSING_WALL_RESPONSE:
-            if (enclosingWalls) {
-                enclosingWalls->NetworkStepUpdate(
-                    Parsed<Proto::EnclosingWallResponse>(message).step());
-            }
-            break;
-        case Response::REALTIME_GAME_VALUE_SYNC: {
-            const auto values = Parsed<Proto::GameValueSync>(message);
-            GameClock::_NetworkTimeTick(Truncated(values.accumulatedtime()));
-            if (ModeName() == GameModeKeys::ORB_RUSH) {
-                ZadozEzar::OrbTracker::SetNetworkCountdownTime(Truncated(values.countdowntime()));
-            }
-            break;
-        }
-        case Response::HEAL_RESPONSE: {
-            const auto heal = Parsed<Proto::HealResponse>(message);
-            const auto avatar = FindPlayerWithID(heal.targetplayerid());
-            const Ref<PlayerHandler> target = HandlerOf(avatar);
-            if (!target) {
-                break;
-            }
-            const float amount = Amount(heal.healamount());
-            if (IsLocal(avatar)) {
-                SessionRecorder::AddHeal(Truncated(amount));
-            }
-            if (const auto bar = target->StunHandler()->hud) {
-                bar->CreateTextFeedback(std::to_string(Truncated(std::floor(amount))), true);
-            }
-            if (heal.abilitytype() >= 0) {
-                NetworkVFXController::SpawnHealingVFX(target,
-                                                      static_cast<Ability>(heal.abilitytype()));
-            }
-            break;
-        }
-        case Response::REALTIME_PAYLOAD_SYNC:
-            EscortManager::_NetworkSync(Parsed<Proto::RealtimePayloadSync>(message).value());
-            break;
-        case Response::REALTIME_RPS_VALUE_SYNC:
-            RPSManager::_NetworkValueSync(Parsed<Proto::RealtimeRPSSync>(message).value());
-            break;
-        case Response::RPS_CHANGE_TEAM_RESPONSE:
-            RPSManager::_NetworkTeamChange(Parsed<Proto::RPSGameValue>(message));
+        case Response::HEAL_RESPONSE:
+            OnHeal(Parsed<Proto::HealResponse>(message));
             break;
         case Response::EMOTE_RESPONSE: {
             const auto emote = Parsed<Proto::EmoteRequest>(message);
             EmoteDisplay::s_DisplayEmote(emote.id(), emote.emote());
             break;
         }
+    }
+}
+
+void BaseGameMode::HandleModeValues(const TFYServer::WrapMessage& message) {
+    switch (message.type()) {
+        case Response::REALTIME_GAME_VALUE_SYNC: {
+            const auto values = Parsed<Proto::GameValueSync>(message);
+            GameClock::_NetworkTimeTick(Truncated(values.accumulatedtime()));
+            if (ModeName() == GameModeKeys::ORB_RUSH) {
+                ZadozEzar::OrbTracker::HandleGameValues(values);
+            }
+            break;
+        }
+        case Response::ENCLOSING_WALL_RESPONSE:
+            if (enclosingWalls) {
+                enclosingWalls->HandleServerMessage(message);
+            }
+            break;
+        case Response::REALTIME_PAYLOAD_SYNC:
+            EscortManager::HandleServerMessage(message);
+            break;
+        case Response::REALTIME_RPS_VALUE_SYNC:
+        case Response::RPS_CHANGE_TEAM_RESPONSE:
+            RPSManager::HandleServerMessage(message);
+            break;
+    }
+}
+
+void BaseGameMode::OnAction(const Proto::ActionResponse& action) {
+    const auto avatar = FindPlayerWithID(action.playerid());
+    const Ref<PlayerHandler> handler = HandlerOf(avatar);
+    if (!handler) {
+        return;
+    }
+    const Ref<AbilityHandler> abilities = handler->AbilityHandler();
+    const auto kind = static_cast<Ability>(action.abilitytype());
+    abilities->CurrCastingAbilityType = kind;
+    switch (kind) {
+        case Ability::BLINK:
+            avatar->GetEntity()->SetPosition(Ground(action.endpos()));
+            break;
+        case Ability::DASH:
+        case Ability::HEAL_DASH:
+        case Ability::BULLET_DASH:
+        case Ability::LIGHTNING_DASH:
+        case Ability::PULL_SMACK:
+        case Ability::PUSH_DASH:
+        case Ability::EPIC_DASH:
+        case Ability::SUPER_HEAL:
+            abilities->StartAbilityEffect(Direction(action.direction()));
+            break;
+        case Ability::LEAP:
+        case Ability::TESLA_COIL:
+            abilities->StartAbilityEffect(Ground(action.endpos()));
+            break;
+        case Ability::PULL_SMACK_HIT:
+            abilities->AbilityHitEffect(Ground(action.endpos()),
+                                        Finite(action.remainingdistance()));
+            break;
         default:
             break;
+    }
+}
+
+void BaseGameMode::OnHeal(const Proto::HealResponse& heal) {
+    const auto avatar = FindPlayerWithID(heal.targetplayerid());
+    const Ref<PlayerHandler> target = HandlerOf(avatar);
+    if (!target) {
+        return;
+    }
+    const float amount = Amount(heal.healamount());
+    if (IsLocal(avatar)) {
+        SessionRecorder::AddHeal(Truncated(amount));
+    }
+    if (const auto bar = target->StunHandler()->hud) {
+        bar->CreateTextFeedback(std::to_string(Truncated(std::floor(amount))), true);
+    }
+    if (heal.abilitytype() >= 0) {
+        NetworkVFXController::SpawnHealingVFX(target, static_cast<Ability>(heal.abilitytype()));
     }
 }
 

@@ -27,10 +27,16 @@ class PlayerSessionRecordValues;
 struct NetPlayer;
 
 namespace Proto {
-class RespawnResponse;
-class RespawningResponse;
+class ActionResponse;
+class EndMatchResponse;
+class HealResponse;
 class HitResponse;
 class KnockbackResponse;
+class OrbPickUpResponse;
+class OrbSpawnInfo;
+class PowerPackSpawnInfo;
+class RespawnResponse;
+class RespawningResponse;
 }  // namespace Proto
 
 /// Hands out the session-record slot of each spawned participant, team by team.
@@ -107,9 +113,24 @@ private:
     void OnFrame() override { UpdateMode(); }
     void OnDestroy() override;
 
+    /// Hands the message to the handler of its family; any other type is ignored.
     void Handle(const TFYServer::WrapMessage& message);
+    // The families of messages, each of which throws for a payload that does not parse.
+    void HandleMatchCourse(const TFYServer::WrapMessage& message);
+    void HandleCharacters(const TFYServer::WrapMessage& message);
+    /// Beside the network map objects.
+    void HandleMapObjects(const TFYServer::WrapMessage& message);
+    /// Hands each mode what belongs to it.
+    void HandleModeValues(const TFYServer::WrapMessage& message);
+
+    void OnMatchEnd(const Proto::EndMatchResponse& end);
+    void OnAction(const Proto::ActionResponse& action);
     void OnHit(const Proto::HitResponse& hit);
     void OnKnockback(const Proto::KnockbackResponse& knockback);
+    void OnHeal(const Proto::HealResponse& heal);
+    void SpawnOrb(const Proto::OrbSpawnInfo& info);
+    void OnOrbPickup(const Proto::OrbPickUpResponse& pickup);
+    void SpawnPowerPack(const Proto::PowerPackSpawnInfo& info);
     void SetUpCharacter(Ref<NetworkCharacterController> avatar, const NetPlayer& player,
                         const Proto::RespawnResponse& response, int slot);
     void SetUpLocalCharacter(Ref<NetworkCharacterController> avatar, int tick, int slot);

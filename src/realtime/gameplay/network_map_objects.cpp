@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "analytics/game/session_recorder.h"
 #include "arena/level/destructable_object.h"
 #include "arena/level/power_packs.h"
 #include "arena/orbs/orb.h"
@@ -15,6 +16,10 @@
 #include "engine/scene/tween.h"
 #include "foundation/objects/spawning.h"
 #include "realtime/gameplay/base_game_mode.h"
+#include "realtime/gameplay/network_character_controller.h"
+#include "realtime/gameplay/network_projectile_controller.h"
+#include "realtime/gameplay/server_values.h"
+#include "realtime/net/message_codes.h"
 
 REGISTER(NetworkMapController)
 REGISTER(NetworkOrb)
@@ -175,4 +180,117 @@ void GemChestSpawner::SpawnOnline() {
                                                     point->Rotation());
         }
     }
+}
+
+// The game mode's messages of the map: what breaks, the candies and power packs that the server
+// throws and hands out, and the projectiles that it fires.
+
+using namespace ServerValues;
+using Response = TFYServer::ResponseType;
+
+void BaseGameMode::HandleMapObjects(const TFYServer::WrapMessage& message) {
+    switch (message.type()) {
+        case Response::DESTROY_OBJECT:
+            if (mapController) {
+                mapController->DestroyObject(Parsed<Proto::DestroyObject>(message).objectid());
+            }
+            break;
+        case Response::ORB_SPAWN: {
+            const auto spawns = Parsed<Proto::OrbSpawnResponse>(message);
+            for (const Proto::OrbSpawnInfo& info : spawns.allorbs()) {
+                SpawnOrb(info);
+            }
+            break;
+        }
+        case Response::ORB_PICKUP:
+            OnOrbPickup(Parsed<Proto::OrbPickUpResponse>(message));
+            break;
+        case Response::POWERPACK_SPAWN: {
+            const auto spawns = Parsed<Proto::PowerPackSpawnResponse>(message);
+            for (const Proto::PowerPackSpawnInfo& info : spawns.allpowerpacks()) {
+                SpawnPowerPack(info);
+            }
+            break;
+        }
+        case Response::POWERPACK_PICKUP_RESPONSE: {
+            const auto pickup = Parsed<Proto::PowerPackPickUpResponse>(message);
+            const auto pack = allPowerPacks.find(pickup.orbid());
+            const auto collector = FindPlayerWithID(pickup.playerid());
+            const Ref<PlayerHandler> handler =
+                collector ? collector->Get<PlayerHandler>() : nullptr;
+            if (pack != allPowerPacks.end() && pack->second && handler) {
+                pack->second->BeCollected(handler);
+            }
+            break;
+        }
+        case Response::PROJECTILE_SPAWN: {
+            const auto spawns = Parsed<Proto::ProjectileSpawnResponse>(message);
+            for (const Proto::ProjectileSpawnInfo& info : spawns.allprojectiles()) {
+                NetworkProjectileController::ProcessProjectileMessage(
+                    info.projectiletype(), info.ownerid(), Ground(info.frompos()),
+                    Ground(info.endpos()), Direction(info.direction()), Finite(info.speed()),
+                    DurationOf(info.duration()));
+            }
+            break;
+        }
+    }
+}
+
+void BaseGameMode::SpawnOrb(const Proto::OrbSpawnInfo& info) {
+    // Checked first, so that a refused candy leaves no view behind.
+    const Vec3 from = Ground(info.frompos());
+    const Vec3 to = Ground(info.topos());
+    Ref<NetworkOrb>& orb = allObrs[info.id()];
+    if (!orb) {
+        if (!orbTemplate) {
+            allObrs.erase(info.id());
+            throw std::runtime_error("this map has no orb to show");
+        }
+        if (allObrs.size() > WireLimits::CANDIES) {
+            allObrs.erase(info.id());
+            RefuseExcess("candies", WireLimits::CANDIES);
+            return;
+        }
+        orb = Instantiate(orbTemplate, entity)->Get<NetworkOrb>();
+        orb->Game = this;
+        orb->Id = info.id();
+    }
+    orb->Respawn(from, to, DurationOf(info.duration()));
+}
+
+void BaseGameMode::OnOrbPickup(const Proto::OrbPickUpResponse& pickup) {
+    const auto collector = FindPlayerWithID(pickup.playerid());
+    if (collector && collector->netPlayer->IsLocalPlayer) {
+        try {
+            SessionRecorder::AddCandiesPicked();
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
+        }
+    }
+    const auto orb = allObrs.find(pickup.orbid());
+    if (orb != allObrs.end() && orb->second && collector) {
+        orb->second->BeCollected(collector->GetEntity());
+    }
+}
+
+void BaseGameMode::SpawnPowerPack(const Proto::PowerPackSpawnInfo& info) {
+    const Vec3 from = Ground(info.frompos());
+    const Vec3 to = Ground(info.topos());
+    Ref<NetworkPowerPack>& pack = allPowerPacks[info.id()];
+    if (!pack) {
+        if (!powerPackTemplate || info.type() < 0 || info.type() > 2) {
+            allPowerPacks.erase(info.id());
+            throw std::runtime_error(Format("no power pack of kind {0}", info.type()));
+        }
+        if (allPowerPacks.size() > WireLimits::POWER_PACKS) {
+            allPowerPacks.erase(info.id());
+            RefuseExcess("power packs", WireLimits::POWER_PACKS);
+            return;
+        }
+        pack = Instantiate(powerPackTemplate, entity)->Get<NetworkPowerPack>();
+        pack->Game = this;
+        pack->Id = info.id();
+        pack->SetType(static_cast<PowerPackType>(info.type()));
+    }
+    pack->Respawn(from, to, DurationOf(info.duration()));
 }

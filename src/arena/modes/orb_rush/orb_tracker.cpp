@@ -12,7 +12,9 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "foundation/game_globals.h"
+#include "realtime/gameplay/server_values.h"
 #include "realtime/match/multiplayer_controller.h"
+#include "realtime/net/realtime.pb.h"
 
 REGISTER(ZadozEzar::OrbTracker)
 
@@ -29,6 +31,10 @@ float ShareOfGoal(int orbs) {
 }
 
 }  // namespace
+
+void OrbTracker::HandleGameValues(const Proto::GameValueSync& values) {
+    SetNetworkCountdownTime(ServerValues::Truncated(values.countdowntime()));
+}
 
 void OrbTracker::SetTeamID(int team) {
     if (instance) {

@@ -3,6 +3,9 @@
 #include "foundation/objects/scene_singleton.h"
 
 class OrbCarrier;
+namespace Proto {
+class GameValueSync;
+}
 
 namespace ZadozEzar {
 
@@ -25,6 +28,8 @@ public:
     static bool IsTeamWinning(int targetID, int orbDifferences);
     /// The seconds of the countdown, as the server counts them.
     static void SetNetworkCountdownTime(int seconds) { Instance()->networkCountdownTime = seconds; }
+    /// The match's values online, of which the countdown is Orb Rush's.
+    static void HandleGameValues(const Proto::GameValueSync& values);
 
     State CurrentState() const { return state; }
 

@@ -20,6 +20,8 @@
 #include "foundation/sound/sound_so.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/wire_limits.h"
+#include "realtime/net/message_codes.h"
+#include "realtime/net/network_manager.h"
 #include "realtime/net/realtime.pb.h"
 
 REGISTER(EscortManager)
@@ -233,6 +235,12 @@ void EscortManager::SetKartPos(float step) {
 void EscortManager::Arrive() {
     if (!isGameEnded && !GameStateManager::IsGameOver()) {
         PayloadManager::GameOver();
+    }
+}
+
+void EscortManager::HandleServerMessage(const Proto::WrapMessage& message) {
+    if (message.type() == TFYServer::ResponseType::REALTIME_PAYLOAD_SYNC) {
+        _NetworkSync(NetworkManager::parseData<Proto::RealtimePayloadSync>(message.data()).value());
     }
 }
 

@@ -9,7 +9,8 @@ class CartHandler;
 class SfxSO;
 namespace Proto {
 class EscortValue;
-}
+class WrapMessage;
+}  // namespace Proto
 
 /// Runs the cart along its track. Attackers near it roll it forward; left alone it soon rolls back,
 /// but never past a checkpoint. Online it only goes where the server says.
@@ -50,6 +51,8 @@ public:
     static void _SpawnIndicator() { Instance()->SpawnIndicator(); }
     /// A place that is not on the track is warned about and ignored.
     static void _NetworkSync(const Proto::EscortValue& value);
+    /// The online cart's messages; throws for one that does not parse.
+    static void HandleServerMessage(const Proto::WrapMessage& message);
 
     static Ref<Entity> CartObj() { return instance ? instance->kartObj : nullptr; }
     static Ref<::CartHandler> CartHandler() { return instance ? instance->cartHandler : nullptr; }
