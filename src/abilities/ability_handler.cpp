@@ -208,6 +208,8 @@ void AbilityHandler::StartAbilityEffect(Vec3 movePos) {
         return;
     }
     const NetPlayer& participant = *playerHandler->networkController->netPlayer;
+    // The player's casts, and on the host the bots', began in Execute: beginning them again would
+    // take a second charge and start the recharge over.
     const bool wasCastHere = participant.IsLocalPlayer ||
                              (participant.IsBot && MultiplayerController::IsHostOfTheGame());
     if (!wasCastHere) {

@@ -101,4 +101,48 @@ TEST_F(OnlineCasts, AnotherPlayersCastStartsWithItsEchoAndAnUnknownKindIsIgnored
     EXPECT_TRUE(handler.abilities.at(1)->IsCasting);
 }
 
+/// An echoed cast of a character that is not the player's, and whether this client started it.
+struct EchoCase {
+    const char* name;
+    bool isBot;
+    bool isHost;
+    /// Only the host drives the bots, and so casts theirs itself.
+    bool wasCastHere;
+};
+
+void PrintTo(const EchoCase& sample, std::ostream* out) {
+    *out << sample.name;
+}
+
+class EchoedCasts : public OnlineCasts, public testing::WithParamInterface<EchoCase> {};
+
+TEST_P(EchoedCasts, StartWhereTheyWereNotCastAndCostOneChargeEitherWay) {
+    const EchoCase& echo = GetParam();
+    MultiplayerController& match = *MultiplayerController::Instance();
+    match.CurNetPlayer->NetID = 1;
+    match.HostId = echo.isHost ? 1 : 2;
+    const Ref<PlayerHandler> character = Spawn(Content::Template("characters/player/tumbo"), false);
+    character->networkController->netPlayer->IsBot = echo.isBot;
+    AbilityHandler& handler = *character->AbilityHandler();
+    const Abilities& ability = *handler.abilities.at(0);
+    ASSERT_GT(ability.MaxCharges, 0);
+    const int charges = ability.CurrCharges;
+    if (echo.wasCastHere) {
+        ASSERT_TRUE(handler.ActivateAbility(0, kRight));
+        ExpectOneRequestFor(ability.abilitySO->abilityType);
+    }
+
+    handler.CurrCastingAbilityType = ability.abilitySO->abilityType;
+    handler.StartAbilityEffect(kRight);
+    EXPECT_TRUE(ability.IsCasting);
+    EXPECT_EQ(ability.CurrCharges, charges - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnlineCasts, EchoedCasts,
+                         testing::Values(EchoCase{"TheHostsBot", true, true, true},
+                                         EchoCase{"ABotOfAnotherHost", true, false, false},
+                                         EchoCase{"AnotherPlayerOnTheHost", false, true, false},
+                                         EchoCase{"AnotherPlayerElsewhere", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
