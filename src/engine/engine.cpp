@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/content/files.h"
 #include "engine/content/library.h"
 #include "engine/core/main_loop.h"
@@ -54,6 +55,7 @@ void Engine::Step(double realSeconds) {
     World::DestroyDue();
     World::RunSceneRequests();
     Ui::LateUpdate();
+    Audio::EndFrame(static_cast<float>(realSeconds));
 }
 
 void Engine::Draw() {

@@ -54,6 +54,10 @@ void Audio::CloseDevice() {
     SoundChannel::CloseDevice();
 }
 
+void Audio::EndFrame(float realSeconds) {
+    SoundChannel::EndFrame(realSeconds);
+}
+
 Ref<AudioClip> AudioClip::FromText(const Node& text) {
     const Ref<AudioClip> clip = Content::Create<AudioClip>();
     clip->assetName = text.Text();

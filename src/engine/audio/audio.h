@@ -15,6 +15,8 @@ namespace Audio {
 /// Opens the default output; with none, warns and carries on.
 void OpenDevice();
 void CloseDevice();
+/// Once a frame, after every source has had its say: keeps all that plays under full scale.
+void EndFrame(float realSeconds);
 }  // namespace Audio
 
 /// A sound, synthesised when first heard. Content writes its recipe in place: see docs/sound.md.

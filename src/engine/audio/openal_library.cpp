@@ -40,6 +40,8 @@ FORWARD_TO_LIBRARY(OpenAl, ALCboolean, alcCloseDevice, (ALCdevice* device), (dev
 FORWARD_TO_LIBRARY(OpenAl, ALCcontext*, alcCreateContext,
     (ALCdevice* device, const ALCint* attrlist), (device, attrlist))
 FORWARD_TO_LIBRARY(OpenAl, void, alcDestroyContext, (ALCcontext* context), (context))
+FORWARD_TO_LIBRARY(OpenAl, ALCvoid*, alcGetProcAddress,
+    (ALCdevice* device, const ALCchar* funcname), (device, funcname))
 FORWARD_TO_LIBRARY(OpenAl, ALCboolean, alcMakeContextCurrent, (ALCcontext* context), (context))
 FORWARD_TO_LIBRARY(OpenAl, ALCdevice*, alcOpenDevice, (const ALCchar* devicename), (devicename))
 // clang-format on

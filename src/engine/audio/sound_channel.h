@@ -2,6 +2,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 struct Recipe;
 
 /// One sound being played on the device. Private to the audio system: the rest of it keeps
@@ -10,10 +12,17 @@ class SoundChannel {
 public:
     /// Opens the default output; false, and silence from then on, when there is none.
     static bool OpenDevice();
+    /// Opens an output that plays nothing by itself: `Render` takes what it would have played.
+    static bool OpenRenderer(int sampleRate);
+    /// The next frames of a renderer, as pairs of left and right samples.
+    static std::vector<float> Render(int frames);
     static void CloseDevice();
     static bool HasDevice();
     /// The point of the floor from which placed sounds are heard.
     static void SetListener(glm::vec3 position);
+    /// Once a frame, after every sound has been started and set: sets the level of the whole
+    /// mix for what plays next.
+    static void EndFrame(float seconds);
 
     /// The recipe must outlive the device: its samples are kept under its address.
     SoundChannel(const Recipe& recipe, float startSeconds);
@@ -27,7 +36,23 @@ public:
     void Place(glm::vec3 position, float fullVolumeDistance, float silentDistance);
     bool IsFinished() const;
 
+    /// The loudest that this sound can add to the mix in the moments ahead, before the level
+    /// of the whole mix; `isStarting` counts it as playing from where it will start.
+    float Loudness(bool isStarting) const;
+
 private:
+    float Attenuation() const;
+
     /// 0 when the device had no channel to spare; the sound is then dropped.
     unsigned source = 0;
+    /// The loudest of each block of samples, from 0 to 1.
+    const std::vector<float>* blockPeaks = nullptr;
+    int startSample = 0;
+    float volume = 1;
+    float pitch = 1;
+    bool isLooping = false;
+    bool isPlaced = false;
+    glm::vec3 position{0};
+    float fullVolumeDistance = 0;
+    float silentDistance = 0;
 };

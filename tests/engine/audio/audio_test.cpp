@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "engine/audio/sound_channel.h"
 #include "engine/audio/synthesizer.h"
 #include "engine/content/content.h"
 #include "foundation/sound/sound_so.h"
@@ -55,6 +56,43 @@ TEST(Synthesizer, RejectsWhatItCannotPlay) {
 }
 
 using AudioTest = EngineTest;
+
+// The moment of a fight when every hit lands at once, in step: each sound keeps under full scale
+// by itself, and the mix has to keep the sum of them there too.
+TEST(SoundMix, AFightStaysUnderFullScaleAndASoundAloneKeepsItsLevel) {
+    constexpr int kRate = 48000;
+    constexpr int kFrame = kRate / 60;
+    ASSERT_TRUE(SoundChannel::OpenRenderer(kRate));
+    // As loud as a sound can be made: its recipe would clip, so it is scaled down to fit.
+    const Recipe hit = Recipe::Parse("square 110 len=.4 fade=.3 vol=4");
+    const auto peakOf = [&](int count) {
+        std::vector<std::unique_ptr<SoundChannel>> sounds;
+        for (int i = 0; i < count; ++i) {
+            sounds.push_back(std::make_unique<SoundChannel>(hit, 0));
+            sounds.back()->Set(1, 1, false);
+            sounds.back()->Play();
+        }
+        float peak = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const float sample : SoundChannel::Render(kFrame)) {
+                peak = std::max(peak, std::abs(sample));
+            }
+            SoundChannel::EndFrame(1.0F / 60);
+        }
+        return peak;
+    };
+    peakOf(1);  // The device settles on its first sound.
+    const float alone = peakOf(1);
+    const float fight = peakOf(12);
+    peakOf(0);
+    peakOf(0);
+    const float aloneAfter = peakOf(1);
+    SoundChannel::CloseDevice();
+    EXPECT_GT(alone, 0.4F);
+    EXPECT_LT(fight, 0.9F);
+    EXPECT_GT(fight, alone);
+    EXPECT_NEAR(aloneAfter, alone, 0.01F) << "the level comes back once the fight is over";
+}
 
 TEST_F(AudioTest, EverySoundOfTheGameIsAudibleAndHasNoClipOrClick) {
     constexpr int kFullScale = 32767;
