@@ -161,9 +161,9 @@ void AIHandler::InteractionComplete() {
     }
 }
 
-bool AIHandler::Holds(const AIObjectiveState& group) {
+bool AIHandler::Holds(const AIObjectiveState& group, bool passOverMissing) {
     return std::ranges::all_of(group.objectiveConditions, [&](const Ref<ObjectiveCondition>& it) {
-        return it->IsConditionMet(*this);
+        return (passOverMissing && !it) || it->IsConditionMet(*this);
     });
 }
 
@@ -251,7 +251,10 @@ void AIHandler::OverrideAI() {
     StopRoutine(delayedChoice);
     StopRoutine(farApproach);
     const std::vector<AIObjectiveState>& groups = aISettings->aiObjectiveOverrides;
-    const auto group = std::ranges::find_if(groups, [&](const auto& it) { return Holds(it); });
+    // Override groups live inside the behaviour and may keep a condition that is gone: such a
+    // condition is passed over.
+    const auto group =
+        std::ranges::find_if(groups, [&](const auto& it) { return Holds(it, true); });
     if (group == groups.end() || group->aIObjectives.empty()) {
         return;
     }

@@ -90,7 +90,8 @@ private:
     void ProbeFor(AIState kind);
     void ProbeForBreakables();
 
-    bool Holds(const AIObjectiveState& group);
+    /// Whether every condition of the group is met. A missing one is passed over, or else a fault.
+    bool Holds(const AIObjectiveState& group, bool passOverMissing = false);
     std::vector<Ref<AIObjective>> GetCurrObjectives();
     void Begin(Ref<AIObjective> objective);
     void OverrideAI();

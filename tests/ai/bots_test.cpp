@@ -1,17 +1,58 @@
+#include "abilities/ability_handler.h"
 #include "ai/ai_handler.h"
 #include "ai/ai_manager.h"
 #include "ai/ai_movement.h"
 #include "ai/ai_settings.h"
+#include "ai/conditions/objective_condition.h"
 #include "ai/objectives/ai_objective.h"
+#include "arena/level/destructable_object.h"
+#include "arena/level/power_packs.h"
+#include "arena/orbs/orb.h"
 #include "arena/orbs/orb_carrier.h"
+#include "backend/backend_system.h"
+#include "backend/records/user_game_modes.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/stun_handler.h"
 #include "engine/content/content.h"
+#include "engine/content/register.h"
 #include "engine/core/format.h"
+#include "foundation/game_mode_keys.h"
 #include "support/arena_test.h"
 #include "support/engine_test.h"
 
 namespace {
+
+/// Stands for an objective of any kind: it takes over and counts how often it was started and
+/// abandoned; one that gives up at once asks straight away for the next choice.
+class TallyObjective : public AIObjective {
+public:
+    AIState kind = AIState::NONE;
+    bool givesUpAtOnce = false;
+    FIELDS_WITH_BASE(AIObjective, kind, givesUpAtOnce)
+
+    int started = 0;
+    int abandoned = 0;
+
+    bool ExecuteObjective(AIHandler& bot) override {
+        ++started;
+        return givesUpAtOnce ? GiveUp(bot, true) : TakeOver(bot, kind);
+    }
+    void AbandonObjective(AIHandler& bot, bool isInstantObjective) override {
+        ++abandoned;
+        EndRun(bot, isInstantObjective);
+    }
+    AIState GetObjectiveType(const AIHandler&) const override { return kind; }
+};
+REGISTER(TallyObjective)
+
+class GivenCondition : public ObjectiveCondition {
+public:
+    bool holds = true;
+    FIELDS_WITH_BASE(ObjectiveCondition, holds)
+
+    bool IsConditionMet(const AIHandler&) const override { return holds; }
+};
+REGISTER(GivenCondition)
 
 class Bots : public ArenaTest {
 protected:
@@ -24,13 +65,24 @@ protected:
         Place(player, {-14, 0, 3});
         Place(allies.at(0), {14, 0, 3});
         Place(allies.at(1), {14, 0, -3});
-        Content::AddFile("behaviour", Format("asset: AISettings\nsettingsData: ai/tuning/normal\n"
-                                             "objectiveStates: [{{aIObjectives: [{0}]}}]",
-                                             objectives));
-        bot->SetAISettings(Content::Load<AISettings>("behaviour"), 1);
+        Behave(Format("objectiveStates: [{{aIObjectives: [{0}]}}]", objectives));
+    }
+    /// Gives the bot a new behaviour, with the normal tuning unless it has its own.
+    void Behave(std::string_view behaviour) {
+        const std::string name = Format("behaviour_{0}", ++behaviours);
+        const bool isTuned = behaviour.find("settingsData:") != std::string_view::npos;
+        Content::AddFile(name,
+                         Format("asset: AISettings\n{0}{1}",
+                                isTuned ? "" : "settingsData: ai/tuning/normal\n", behaviour));
+        bot->SetAISettings(Content::Load<AISettings>(name), 1);
+    }
+    /// The objective at this place of the first group.
+    Ref<TallyObjective> Tally(std::size_t index) const {
+        return bot->aISettings->objectiveStates.at(0)->aIObjectives.at(index).As<TallyObjective>();
     }
 
     Ref<AIHandler> bot;
+    int behaviours = 0;
 };
 
 TEST_F(Bots, NeverRepeatTheirLastTwoChoices) {
@@ -46,9 +98,151 @@ TEST_F(Bots, NeverRepeatTheirLastTwoChoices) {
 
 TEST_F(Bots, ObjectivesThatAllGiveUpAtOnceDoNotRecurseForEver) {
     Begin(
-        "{asset: AbilityType}, {asset: StrafingAttack}, {asset: AbilityType}, {asset: CowardType}");
+        "{asset: AbilityType}, {asset: StrafingAttack}, {asset: AbilityType}, {asset: CowardType}, "
+        "{asset: TallyObjective, givesUpAtOnce: true}");
+    const Ref<TallyObjective> tally = Tally(4);
     bot->RandomizeNextAIObjective(true);
+    // The chain of instant choices is cut short and goes on after an objective delay...
+    const int atFirst = tally->started;
+    EXPECT_GE(atFirst, 1);
+    EXPECT_LE(atFirst, 8);
+    EXPECT_FALSE(bot->CurrObjective);
+    // ...so the bot keeps choosing, without end and without piling up.
     rig->Wait(3);
+    EXPECT_GT(tally->started, atFirst);
+    EXPECT_LT(tally->started, atFirst + 3 * 60);
+}
+
+TEST_F(Bots, WithEveryWeightZeroTheFirstObjectiveLeftIsChosen) {
+    Begin(
+        "{asset: TallyObjective, randomizeWeight: 0}, {asset: TallyObjective, randomizeWeight: 0}");
+    for (const std::size_t expected : {0, 1}) {
+        bot->AbandonObjective();
+        bot->RandomizeNextAIObjective(true);
+        EXPECT_EQ(bot->CurrObjective, Tally(expected)) << expected;
+    }
+}
+
+// A probe forces its objective on the bot in its own mode only, and leaves the bot alone while it
+// is already doing just that.
+TEST_F(Bots, APickupWithinReachForcesItsObjectiveInItsModeOnly) {
+    Begin("{asset: TallyObjective}");
+    const struct {
+        const char* mode;
+        const char* pickup;
+        AIState forced;
+    } cases[] = {
+        {GameModeKeys::ORB_RUSH, "match/props/candy", AIState::STEAL},
+        {GameModeKeys::BATTLE_ROYALE, "match/props/power_pack", AIState::POWERPACK},
+        {GameModeKeys::ORB_RUSH, "match/props/power_pack", AIState::NONE},
+        {GameModeKeys::PAYLOAD, "match/props/candy", AIState::NONE},
+    };
+    // Away from the bushes, which the probe would see first.
+    Place(bot, {-8, 0, -3});
+    for (const auto& [mode, pickup, forced] : cases) {
+        Behave(
+            "objectiveStates: [{aIObjectives: [{asset: TallyObjective, randomizeWeight: 1}, "
+            "{asset: TallyObjective, randomizeWeight: 0, kind: STEAL}, "
+            "{asset: TallyObjective, randomizeWeight: 0, kind: POWERPACK}]}]");
+        BackendSystem::UserGameModes().selected = mode;
+        bot->RandomizeNextAIObjective(true);
+        ASSERT_EQ(bot->CurrObjective, Tally(0));
+        const Ref<Entity> thing = Instantiate(Content::Template(pickup),
+                                              bot->Position() + Vec3(2, 0, 0), Quat(1, 0, 0, 0));
+        // As where it lands after a throw.
+        if (const Ref<Orb> candy = thing->Get<Orb>()) {
+            candy->Collectable(true);
+        } else {
+            thing->Get<LevelObjPack>()->EnableCollectable();
+        }
+        rig->Step(10);
+        const std::size_t index = forced == AIState::STEAL       ? 1
+                                  : forced == AIState::POWERPACK ? 2
+                                                                 : 0;
+        EXPECT_EQ(bot->CurrObjective, Tally(index)) << mode << " " << pickup;
+        EXPECT_EQ(Tally(index)->started, 1) << mode << " " << pickup;
+        EXPECT_EQ(Tally(0)->abandoned, index == 0 ? 0 : 1) << mode << " " << pickup;
+        thing->Destroy();
+        rig->Step();
+    }
+}
+
+TEST_F(Bots, CastTheFirstAbilityAtABreakableBesideTheObjectiveWhenItIsReady) {
+    Begin("{asset: TallyObjective}");
+    bot->RandomizeNextAIObjective(true);
+    Place(bot, {-8, 0, -3});
+    const AbilityHandler& abilities = *bot->AbilityHandler();
+    bot->BasicMovement()->IsStunned = true;
+    const Ref<DestructableObject> crate =
+        Instantiate(Content::Template("match/props/crate"), bot->Position() + Vec3(1.6F, 0, 0),
+                    Quat(1, 0, 0, 0))
+            ->Get<DestructableObject>();
+    rig->Step(5);
+    EXPECT_EQ(abilities.AbilityExecuteTime, 0);
+    bot->BasicMovement()->IsStunned = false;
+    rig->Until([&] { return abilities.AbilityExecuteTime > 0; }, "a cast", 1);
+    rig->Wait(1);
+    EXPECT_LT(crate->Health(), crate->maxHealth) << abilities.CharacterName;
+    EXPECT_EQ(bot->CurrObjective, Tally(0));
+    EXPECT_EQ(Tally(0)->abandoned, 0);
+}
+
+// The countdown passes over a missing condition, takes the first group that holds, and is over
+// after one go; it stays over when no group holds.
+TEST_F(Bots, TheOverrideCountdownTakesTheFirstGroupThatHoldsOnce) {
+    Begin("{asset: TallyObjective}");
+    for (const bool anyHolds : {true, false}) {
+        Behave(Format(R"(settingsData: {{extends: ai/tuning/normal, minOverrideInterval: 1,
+                                           maxOverrideInterval: 1}}
+objectiveStates: [{{aIObjectives: [{{asset: TallyObjective}}]}}]
+aiObjectiveOverrides:
+  - objectiveConditions: [{{asset: GivenCondition, holds: false}}]
+    aIObjectives: [{{asset: TallyObjective}}]
+  - objectiveConditions: [{{asset: GivenCondition, holds: {0}}}]
+    aIObjectives: [{{asset: TallyObjective}}]
+)",
+                      anyHolds ? "true" : "false"));
+        std::vector<AIObjectiveState>& overrides = bot->aISettings->aiObjectiveOverrides;
+        overrides[1].objectiveConditions.insert(overrides[1].objectiveConditions.begin(), nullptr);
+        const auto started = [&](std::size_t group) {
+            return overrides[group].aIObjectives[0].As<TallyObjective>()->started;
+        };
+        bot->RandomizeNextAIObjective(true);
+        bot->StartOverrideRoutine();
+        rig->Wait(0.9);
+        EXPECT_FALSE(bot->IsAIOverride);
+        rig->Wait(0.2);
+        EXPECT_EQ(started(0), 0);
+        EXPECT_EQ(started(1), anyHolds ? 1 : 0);
+        EXPECT_EQ(bot->IsAIOverride, anyHolds);
+        EXPECT_EQ(Tally(0)->abandoned, anyHolds ? 1 : 0);
+        // Nothing starts the countdown again.
+        rig->Wait(3);
+        EXPECT_EQ(started(1), anyHolds ? 1 : 0);
+    }
+}
+
+// The error turns the aim by one unit to the left or the right, across it and level, and only
+// where the tuning asks for it.
+TEST_F(Bots, AimErrorAddsAUnitSidewaysToOneSideOrTheOther) {
+    Begin("{asset: TallyObjective}");
+    for (const bool hasError : {true, false}) {
+        Behave(Format("settingsData: {{extends: ai/tuning/normal, abilityOffsetRate: {0}}}",
+                      hasError ? 1 : 0));
+        const Vec3 aim(3, 0, 4);
+        std::set<int> sides;
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 error = bot->GetAbilityOffsetDirection(aim) - aim;
+            if (!hasError) {
+                EXPECT_EQ(error, Vec3(0));
+                continue;
+            }
+            EXPECT_NEAR(Length(error), 1, 1e-4);
+            EXPECT_NEAR(Dot(error, aim), 0, 1e-4);
+            sides.insert(error.x > 0 ? 1 : -1);
+        }
+        EXPECT_EQ(sides.size(), hasError ? 2U : 0U);
+    }
 }
 
 TEST_F(Bots, EachAttackerPicksItsOwnKindOfTarget) {
