@@ -2,6 +2,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <bit>
+
 #include "engine/physics/bullet_math.h"
 
 namespace {
@@ -26,7 +28,11 @@ PhysicsWorld& PhysicsWorld::Get() {
     return world;
 }
 
-PhysicsWorld::PhysicsWorld() : tree(std::make_unique<btDbvt>()) {}
+PhysicsWorld::PhysicsWorld() {
+    for (std::unique_ptr<btDbvt>& tree : trees) {
+        tree = std::make_unique<btDbvt>();
+    }
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -47,7 +53,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         return;
     }
     if (bodies[index].leaf != nullptr) {
-        tree->remove(bodies[index].leaf);
+        trees[bodies[index].layer]->remove(bodies[index].leaf);
     }
     bodies[index] = {};
     std::erase(stale, index);
@@ -69,24 +75,39 @@ void PhysicsWorld::NoteChanged(Collider& collider) {
 }
 
 void PhysicsWorld::RefreshStale() {
-    const size_t countBefore = tree->m_leaves;
+    std::array<int, kLayers> countsBefore{};
+    std::uint32_t grown = 0;
     for (const int index : stale) {
         PhysicsBody& body = bodies[index];
         body.isStale = false;
         body.shape = body.collider->WorldShape();
         body.bounds = body.shape.GetBounds();
         btDbvtVolume volume = ToVolume(body.bounds);
+        const int layer = body.collider->Layer();
+        if (body.leaf != nullptr && body.layer != layer) {
+            trees[body.layer]->remove(body.leaf);
+            body.leaf = nullptr;
+        }
         if (body.leaf != nullptr) {
-            tree->update(body.leaf, volume, kLeafSlack);
+            trees[layer]->update(body.leaf, volume, kLeafSlack);
             continue;
         }
-        body.leaf = tree->insert(volume, nullptr);
+        if ((grown & (1U << layer)) == 0) {
+            grown |= 1U << layer;
+            countsBefore[layer] = trees[layer]->m_leaves;
+        }
+        body.layer = layer;
+        body.leaf = trees[layer]->insert(volume, nullptr);
         body.leaf->dataAsInt = index;
     }
     stale.clear();
-    // A map adds its tiles row by row, which leaves the tree more like a list.
-    if (static_cast<size_t>(tree->m_leaves) > 2 * countBefore) {
-        tree->optimizeTopDown(2);
+    filledLayers |= grown;
+    for (; grown != 0; grown &= grown - 1) {
+        const int layer = std::countr_zero(grown);
+        // A map adds its tiles row by row, which leaves the tree more like a list.
+        if (trees[layer]->m_leaves > 2 * countsBefore[layer]) {
+            trees[layer]->optimizeTopDown(2);
+        }
     }
 }
 
@@ -97,8 +118,11 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     const Bounds searched{bounds.min - kSearchSlack, bounds.max + kSearchSlack};
     const btDbvtVolume volume = ToVolume(searched);
     nearby.clear();
-    if (tree->m_root != nullptr) {
-        searchStack.push_back(tree->m_root);
+    for (std::uint32_t left = layers.value & filledLayers; left != 0; left &= left - 1) {
+        const btDbvtNode* root = trees[std::countr_zero(left)]->m_root;
+        if (root != nullptr) {
+            searchStack.push_back(root);
+        }
     }
     while (!searchStack.empty()) {
         const btDbvtNode* node = searchStack.back();

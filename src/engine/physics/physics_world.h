@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -16,13 +17,17 @@ struct PhysicsBody {
     CollisionShape shape;
     Bounds bounds;
     btDbvtNode* leaf = nullptr;
+    /// The layer whose tree holds `leaf`.
+    int layer = 0;
     /// `shape` is out of date.
     bool isStale = false;
     /// It has appeared or changed since `TakeChanged` was last called.
     bool hasChanged = false;
 };
 
-/// Knows where every enabled collider is. Work is only done for the ones that change.
+/// Knows where every enabled collider is. Work is only done for the ones that change. Each layer
+/// has a tree of its own, so that a query for some layers never walks the others' bodies: most
+/// queries look for characters or pick-ups among hundreds of wall tiles.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -44,7 +49,10 @@ private:
     ~PhysicsWorld();
     void RefreshStale();
 
-    std::unique_ptr<btDbvt> tree;
+    static constexpr int kLayers = 32;
+    std::array<std::unique_ptr<btDbvt>, kLayers> trees;
+    /// The layers whose trees have held a body.
+    std::uint32_t filledLayers = 0;
     std::vector<PhysicsBody> bodies;
     std::vector<int> freeBodies;
     std::vector<int> stale;

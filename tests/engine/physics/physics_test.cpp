@@ -93,6 +93,25 @@ TEST_F(PhysicsTest, ALimitKeepsSolidsFirstAndTheAskerLast) {
     EXPECT_THAT(keep(9), ElementsAre("Wall", "Zone", "Walker"));
 }
 
+TEST_F(PhysicsTest, AQueryForSomeLayersFindsTheirBodiesAloneAsTheyComeAndGo) {
+    const auto within = [](std::initializer_list<std::string_view> layers) {
+        return Names(Physics::OverlapSphere({6, 0, 0}, 20, LayerMask::Of(layers)));
+    };
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(within({"Obstacle"}), UnorderedElementsAre("Wall", "Next Wall"));
+    EXPECT_THAT(within({"PLM"}), UnorderedElementsAre("Walker"));
+    EXPECT_THAT(within({"PLM", "Obstacle"}), UnorderedElementsAre("Walker", "Wall", "Next Wall"));
+    EXPECT_THAT(within({"Default"}), UnorderedElementsAre("Zone", "Diamond"));
+
+    Named("Wall")->Get<Collider>()->SetEnabled(false);
+    const Ref<Entity> crate = Entity::Create("Crate");
+    crate->layer = LayerNamed("Obstacle");
+    crate->SetPosition({3, 0, 3});
+    crate->Add<BoxCollider>();
+    EXPECT_THAT(within({"Obstacle"}), UnorderedElementsAre("Next Wall", "Crate"));
+    EXPECT_THAT(within({"Default"}), UnorderedElementsAre("Zone", "Diamond"));
+}
+
 TEST_F(PhysicsTest, QueriesSeeChangesOfTheSameFrame) {
     const auto farOut = [] { return Names(Physics::OverlapSphere({50, 0, 0}, 1)); };
     const Ref<Entity> cart = Entity::Create("Cart");
