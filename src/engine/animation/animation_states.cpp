@@ -149,7 +149,10 @@ void AnimationStates::Read(const Node& body) {
     }
     for (AnimationState& state : list) {
         state.tracks.resize(targets.size());
+        triggers.insert(triggers.end(), state.triggers.begin(), state.triggers.end());
     }
+    std::ranges::sort(triggers);
+    triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
     hasSwitches = std::ranges::count(targets, "active", &AnimationTarget::property) > 0;
 }
 

@@ -86,6 +86,8 @@ public:
     std::vector<AnimationState> list;
     std::vector<AnimationTarget> targets;
     std::vector<std::string> parameters;
+    /// The parameters that some state takes as a trigger, each once.
+    std::vector<int> triggers;
     /// Whether any track switches an object on or off.
     bool hasSwitches = false;
 

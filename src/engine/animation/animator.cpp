@@ -100,10 +100,8 @@ void Animator::OnDisable() {
         return;
     }
     Enter(0, 0);
-    for (const AnimationState& each : states->list) {
-        for (const int trigger : each.triggers) {
-            parameters[trigger] = 0;
-        }
+    for (const int trigger : states->triggers) {
+        parameters[trigger] = 0;
     }
 }
 
@@ -158,6 +156,11 @@ void Animator::FollowTransitions() {
 }
 
 bool Animator::TakeTrigger() {
+    // Nearly always none is set, and then no state needs a look.
+    if (std::ranges::none_of(states->triggers,
+                             [this](int trigger) { return parameters[trigger] != 0; })) {
+        return false;
+    }
     for (int index = 0; index < std::ssize(states->list); ++index) {
         const AnimationState& candidate = states->list[index];
         for (const int trigger : candidate.triggers) {
