@@ -60,6 +60,11 @@ bool Statement::Step() {
     return result == SQLITE_ROW;
 }
 
+void Statement::Rewind() {
+    // The result repeats the last step's, which was reported then.
+    sqlite3_reset(handle.get());
+}
+
 Statement::Type Statement::TypeOf(int column) const {
     switch (sqlite3_column_type(handle.get(), column)) {
         case SQLITE_NULL:

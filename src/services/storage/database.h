@@ -30,6 +30,9 @@ public:
 
     /// Moves to the next row; false once there is none.
     bool Step();
+    /// Back to before the first row, with the same values, so that it can be stepped again
+    /// without being prepared again. It also ends the read that stepping began.
+    void Rewind();
 
     Type TypeOf(int column) const;
     std::int64_t Integer(int column) const;

@@ -23,10 +23,6 @@ std::function<void()> Bind(std::function<void(const Outcome&)> callback, Outcome
 }
 
 Bundle::List TakeMessagesOf(Database& database, const std::string& gamerId) {
-    // Looking needs no lock, and nearly always finds nothing.
-    if (!database.Query("SELECT 1 FROM messages WHERE account = ?", gamerId).Step()) {
-        return {};
-    }
     Transaction transaction(database);
     Bundle::List messages;
     Statement rows =
@@ -56,7 +52,9 @@ Bundle::List LocalBackend::TakeMessages(const std::string& session) {
         return {};
     }
     try {
-        return TakeMessagesOf(OpenDatabase(), GamerOf(session));
+        const std::string gamerId = GamerOf(session);
+        // Looking needs no lock, and nearly always finds nothing.
+        return HasMessages(gamerId) ? TakeMessagesOf(OpenDatabase(), gamerId) : Bundle::List();
     } catch (const StorageError& error) {
         Log::Warning(Format("Backend messages have to wait: {0}", error.what()));
         return {};
@@ -76,6 +74,23 @@ void LocalBackend::HoldAnswers(bool isHeld) {
     for (int i = 0; i < PendingCalls(); ++i) {
         PostDelivery();
     }
+}
+
+bool LocalBackend::HasMessages(const std::string& gamerId) {
+    if (!messagePoll || polledGamer != gamerId) {
+        messagePoll.reset();
+        messagePoll = OpenDatabase().Query("SELECT 1 FROM messages WHERE account = ?", gamerId);
+        polledGamer = gamerId;
+    }
+    bool found = false;
+    try {
+        found = messagePoll->Step();
+    } catch (const StorageError&) {
+        messagePoll.reset();
+        throw;
+    }
+    messagePoll->Rewind();
+    return found;
 }
 
 Database& LocalBackend::OpenDatabase() {

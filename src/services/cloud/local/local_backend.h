@@ -45,6 +45,7 @@ public:
 
 private:
     Database& OpenDatabase();
+    bool HasMessages(const std::string& gamerId);
     std::function<void()> Reply(const CloudRequest& request, CloudAnswer onAnswer,
                                 CloudFailure onFailure);
     void ApplyInjectedFailures(const CloudRequest& request);
@@ -57,6 +58,10 @@ private:
     Dice dice;
     std::function<DateTime()> clock;
     std::optional<Database> database;
+    /// Whether a gamer has messages: asked every few frames and nearly always finding none, so it
+    /// is prepared once for each gamer. It must not outlive `database`.
+    std::optional<Statement> messagePoll;
+    std::string polledGamer;
     std::map<std::string, std::string> gamerBySession;
     std::deque<std::function<void()>> replies;
     std::map<std::string, int> failuresLeft;
