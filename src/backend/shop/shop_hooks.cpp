@@ -238,8 +238,9 @@ void ShopHooks::GiveCosmetic(const char* key, const Bundle& cached) {
 }
 
 void ShopHooks::Send(CloudGroup purchase) {
-    if (const std::optional<DailyDeals> bought = isDeal ? DealsBought(item.key) : std::nullopt) {
-        purchase.SetValue(DailyDeals::KEY, bought->ToBundle());
+    dealsBought = isDeal ? DealsBought(item.key) : std::nullopt;
+    if (dealsBought) {
+        purchase.SetValue(DailyDeals::KEY, dealsBought->ToBundle());
     }
     gamer()->SendGroup(purchase, Then(&ShopHooks::OnStored), Then(&ShopHooks::Fail));
 }
@@ -253,8 +254,10 @@ void ShopHooks::OnStored(const Bundle& answers) {
             Log::Info("Transaction Result: " + receipt["Balance"].ToJson());
         }
     }
-    if (isDeal) {
-        Cache().dailyDeals = DealsBought(item.key);
+    // Unless the deals have turned over meanwhile, the cache takes the record that was stored.
+    std::optional<DailyDeals>& cached = Cache().dailyDeals;
+    if (dealsBought && cached && cached->Date == dealsBought->Date) {
+        cached = dealsBought;
     }
     switch (goods) {
         case Goods::Currency:

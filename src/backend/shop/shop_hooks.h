@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "backend/backend_system.h"
+#include "backend/records/daily_deals.h"
 #include "backend/tables/shop_tables.h"
 #include "services/cloud/gamer.h"
 
@@ -64,6 +65,8 @@ private:
     /// Where the ledger's and the chest's answers are in the group's, if anywhere.
     std::optional<int> chargeIndex;
     std::optional<int> gachaIndex;
+    /// Today's deals with this one marked bought, as the purchase stores them.
+    std::optional<DailyDeals> dealsBought;
     /// The ledger's answer, where the caller is told it.
     Bundle receipt;
     Bundle gachaParameters;
