@@ -13,6 +13,8 @@
 
 namespace {
 
+/// A bar fainter than this, as in a bush, is not seen.
+constexpr float kFaintest = 0.05F;
 /// Shapes that share no more than this many pixels each way merely touch.
 constexpr float kTouch = 1;
 /// The labels whose points lie within this share of the screen's height of the player's make the
@@ -73,8 +75,10 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     const Vec2 ownPoint = camera->WorldToScreen(ownCanvas->Position());
     for (const Canvas* canvas : canvases) {
         const Ref<StunBarHUD> other = canvas->GetEntity()->GetInChildren<StunBarHUD>();
+        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
+        const bool isSeen = canvas->Alpha() > 0 && (!group || group->alpha >= kFaintest);
         if (canvas == ownCanvas.Get() || canvas->space != Canvas::Space::World || !other ||
-            canvas->Alpha() <= 0) {
+            !isSeen) {
             continue;
         }
         if (const std::optional<Area> area = Ui::ScreenArea(other->GetEntity())) {

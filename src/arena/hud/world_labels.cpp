@@ -199,6 +199,8 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
         const std::optional<Affine> toScreen = canvas->ToScreen();
         const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
         if (!toScreen || (group && group->alpha < kUnseen)) {
+            // Drawn in no particular order, so that it cannot come out over a placed label.
+            canvas->order = 0;
             continue;
         }
         const bool candyShows = parts.candy && parts.candy->GetEntity()->IsActive();
