@@ -24,6 +24,9 @@ struct Money {
 /// What the backend has stored of one purchase. A whole purchase has all of them or none.
 using Parts = std::vector<std::pair<std::string, bool>>;
 
+/// Hears "ok", or the reason for refusing.
+using Outcome = std::function<void(const std::string&)>;
+
 struct Purchase {
     std::string name;
     /// The stored records it touches, set back before each try.
@@ -31,7 +34,7 @@ struct Purchase {
     /// Makes it possible, for a deal by offering it; may be empty.
     std::function<void(Rig&)> offer;
     /// Starts it, with a callback for its outcome: "ok" or the reason for refusing it.
-    std::function<void(std::function<void(const std::string&)>)> start;
+    std::function<void(const Outcome&)> start;
     std::function<Parts(BackendPlayer& stored, const Money& before)> parts;
     /// What the shop's reward page shows, and adds to the cache as it closes, once it is bought.
     std::optional<GachaItem> shown;
@@ -97,7 +100,7 @@ bool IsPremium(BackendPlayer& stored) {
     return false;
 }
 
-void StartShopPurchase(const std::string& key, std::function<void(const std::string&)> outcome) {
+void StartShopPurchase(const std::string& key, const Outcome& outcome) {
     BackendSystem::PurchaseFromShop(
         key, {Owner::App(), [outcome](const Bundle&) { outcome("ok"); }},
         {Owner::App(), [outcome](const CloudError& error) { outcome(error.information); }});
@@ -130,7 +133,7 @@ Purchase ShopItem(const std::string& key,
 }
 
 Purchase Deal(const char* valueType, const char* costType, std::vector<std::string> records,
-              std::function<bool(BackendPlayer&, const Money&)> isGiven,
+              const std::function<bool(BackendPlayer&, const Money&)>& isGiven,
               std::optional<GachaItem> shown = {}) {
     records.emplace_back(DailyDeals::KEY);
     const bool isFree = std::string_view(costType) == "Free";
@@ -189,7 +192,7 @@ std::vector<Purchase> AllPurchases() {
         {"the premium pass",
          {UserSeason::KEY},
          {},
-         [](std::function<void(const std::string&)> outcome) {
+         [](const Outcome& outcome) {
              BackendSystem::BuyPremiumPass({Owner::App(), [outcome] { outcome("ok"); }},
                                            {Owner::App(), [outcome](const CloudError& error) {
                                                 outcome(error.information);
@@ -227,7 +230,7 @@ std::vector<Purchase> AllClaims() {
              WelcomeChallengeModule::Instance()->Unlock();
              WelcomeChallengeModule::Instance()->RetrievePoints();
          },
-         [](std::function<void(const std::string&)> outcome) {
+         [](const Outcome& outcome) {
              WelcomeChallengeModule::Instance()->CollectReward(
                  WelcomeChallenge::WelcomeChallengeRequirementType::Win_X_Games,
                  {Owner::App(), [outcome] { outcome("ok"); }});
@@ -245,7 +248,7 @@ std::vector<Purchase> AllClaims() {
              LogIn(rig);
              VictoryChallengeModule::Instance()->Win({});
          },
-         [](std::function<void(const std::string&)> outcome) {
+         [](const Outcome& outcome) {
              VictoryChallengeModule::Instance()->Collect(
                  {Owner::App(), [outcome] { outcome("ok"); }});
          },
