@@ -14,22 +14,36 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
+EXCEPTION = re.compile(r"([a-z_]+)\s*->\s*(\S+)\s*:\s*(\S.*)")
+# What each of the layers below the game may include.
+LOWER = {"engine": {"engine"}, "services": {"engine", "services"}}
+
+
+def shown(path):
+    return path.relative_to(ROOT) if path.is_relative_to(ROOT) else path
 
 
 def read_layers(path):
-    order, allowed = [], {}
+    """The order, and the listed exceptions by (folder, header) with their line numbers."""
+    order, allowed, faults = [], {}, []
     for number, line in enumerate(path.read_text().splitlines(), 1):
         line = line.split("#", 1)[0].strip()
+        where = f"{shown(path)}:{number}"
         if not line:
             continue
         if line.startswith("order "):
             order = line.split()[1:]
             continue
-        match = re.fullmatch(r"([a-z_]+)\s*->\s*(\S+)\s*:\s*(.+)", line)
+        match = EXCEPTION.fullmatch(line)
         if not match:
-            sys.exit(f"{path}:{number}: expected 'order ...' or 'folder -> header: reason'")
-        allowed[(match[1], match[2])] = number
-    return order, allowed
+            faults.append(f"{where}: expected 'order ...' or 'folder -> header: reason'")
+        elif (match[1], match[2]) in allowed:
+            faults.append(f"{where}: {match[1]} -> {match[2]} is listed twice")
+        else:
+            allowed[(match[1], match[2])] = number
+    if not order:
+        faults.append(f"{shown(path)}: names no order")
+    return order, allowed, faults
 
 
 def includes(src):
@@ -40,45 +54,49 @@ def includes(src):
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             match = INCLUDE.match(line)
             if match:
-                yield path, number, folder, match[1], f"{match[1]}/{match[2]}"
+                yield f"{shown(path)}:{number}", folder, match[1], f"{match[1]}/{match[2]}"
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--src", type=pathlib.Path, default=ROOT / "src")
     parser.add_argument("--layers", type=pathlib.Path, default=None)
+    parser.add_argument("--all", action="store_true",
+                        help="list every include against the order, listed or not")
     args = parser.parse_args()
     layers_file = args.layers or args.src / "layers.txt"
-    order, allowed = read_layers(layers_file)
+    order, allowed, faults = read_layers(layers_file)
     rank = {folder: index for index, folder in enumerate(order)}
-    lower = {"engine": {"engine"}, "services": {"engine", "services"}}
+    folders = {path.name for path in args.src.iterdir() if path.is_dir()}
+    for folder in sorted(folders - rank.keys() - LOWER.keys()):
+        faults.append(f"{shown(layers_file)}: the order leaves out src/{folder}")
+    for folder in sorted(rank.keys() - folders):
+        faults.append(f"{shown(layers_file)}: the order names {folder}, which src lacks")
 
-    faults, used = [], set()
-    for path, number, folder, target, header in includes(args.src):
-        where = f"{path.relative_to(ROOT) if path.is_relative_to(ROOT) else path}:{number}"
-        if folder in lower:
-            if target in rank or (target in lower and target not in lower[folder]):
+    used = set()
+    for where, folder, target, header in includes(args.src):
+        if target not in folders:
+            continue
+        if folder in LOWER:
+            if target not in LOWER[folder]:
                 faults.append(f"{where}: {folder} includes {header}")
             continue
-        if folder not in rank:
-            if target in rank:
-                faults.append(f"{where}: {folder} is in no layer of {layers_file.name}")
+        if folder not in rank or target not in rank or rank[target] <= rank[folder]:
             continue
-        if target not in rank or rank[target] <= rank[folder]:
-            continue
-        if (folder, header) in allowed:
+        if (folder, header) in allowed and not args.all:
             used.add((folder, header))
             continue
         faults.append(f"{where}: {folder} includes {header}, which is above it")
     for key, number in sorted(allowed.items(), key=lambda item: item[1]):
-        if key not in used:
-            faults.append(f"{layers_file}:{number}: {key[0]} no longer includes {key[1]}: drop it")
+        if key not in used and not args.all:
+            faults.append(f"{shown(layers_file)}:{number}: {key[0]} no longer includes "
+                          f"{key[1]}: drop the line")
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} includes against the layers' order; see {layers_file.name}")
+        print(f"{len(faults)} faults in the layers' order; see {layers_file.name}")
         return 1
-    print(f"every include follows the order; {len(allowed)} listed exceptions")
+    print(f"every include follows the order, but for {len(allowed)} listed in {layers_file.name}")
     return 0
 
 

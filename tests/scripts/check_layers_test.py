@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The layers' check fails on each include against the order that is not listed, and on a listed
+one that is gone, and passes on what the order and the list allow."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parent.parent.parent / "scripts/check_layers.py"
+LAYERS = """\
+order low high
+low -> high/listed.h: the low folder shows what the high one keeps  # a comment
+"""
+# Every fixture starts from these files, which follow the order.
+CLEAN = {
+    "engine/core.h": '#include "engine/other.h"\n',
+    "services/store.cpp": '#include "engine/core.h"\n#include "services/store.h"\n',
+    "low/a.cpp": '#include "low/a.h"\n#include "high/listed.h"\n#include <vector>\n',
+    "high/b.cpp": '#include "low/a.h"\n#include "services/store.h"\n#include "engine/core.h"\n',
+}
+
+
+def check(files, layers=LAYERS):
+    with tempfile.TemporaryDirectory() as folder:
+        src = pathlib.Path(folder)
+        for name, text in files.items():
+            (src / name).parent.mkdir(parents=True, exist_ok=True)
+            (src / name).write_text(text)
+        (src / "layers.txt").write_text(layers)
+        run = subprocess.run([sys.executable, CHECK, "--src", src], capture_output=True, text=True)
+        return run.returncode, run.stdout.replace(f"{src}/", "")
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_passes_on_the_order_and_the_list(self):
+        code, out = check(CLEAN)
+        self.assertEqual(code, 0, out)
+
+    def test_fails_on_each_fault_with_its_place(self):
+        cases = [
+            ("a new include against the order", {"low/c.cpp": '\n #  include "high/new.h"\n'},
+             LAYERS, "low/c.cpp:2: low includes high/new.h, which is above it"),
+            ("the engine reaching the services",
+             {"engine/d.cpp": '#include "services/store.h"\n'}, LAYERS,
+             "engine/d.cpp:1: engine includes services/store.h"),
+            ("the services reaching the game", {"services/e.cpp": '#include "low/a.h"\n'},
+             LAYERS, "services/e.cpp:1: services includes low/a.h"),
+            ("a listed include that is gone", {"low/a.cpp": '#include "low/a.h"\n'}, LAYERS,
+             "layers.txt:2: low no longer includes high/listed.h: drop the line"),
+            ("a folder outside the order", {"stray/f.cpp": '#include "low/a.h"\n'}, LAYERS,
+             "layers.txt: the order leaves out src/stray"),
+            ("an exception without its reason", {}, LAYERS + "low -> high/x.h:\n",
+             "layers.txt:3: expected 'order ...' or 'folder -> header: reason'"),
+            ("an exception listed twice", {}, LAYERS + "low -> high/listed.h: again\n",
+             "layers.txt:3: low -> high/listed.h is listed twice"),
+        ]
+        for name, files, layers, fault in cases:
+            with self.subTest(name):
+                code, out = check(CLEAN | files, layers)
+                self.assertEqual(code, 1, out)
+                self.assertIn(fault, out.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()
