@@ -51,8 +51,10 @@ if(TUMBO_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
         message(FATAL_ERROR "The fuzz targets need clang's libFuzzer: configure with the fuzz preset")
     endif()
-    # Every layer reports its coverage, so that the fuzzer finds its way deep into the game.
-    target_compile_options(tumbo_options INTERFACE -fsanitize=fuzzer-no-link)
+    # Every layer reports its coverage, so that the fuzzer finds its way deep into the game. The
+    # default build holds the code to its warnings; clang warns of other things, which must not
+    # keep the fuzzers from running.
+    target_compile_options(tumbo_options INTERFACE -fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 set(TUMBO_COMMON_HEADERS

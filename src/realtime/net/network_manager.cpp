@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -36,6 +38,12 @@ const std::map<int, int> ANSWER_TO = {
     {RequestType::PARTY_MATCH_REQUEST, ResponseType::PARTY_MATCH_RESPONSE},
 };
 
+/// The message library's complaints, such as of text that is not UTF-8, go to the log with the
+/// game's own, and not straight to the terminal.
+void LogForTheLibrary(google::protobuf::LogLevel, const char*, int, const std::string& message) {
+    Log::Warning("A realtime message: " + Strings::Printable(message));
+}
+
 bool IsAnswer(int responseType) {
     return std::ranges::any_of(ANSWER_TO,
                                [&](const auto& pair) { return pair.second == responseType; });
@@ -59,6 +67,8 @@ std::int64_t NetworkManager::CurrentTimeMillis() {
 
 void NetworkManager::OnCreate() {
     current = this;
+    // Before any message is read.
+    google::protobuf::SetLogHandler(LogForTheLibrary);
     entity->KeepAcrossScenes();
     pingWorker = entity->Add<PingWorker>();
     entity->Add<GeneralWorker>();
