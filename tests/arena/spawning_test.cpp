@@ -38,6 +38,7 @@ TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
         EXPECT_EQ(records->value[slot]->value.displayName, label.GetNickname());
         EXPECT_TRUE(names.insert(label.GetNickname()).second) << label.GetNickname();
         EXPECT_TRUE(character == player || records->value[slot]->value.mmr >= 1);
+        EXPECT_GE(records->value[slot]->value.power, 1) << label.GetNickname();
     }
 }
 

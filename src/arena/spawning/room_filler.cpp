@@ -70,7 +70,8 @@ Ref<PlayerHandler> AddBot(const RoomFiller& room, int slot, const std::string& k
     record.displayName = name;
     record.posableName = AIManager::GetAiTemplateSkinName(key, skin);
     record.mmr = std::max(1, gamesPlayed + Random::Range(-kBotRatingSpread, kBotRatingSpread));
-    record.power = FloorToInt(level);
+    // The easiest bots play below the first level, but no player has a power under 1 to compare.
+    record.power = std::max(1, FloorToInt(level));
 
     const Ref<AIHandler> brain = bot->Get<AIHandler>();
     if (brain) {

@@ -164,6 +164,10 @@ void GameResultPage::ShowEarnings() const {
     }
     seasonPointsText->SetText(IntToStringExtensions::AddOffsetPrefix(answer.seasonPoints));
     mmrText->SetText(IntToStringExtensions::AddOffsetPrefix(answer.mmrOffset));
+    if (milestonePointsText) {
+        milestonePointsText->SetText(
+            IntToStringExtensions::AddOffsetPrefix(Landing::LandingPage::s_milestonePointsEarned));
+    }
 }
 
 void GameResultPage::AdjustUserCharacter() const {

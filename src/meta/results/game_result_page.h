@@ -33,10 +33,12 @@ public:
     Ref<Label> placementText;
     Ref<Label> mmrText;
     Ref<Label> seasonPointsText;
+    /// The victory road's trophies that the match earned, which fly in on the landing page.
+    OptionalRef<Label> milestonePointsText;
     Ref<ResultPageCharacterGrowthPanel> characterGrowthPanel;
     FIELDS(fanfareSfx, gameEndHookRespond, processedUserGameModeProgression, mmrToRankTable,
            doubleCandyEventObj, firstWinObj, rankUpBonusObjs, okayButton, placementText, mmrText,
-           seasonPointsText, characterGrowthPanel)
+           seasonPointsText, milestonePointsText, characterGrowthPanel)
 
     /// Moves the rating bar to the new rating. The scene's entrance animation calls it.
     void FillMMR() { StartRoutine(AnimateCharacterGrowthPanel()); }

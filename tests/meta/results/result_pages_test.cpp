@@ -62,26 +62,28 @@ TEST_P(AfterAMatch, ThePageBooksExactlyWhatTheBackendStored) {
     Play("check cache");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, AfterAMatch,
-    testing::Values(
-        Ending{"TeamWin",
-               "GameScene_OrbRush",
-               SceneNames::TEAM_RESULT_PAGE,
-               1,
-               {"VICTORY!", "1st", "+24", "RANK UP!", "MVP"}},
-        Ending{"TeamLoss",
-               "GameScene_Payload",
-               SceneNames::TEAM_RESULT_PAGE,
-               2,
-               {"DEFEAT", "2nd", "+14"}},
-        Ending{"ThreeTeams",
-               "GameScene_RPS",
-               SceneNames::SINGLE_TEAM_RESULT_PAGE,
-               1,
-               {"+28", "+85", "FIRST WIN!"}},
-        Ending{"FreeForAll", "GameScene_RPS", SceneNames::RESULT_PAGE, 3, {"3rd", "GOOD GAME!"}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Results, AfterAMatch,
+                         testing::Values(Ending{"TeamWin",
+                                                "GameScene_OrbRush",
+                                                SceneNames::TEAM_RESULT_PAGE,
+                                                1,
+                                                {"VICTORY!", "1st", "+24", "RANK UP!", "MVP"}},
+                                         Ending{"TeamLoss",
+                                                "GameScene_Payload",
+                                                SceneNames::TEAM_RESULT_PAGE,
+                                                2,
+                                                {"DEFEAT", "2nd", "+14", "+8"}},
+                                         Ending{"ThreeTeams",
+                                                "GameScene_RPS",
+                                                SceneNames::SINGLE_TEAM_RESULT_PAGE,
+                                                1,
+                                                {"+28", "+85", "FIRST WIN!"}},
+                                         Ending{"FreeForAll",
+                                                "GameScene_RPS",
+                                                SceneNames::RESULT_PAGE,
+                                                3,
+                                                {"3rd", "GOOD GAME!", "+7"}}),
+                         [](const auto& info) { return info.param.name; });
 
 /// Opens the pages on made-up matches, in which each player is named after their room slot.
 class ResultPages : public AccountTest {
