@@ -58,8 +58,8 @@ void Engine::Step(double realSeconds) {
     Audio::EndFrame(static_cast<float>(realSeconds));
 }
 
-void Engine::Draw() {
-    Renderer::DrawFrame();
+bool Engine::Draw() {
+    return Renderer::DrawFrame();
 }
 
 void Engine::SetSuspended(bool suspended) {

@@ -24,8 +24,9 @@ public:
 
     /// Runs one frame, `realSeconds` after the last.
     void Step(double realSeconds);
-    /// Draws the present state on the display. It changes nothing that the game can see.
-    void Draw();
+    /// Draws the present state on the display. It changes nothing that the game can see. False
+    /// when the display already shows it, so that there is nothing new to present.
+    bool Draw();
     /// The app was sent to the background, or came back.
     void SetSuspended(bool suspended);
     /// Whether a mistake was met in a content file; it has been logged as a fault.

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 
 namespace {
 
@@ -95,6 +96,14 @@ private:
         }
     }
 
+    /// What covered the window may have taken the picture with it.
+    static void OnWindowEvent(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SHOWN ||
+            event.event == SDL_WINDOWEVENT_RESTORED) {
+            Renderer::RedrawAll();
+        }
+    }
+
     void Handle(const SDL_Event& event) {
         // clang-format off
         switch (event.type) {
@@ -110,6 +119,7 @@ private:
             case SDL_KEYDOWN: return Input::FeedKey(KeyOf(event.key.keysym.scancode), true);
             case SDL_KEYUP: return Input::FeedKey(KeyOf(event.key.keysym.scancode), false);
             case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
+            case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
             default: return;
         }
         // clang-format on
@@ -133,8 +143,9 @@ void RunInWindow(Engine& engine, Display& display) {
         const SteadyClock::time_point now = SteadyClock::now();
         pump.Run();
         engine.Step(Duration(now - std::exchange(lastFrame, now)).count());
-        engine.Draw();
-        display.Present();
+        if (engine.Draw()) {
+            display.Present();
+        }
         std::this_thread::sleep_until(now + Duration(kShareOfFrame / MainLoop::TargetFrameRate()));
     }
 }

@@ -200,13 +200,16 @@ TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
     EXPECT_EQ(WarmUp::Pending(), 0);
 
     // A picture made in the frame that first shows it would add the draws of its photograph.
+    // Both frames are drawn whole, since the second would otherwise draw only what moved.
     Play("until scene Landing Page");
     for (const char* scene : {"Landing Page", "Select Game Mode", "Matchmaking"}) {
         if (!Scenes::IsLoaded(scene)) {
             rig->OpenScene(scene);
         }
+        Renderer::RedrawAll();
         rig->Draw();
         const int first = Renderer::LastFrame().drawCalls;
+        Renderer::RedrawAll();
         rig->Draw();
         EXPECT_EQ(first, Renderer::LastFrame().drawCalls) << scene;
     }

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <array>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/render/gl.h"
@@ -127,6 +129,25 @@ void Display::Open(const DisplayOptions& options) {
         SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
         SDL_GL_SetSwapInterval(1);
     }
+    keepsPicture = offscreen || ProbeKeepsPicture();
+}
+
+/// Window systems may hand back any buffer after a swap. The software rasteriser copies its one
+/// buffer out and keeps it, which is seen by presenting a colour and reading it back. A graphics
+/// card redraws a whole frame in no time, so it is never trusted with this.
+bool Display::ProbeKeepsPicture() {
+    if (!gl::IsSoftware()) {
+        return false;
+    }
+    // All but black, the colour of the first frame anyway.
+    constexpr std::array<std::uint8_t, 4> kMark{1, 2, 3, 255};
+    gl::BindScreen(PixelSize());
+    glClearColor(kMark[0] / 255.0F, kMark[1] / 255.0F, kMark[2] / 255.0F, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    std::array<std::uint8_t, 4> seen{};
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, seen.data());
+    return seen == kMark;
 }
 
 void Display::Close() {

@@ -44,6 +44,9 @@ public:
 
     /// Shows the frame that was drawn. Off screen it waits until the frame is fully rendered.
     void Present();
+    /// Whether, once presented, the picture stays on the surface to be drawn over, so that the next
+    /// frame need only draw what changed.
+    bool KeepsPicture() const { return keepsPicture; }
 
     /// Writes the frame that was drawn as a PNG; call it before Present. Throws when it cannot.
     void SaveScreenshot(const std::filesystem::path& file) const;
@@ -54,10 +57,12 @@ private:
     /// A window manager may refuse to make the window full screen; it then plays as the window
     /// that it is, since SDL would go on laying frames out for the whole screen.
     void KeepFullScreenTrue();
+    bool ProbeKeepsPicture();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool offscreen = false;
     bool isFullScreenAsked = false;
     int framesShown = 0;
+    bool keepsPicture = false;
 };

@@ -10,6 +10,7 @@ constexpr std::string_view kShaderPreamble = "#version 300 es\nprecision highp f
 
 int contextsOpened = 0;
 int contextId = 0;
+std::uint64_t texturesStamped = 0;
 
 template <auto Generate, auto Delete>
 Handle Make() {
@@ -150,7 +151,11 @@ void Shader::Set(const char* name, const glm::mat4& value) const {
 }
 
 Texture::Texture(glm::ivec2 size, PixelFormat format, const void* pixels, Filter filter)
-    : texture(Make<glGenTextures, glDeleteTextures>()), size(size), format(format), filter(filter) {
+    : texture(Make<glGenTextures, glDeleteTextures>()),
+      stamp(++texturesStamped),
+      size(size),
+      format(format),
+      filter(filter) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, size.x, size.y,
                  0, Channels(format), GL_UNSIGNED_BYTE, pixels);
@@ -173,6 +178,10 @@ void Texture::Update(glm::ivec2 corner, glm::ivec2 extent, const void* pixels) {
     if (filter == Filter::Mipmapped) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+}
+
+void Texture::MarkDrawnInto() const {
+    stamp = ++texturesStamped;
 }
 
 void Texture::Bind(int unit) const {
@@ -268,6 +277,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples)
 }
 
 void RenderTarget::Bind() const {
+    color.MarkDrawnInto();
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled != 0 ? multisampled : resolved);
     glViewport(0, 0, Size().x, Size().y);
 }

@@ -89,9 +89,15 @@ public:
     void Bind(int unit = 0) const;
     glm::ivec2 Size() const { return size; }
     GLuint Name() const { return texture; }
+    /// Tells this texture's pictures apart from those of any other, and from what it held before
+    /// it was drawn into. Filling a part that no picture used yet (`Update`) keeps it.
+    std::uint64_t Stamp() const { return stamp; }
+    /// For what draws into it.
+    void MarkDrawnInto() const;
 
 private:
     Handle texture;
+    mutable std::uint64_t stamp;
     glm::ivec2 size;
     PixelFormat format;
     Filter filter;

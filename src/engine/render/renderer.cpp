@@ -13,6 +13,8 @@ REGISTER(OwnStage)
 namespace {
 
 Renderer::Stats lastFrame;
+bool isRedrawAsked = true;
+glm::ivec2 lastSize{0};
 
 /// Where the camera draws, and the way from there to the screen with smooth edges. A graphics card
 /// multisamples. In software that triples the cost of every pixel, so a filter stands in for it.
@@ -75,21 +77,29 @@ void DrawWorld(const Camera& camera, glm::ivec2 size) {
 
 }  // namespace
 
-void Renderer::DrawFrame() {
-    const glm::ivec2 size = glm::max(Display::Current()->PixelSize(), 1);
+bool Renderer::DrawFrame() {
+    const Display& display = *Display::Current();
+    const glm::ivec2 size = glm::max(display.PixelSize(), 1);
     gl::FrameCounters() = {};
+    // A window that changed its size has a new, blank surface.
+    isRedrawAsked |= std::exchange(lastSize, size) != size;
 
+    bool isDrawn = true;
     const Ref<Camera> camera = Camera::Main();
     if (camera && !Ui::CoversScreen()) {
         DrawWorld(*camera, size);
+        Ui::Draw();
     } else {
-        gl::BindScreen(size);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // A still screen need not be drawn again, nor what stands still on a moving one.
+        isDrawn = Ui::DrawChanges(std::exchange(isRedrawAsked, false) || !display.KeepsPicture());
     }
-    Ui::Draw();
 
     lastFrame = {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
+    return isDrawn;
+}
+
+void Renderer::RedrawAll() {
+    isRedrawAsked = true;
 }
 
 Renderer::Stats Renderer::LastFrame() {

@@ -12,8 +12,11 @@ struct Stats {
     int triangles = 0;
 };
 
-/// Draws the main camera's view, then the UI. The caller presents the frame or saves it.
-void DrawFrame();
+/// Draws the main camera's view, then the UI. The caller presents the frame or saves it; false
+/// when the screen already holds this frame's picture, which then need not be presented again.
+bool DrawFrame();
+/// Has the next frame drawn whole, as when the window was uncovered.
+void RedrawAll();
 /// The figures of the last `DrawFrame`.
 Stats LastFrame();
 }  // namespace Renderer

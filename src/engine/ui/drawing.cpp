@@ -1,4 +1,6 @@
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -56,16 +58,18 @@ void Collect() {
     UiMesh mesh;
     ThePainter().Clear();
     CanvasWalk::Run(CanvasWalk::Purpose::Drawing, [&](const UiNode& node) {
-        if (node.CoversScreen()) {
+        const bool isBackdrop = node.CoversScreen();
+        if (isBackdrop) {
             ThePainter().Clear();
         }
         node.ForEach<Graphic>([&](Graphic& graphic) { Paint(node, graphic, mesh); });
+        if (isBackdrop) {
+            ThePainter().StartUpperLayer();
+        }
     });
 }
 
-}  // namespace
-
-void Ui::Draw() {
+void CollectWithRoom() {
     Atlas& atlas = Atlas::Shared();
     Collect();
     // A full atlas mostly holds pictures of earlier screens. It grows only if this one needs that.
@@ -75,9 +79,93 @@ void Ui::Draw() {
             Collect();
         }
     }
+}
+
+/// What the screen shows of the UI alone, for `DrawChanges`.
+struct Shown {
+    std::vector<PaintedMesh> lower;
+    std::vector<PaintedMesh> upper;
+    /// A picture of the upper layer alone, where the lower one moves.
+    std::optional<gl::RenderTarget> upperPicture;
+    bool isLayered = false;
+};
+
+/// None while the screen shows something else.
+std::optional<Shown>& TheShown() {
+    static std::optional<Shown> shown;
+    static int context = 0;
+    if (std::exchange(context, gl::ContextId()) != gl::ContextId()) {
+        shown.reset();
+    }
+    return shown;
+}
+
+/// Draws the upper layer into its own picture where it changed, then the screen where either
+/// layer did. The lower layer, a backdrop, moves on its own and costs little, so the screen's
+/// still parts are not drawn again mesh by mesh.
+bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
+                std::span<const PaintedMesh> upper) {
+    Painter& painter = ThePainter();
+    const glm::ivec2 size = Screen::Size();
+    const Area screen{Vec2(0), Vec2(size)};
+    if (!shown.upperPicture || shown.upperPicture->Size() != size) {
+        shown.upperPicture.emplace(size, 1);
+        whole = true;
+    }
+    const bool isLowerChanged = whole || !std::ranges::equal(shown.lower, lower);
+    const std::vector<Area> upperChanged =
+        whole ? std::vector{screen} : ChangedAreas(shown.upper, upper, screen);
+    shown.lower.assign(lower.begin(), lower.end());
+    shown.upper.assign(upper.begin(), upper.end());
+    if (!isLowerChanged && upperChanged.empty()) {
+        return false;
+    }
+    if (!upperChanged.empty()) {
+        shown.upperPicture->Bind();
+        painter.DrawInside(size, upperChanged, Painter::Layers::Upper);
+    }
+    const std::vector<Area> changed = isLowerChanged ? std::vector{screen} : upperChanged;
+    gl::BindScreen(size);
+    painter.DrawInside(size, changed, Painter::Layers::Lower);
+    painter.LayOver(shown.upperPicture->Color(), changed);
+    return true;
+}
+
+}  // namespace
+
+void Ui::Draw() {
+    CollectWithRoom();
+    TheShown().reset();
     // Graphics that show 3D models have drawn into surfaces of their own meanwhile.
     gl::BindScreen(Screen::Size());
     ThePainter().Draw(Screen::Size());
+}
+
+bool Ui::DrawChanges(bool whole) {
+    CollectWithRoom();
+    std::optional<Shown>& shown = TheShown();
+    whole |= !shown;
+    if (!shown) {
+        shown.emplace();
+    }
+    const std::span<const PaintedMesh> painted = ThePainter().Painted();
+    const size_t split = ThePainter().UpperLayerStart();
+    whole |= std::exchange(shown->isLayered, split > 0) != (split > 0);
+    if (split > 0) {
+        return DrawLayers(*shown, whole, painted.first(split), painted.subspan(split));
+    }
+    shown->upperPicture.reset();
+    shown->lower.clear();
+    const Area screen{Vec2(0), Vec2(Screen::Size())};
+    const std::vector<Area> changed =
+        whole ? std::vector{screen} : ChangedAreas(shown->upper, painted, screen);
+    shown->upper.assign(painted.begin(), painted.end());
+    if (changed.empty()) {
+        return false;
+    }
+    gl::BindScreen(Screen::Size());
+    ThePainter().DrawInside(Screen::Size(), changed, Painter::Layers::Both);
+    return true;
 }
 
 void Ui::Rehearse(const gl::Texture& texture) {

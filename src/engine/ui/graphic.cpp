@@ -23,7 +23,13 @@ void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
 }
 
 void Backdrop::BuildMesh(UiMesh& mesh, const Area& area) {
-    const auto degrees = float(std::fmod(Time::PreciseUnscaledNow() * degreesPerSecond, 360));
+    // The rays turn in steps that move their far ends by a pixel, so that the screen changes no
+    // more often than it can be seen to.
+    const Vec2 focal = area.At(focus);
+    const float reach = glm::length(glm::max(focal - area.min, area.max - focal)) * mesh.pixelScale;
+    const double step = glm::degrees(1.0 / std::max(reach, 1.0F));
+    const double turned = std::fmod(Time::PreciseUnscaledNow() * degreesPerSecond, 360);
+    const auto degrees = float(std::floor(turned / step) * step);
     Shapes::AddSunburst(mesh, area,
                         {center * color, middle * color, edge * color, focus, rays, degrees});
 }

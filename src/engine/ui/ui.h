@@ -24,6 +24,9 @@ void LateUpdate();
 void Reset();
 /// Draws every canvas over the screen.
 void Draw();
+/// Draws every canvas over a black screen, but only where the picture differs from the one that the
+/// screen holds from the last call, unless `whole`. False when nothing was drawn.
+bool DrawChanges(bool whole);
 /// For the engine, between frames: draws a picture where nothing shows, so that the graphics
 /// program that draws it is compiled now rather than in the frame that first shows it.
 void Rehearse(const gl::Texture& texture);

@@ -1,6 +1,8 @@
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/paint/painter.h"
 #include "engine/ui/sprite.h"
 #include "support/ui_test.h"
 
@@ -61,3 +63,85 @@ TEST_F(DrawingTest, APicturePreparedAheadServesEveryScreenThatShowsItNoLarger) {
     }
     EXPECT_NE(picture->Rasterize(600, 0, kClear).texture, prepared) << "one twice as sharp";
 }
+
+TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
+    const Area screen{{0, 0}, {100, 100}};
+    const PaintedMesh ground{1, screen};
+    const PaintedMesh dot{2, {{10, 10}, {20, 20}}};
+    const PaintedMesh movedDot{3, {{15, 10}, {25, 20}}};
+    const PaintedMesh far{4, {{80, 80}, {90, 90}}};
+    const PaintedMesh big{5, {{0, 0}, {90, 90}}};
+    const PaintedMesh away{6, {{150, 150}, {160, 160}}};
+    struct Case {
+        const char* what;
+        std::vector<PaintedMesh> before;
+        std::vector<PaintedMesh> now;
+        std::vector<Area> changed;
+    };
+    const Case cases[] = {
+        {"nothing", {ground, dot}, {ground, dot}, {}},
+        {"shown", {ground}, {ground, dot}, {dot.bounds}},
+        {"hidden", {ground, dot, far}, {ground, far}, {dot.bounds}},
+        {"moved, so both places join", {ground, dot}, {ground, movedDot}, {{{10, 10}, {25, 20}}}},
+        {"apart", {ground, dot}, {ground, far}, {far.bounds, dot.bounds}},
+        {"reordered", {ground, dot, far}, {ground, far, dot}, {screen}},
+        {"mostly changed", {ground}, {ground, big}, {screen}},
+        {"off the screen", {ground}, {ground, away}, {}},
+        {"a twin of one shown", {ground, dot}, {ground, dot, dot}, {dot.bounds}},
+    };
+    for (const Case& it : cases) {
+        EXPECT_EQ(ChangedAreas(it.before, it.now, screen), it.changed) << it.what;
+    }
+}
+
+namespace {
+
+class ChangesTest : public DrawingTest, public testing::WithParamInterface<bool> {
+protected:
+    /// The software rasteriser rounds some blocks of pixels its own way, depending on what else
+    /// the frame draws there; anything left out or left over differs by far more.
+    static constexpr int kRounding = 2;
+
+    static int LargestDifference(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+        int largest = 0;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            largest = std::max(largest, std::abs(a[i] - b[i]));
+        }
+        return a.size() == b.size() ? largest : 255;
+    }
+
+    /// What the screen holds; a whole frame is drawn first when asked.
+    std::vector<std::uint8_t> Shown(bool whole) {
+        Ui::DrawChanges(whole);
+        return gl::ReadPixels(Screen::Size()).bytes;
+    }
+};
+
+}  // namespace
+
+TEST_P(ChangesTest, DrawingWhatChangedLeavesTheWholeFramesPicture) {
+    const bool hasBackdrop = GetParam();
+    LoadCanvas(std::string(hasBackdrop ? "Back: {Backdrop: {center: '#603090', middle: "
+                                         "'#402070', edge: '#201040'}}, "
+                                       : "") +
+               R"(Dot: {Rect: {at: [-300, 0], size: 100}, Box: {color: '#ff8000', radius: 30}},
+        Bar: {Rect: {at: [300, 200], size: [400, 80]}, Box: {color: '#40c0ff'}},
+        Word: {Rect: {at: [0, -200], size: [600, 120]}, Label: {text: STILL, size: 80}})");
+    Shown(true);
+    EXPECT_FALSE(Ui::DrawChanges(false)) << "nothing changed";
+
+    The<Label>("Word")->SetText("MOVED");
+    Named("Dot")->SetLocalPosition(Named("Dot")->LocalPosition() + Vec3(50, 40, 0));
+    Step();
+    EXPECT_TRUE(Ui::DrawChanges(false));
+    const std::vector<std::uint8_t> changed = gl::ReadPixels(Screen::Size()).bytes;
+    EXPECT_LE(LargestDifference(changed, Shown(true)), kRounding)
+        << "after a label and a box changed";
+
+    // The rays turn on their own, under everything else.
+    Step(600);
+    const std::vector<std::uint8_t> turned = Shown(false);
+    EXPECT_LE(LargestDifference(turned, Shown(true)), kRounding) << "after ten seconds";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackdrop, ChangesTest, testing::Bool());

@@ -1,6 +1,11 @@
 #include "engine/ui/paint/painter.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -44,6 +49,20 @@ void main() {
     result = vec4(dot(shown.rgb, vec3(0.3, 0.55, 0.15)) * vec3(0.8, 0.78, 0.9), shown.a);
 })";
 
+// Pixel for pixel, so that a picture of a layer lays down exactly what drawing it would have.
+constexpr std::string_view kLayerVertexShader = R"(
+layout(location = 0) in vec2 position;
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+constexpr std::string_view kLayerShader = R"(
+uniform sampler2D picture;
+out vec4 result;
+void main() {
+    result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+})";
+
 /// Off a half, so that rounding noise cannot send the two edges of a letter different ways.
 constexpr float kSnapBias = 0.53F;
 
@@ -61,20 +80,148 @@ bool IsLargeAndPlain(const UiMesh& mesh, std::span<const uint32_t> triangle) {
     return std::abs(glm::determinant(sides * mesh.pixelScale)) / 2 >= kFewestPixels;
 }
 
+/// Mixes words into a digest; collisions between two frames' meshes are what it must avoid.
+class Digest {
+public:
+    void Add(std::uint64_t word) {
+        constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ULL;
+        value = (value ^ word) * kOdd;
+        value ^= value >> 29U;
+    }
+    void Add(std::span<const std::byte> bytes) {
+        std::uint64_t word = 0;
+        size_t filled = 0;
+        for (const std::byte byte : bytes) {
+            word = word << 8U | std::to_integer<std::uint64_t>(byte);
+            if (++filled == sizeof(word)) {
+                Add(word);
+                word = filled = 0;
+            }
+        }
+        Add(word ^ bytes.size());
+    }
+    void Add(const Area& area) { Add(std::as_bytes(std::span(&area, 1))); }
+    std::uint64_t Value() const { return value; }
+
+private:
+    std::uint64_t value = 0xCBF29CE484222325ULL;
+};
+
+/// The whole pixels whose centres can lie in the triangles.
+Area PixelsAround(std::span<const Vec2> points, const Area& clip) {
+    Area bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& point : points) {
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    bounds = {glm::floor(bounds.min), glm::ceil(bounds.max)};
+    return bounds.Intersection({glm::round(clip.min), glm::round(clip.max)});
+}
+
+float SizeOf(const Area& area) {
+    return area.IsEmpty() ? 0 : area.Width() * area.Height();
+}
+
+Area Union(const Area& a, const Area& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+bool Touch(const Area& a, const Area& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// Joins rectangles that touch, and all of them once there are many, since each costs a pass
+/// over every mesh.
+std::vector<Area> Merged(std::vector<Area> areas, const Area& screen) {
+    constexpr size_t kMostAreas = 6;
+    constexpr float kLargestShare = 0.5F;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < areas.size() && !joined; ++j) {
+                if (Touch(areas[i], areas[j])) {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+    }
+    float covered = 0;
+    for (const Area& area : areas) {
+        covered += SizeOf(area);
+    }
+    if (areas.size() > kMostAreas || covered > kLargestShare * SizeOf(screen)) {
+        return {screen};
+    }
+    return areas;
+}
+
 }  // namespace
+
+std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
+                               std::span<const PaintedMesh> now, const Area& screen) {
+    if (std::ranges::equal(before, now)) {
+        return {};
+    }
+    // Each mesh of this frame is matched with the first unmatched one of the last that leaves the
+    // same pixels. What is not matched shows or hides its rectangle. Matched meshes that changed
+    // their order may change whatever they overlap, which is not worth working out.
+    std::multimap<std::uint64_t, size_t> unmatched;
+    for (size_t i = 0; i < before.size(); ++i) {
+        unmatched.emplace(before[i].digest, i);
+    }
+    std::vector<bool> isMatched(before.size());
+    std::vector<Area> changed;
+    std::optional<size_t> lastMatch;
+    for (const PaintedMesh& mesh : now) {
+        const auto found = unmatched.find(mesh.digest);
+        if (found == unmatched.end() || before[found->second].bounds != mesh.bounds) {
+            changed.push_back(mesh.bounds);
+            continue;
+        }
+        if (lastMatch && found->second < *lastMatch) {
+            return {screen};
+        }
+        lastMatch = found->second;
+        isMatched[found->second] = true;
+        unmatched.erase(found);
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!isMatched[i]) {
+            changed.push_back(before[i].bounds);
+        }
+    }
+    std::erase_if(changed, [&](Area& area) {
+        area = area.Intersection(screen);
+        return area.IsEmpty();
+    });
+    return changed.empty() ? changed : Merged(std::move(changed), screen);
+}
 
 Painter::Painter()
     : flat(kVertexShader, kFlatShader),
       textured(kVertexShader, kTexturedShader),
       grey(kVertexShader, kGreyShader),
+      layer(kLayerVertexShader, kLayerShader),
       geometry(sizeof(Vertex), {{2, offsetof(Vertex, position)},
                                 {2, offsetof(Vertex, uv)},
-                                {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}) {}
+                                {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}),
+      wholeScreen(sizeof(Vec2), {{2, 0}}) {
+    wholeScreen.Upload(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}},
+                       std::array<std::uint32_t, 3>{0, 1, 2});
+}
 
 void Painter::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    painted.clear();
+    upperBatch = upperMesh = 0;
+}
+
+void Painter::StartUpperLayer() {
+    upperBatch = batches.size();
+    upperMesh = painted.size();
 }
 
 void Painter::Add(const UiMesh& mesh, const PaintState& state) {
@@ -84,6 +231,8 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     Material material{mesh.texture, state.isGrey, /*blends=*/mesh.texture && state.isGrey,
                       state.clip};
     const auto first = uint32_t(vertices.size());
+    std::vector<Vec2> corners;
+    corners.reserve(mesh.vertices.size());
     for (const UiVertex& vertex : mesh.vertices) {
         Vec2 position = state.toScreen * vertex.position;
         if (state.snaps && mesh.texture) {
@@ -92,11 +241,25 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
         const Color color = vertex.color * state.tint;
         const glm::vec4 premultiplied = glm::vec4(color.r, color.g, color.b, 1) * color.a;
         vertices.push_back({position, vertex.uv, glm::packUnorm4x8(premultiplied)});
+        corners.push_back(position);
         material.blends |= color.a < 1;
     }
 
+    Digest digest;
+    digest.Add(std::as_bytes(std::span(vertices).subspan(first)));
+    digest.Add(std::as_bytes(std::span(mesh.indices)));
+    digest.Add(mesh.texture ? mesh.texture->Stamp() : 0);
+    digest.Add(state.isGrey);
+    digest.Add(std::bit_cast<std::uint32_t>(mesh.pixelScale));
+    digest.Add(state.clip);
+    const Area bounds = PixelsAround(corners, state.clip);
+    if (bounds.IsEmpty()) {
+        return;
+    }
+    painted.push_back({digest.Value(), bounds});
+
     if (!mesh.texture || state.isGrey) {
-        Append(material, mesh.indices, first);
+        Append(material, mesh.indices, first, bounds);
         return;
     }
 
@@ -105,20 +268,22 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::span triangle = std::span(mesh.indices).subspan(i, 3);
         if (IsLargeAndPlain(mesh, triangle)) {
-            Append(plain, triangle, first);
+            Append(plain, triangle, first, bounds);
         } else {
             rest.insert(rest.end(), triangle.begin(), triangle.end());
         }
     }
     material.blends = true;
-    Append(material, rest, first);
+    Append(material, rest, first, bounds);
 }
 
-void Painter::Append(const Material& material, std::span<const uint32_t> added, uint32_t offset) {
-    if (batches.empty() || batches.back().material != material) {
+void Painter::Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,
+                     const Area& bounds) {
+    if (batches.size() == upperBatch || batches.back().material != material) {
         batches.push_back({material, int(indices.size())});
     }
     batches.back().indexCount += int(added.size());
+    batches.back().bounds = Union(batches.back().bounds, bounds);
     for (const uint32_t index : added) {
         indices.push_back(offset + index);
     }
@@ -135,14 +300,60 @@ void Painter::Draw(glm::ivec2 pixelSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     geometry.Upload(vertices, indices, GL_STREAM_DRAW);
     for (const Batch& batch : batches) {
-        Use(batch.material, pixelSize);
+        Use(batch.material, pixelSize, batch.material.clip);
         geometry.Draw(batch.firstIndex, batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 
-void Painter::Use(const Material& material, Vec2 pixelSize) const {
+void Painter::DrawInside(glm::ivec2 pixelSize, std::span<const Area> areas, Layers layers) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, layers == Layers::Upper ? 0 : 1);
+    geometry.Upload(vertices, indices, GL_STREAM_DRAW);
+    const auto first = static_cast<std::ptrdiff_t>(layers == Layers::Upper ? upperBatch : 0);
+    const auto end =
+        static_cast<std::ptrdiff_t>(layers == Layers::Lower ? upperBatch : batches.size());
+    for (const Area& area : areas) {
+        Scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (const Batch& batch : std::span(batches.begin() + first, batches.begin() + end)) {
+            const Area inside = batch.bounds.Intersection(area);
+            if (!inside.IsEmpty()) {
+                Use(batch.material, pixelSize, batch.material.clip.Intersection(inside));
+                geometry.Draw(batch.firstIndex, batch.indexCount);
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void Painter::LayOver(const gl::Texture& upper, std::span<const Area> areas) {
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    layer.Use();
+    upper.Bind();
+    for (const Area& area : areas) {
+        Scissor(area);
+        wholeScreen.Draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void Painter::Scissor(const Area& area) {
+    const glm::ivec2 corner = glm::round(area.min);
+    const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(area.max)) - corner, 0);
+    glScissor(corner.x, corner.y, extent.x, extent.y);
+}
+
+void Painter::Use(const Material& material, Vec2 pixelSize, const Area& clip) const {
     const gl::Shader& shader = !material.texture ? flat : material.isGrey ? grey : textured;
     shader.Use();
     shader.Set("pixelSize", pixelSize);
@@ -154,7 +365,5 @@ void Painter::Use(const Material& material, Vec2 pixelSize) const {
     } else {
         glDisable(GL_BLEND);
     }
-    const glm::ivec2 corner = glm::round(material.clip.min);
-    const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(material.clip.max)) - corner, 0);
-    glScissor(corner.x, corner.y, extent.x, extent.y);
+    Scissor(clip);
 }

@@ -15,6 +15,19 @@ struct PaintState {
     bool snaps = false;
 };
 
+/// What one mesh of a frame left on the screen: a digest of everything that decides its pixels,
+/// and the rectangle that holds them.
+struct PaintedMesh {
+    std::uint64_t digest = 0;
+    Area bounds;
+    bool operator==(const PaintedMesh&) const = default;
+};
+
+/// The rectangles, in whole pixels inside `screen`, outside which a frame of `now` shows the same
+/// pixels as one of `before`. Empty when nothing changed.
+std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
+                               std::span<const PaintedMesh> now, const Area& screen);
+
 /// Collects the meshes of a frame and draws them in order, in as few calls as that allows.
 class Painter {
 public:
@@ -24,6 +37,20 @@ public:
     void Add(const UiMesh& mesh, const PaintState& state);
     /// Draws over the bound surface.
     void Draw(glm::ivec2 pixelSize);
+    /// Meshes added from now on are the upper layer, which can be kept apart from what lies under
+    /// it: a backdrop that moves on its own.
+    void StartUpperLayer();
+    /// The index of the first mesh of the upper layer; 0 when all are.
+    size_t UpperLayerStart() const { return upperMesh; }
+
+    enum class Layers { Lower, Upper, Both };
+    /// Draws only inside `areas`, which are first cleared: to black, or for the upper layer alone,
+    /// to nothing.
+    void DrawInside(glm::ivec2 pixelSize, std::span<const Area> areas, Layers layers);
+    /// Lays a picture of the upper layer over the bound surface, inside `areas`.
+    void LayOver(const gl::Texture& upper, std::span<const Area> areas);
+    /// The meshes added since `Clear`, in order.
+    const std::vector<PaintedMesh>& Painted() const { return painted; }
 
 private:
     struct Vertex {
@@ -44,17 +71,25 @@ private:
         Material material;
         int firstIndex = 0;
         int indexCount = 0;
+        Area bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     };
 
-    void Append(const Material& material, std::span<const uint32_t> added, uint32_t offset);
-    void Use(const Material& material, Vec2 pixelSize) const;
+    void Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,
+                const Area& bounds);
+    void Use(const Material& material, Vec2 pixelSize, const Area& clip) const;
+    static void Scissor(const Area& area);
 
     // A software rasteriser pays for every shader instruction, so each case has its own program.
     gl::Shader flat;
     gl::Shader textured;
     gl::Shader grey;
+    gl::Shader layer;
     gl::Geometry geometry;
+    gl::Geometry wholeScreen;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<PaintedMesh> painted;
+    size_t upperBatch = 0;
+    size_t upperMesh = 0;
 };
