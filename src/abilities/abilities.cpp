@@ -10,6 +10,7 @@
 #include "characters/player_handler.h"
 #include "engine/animation/animator.h"
 #include "foundation/helpers/player_handler_extension.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 #include "realtime/gameplay/network_character_controller.h"
 #include "realtime/match/multiplayer_controller.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr float kQuickCoolDownScale = 0.6F;
 
 int LocalPlayersTeam() {
-    if (MultiplayerController::IsPlayingMulti()) {
-        return MultiplayerController::Instance()->CurNetPlayer->ClientTeamID();
+    if (OnlineMatch::IsPlayingMulti()) {
+        return OnlineMatch::LocalClientTeamID();
     }
     return GameRoomSettings::clientTeamID();
 }
@@ -166,7 +167,7 @@ void Abilities::ReleaseCaster() {
 }
 
 bool Abilities::IsOnline() {
-    return MultiplayerController::IsPlayingMulti();
+    return OnlineMatch::IsPlayingMulti();
 }
 
 void Abilities::RequestAction(Vec3 direction, Vec3 endPos) {

@@ -9,8 +9,8 @@
 #include "engine/ui/sprite.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/player_handler_extension.h"
+#include "foundation/online_match.h"
 #include "realtime/gameplay/network_character_controller.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(AbilityHandler)
 
@@ -38,7 +38,7 @@ void AbilityHandler::OnStart() {
     if (skillBarHud && !abilities.empty()) {
         skillBarHud->SpawnSkillBar(abilities[kNormalSlot]->MaxCharges, !isAI);
     }
-    if (!isAI && !isAdditionalPlayer && !MultiplayerController::IsPlayingMulti()) {
+    if (!isAI && !isAdditionalPlayer && !OnlineMatch::IsPlayingMulti()) {
         RegisterAbilityInput();
     }
 }
@@ -210,8 +210,8 @@ void AbilityHandler::StartAbilityEffect(Vec3 movePos) {
     const NetPlayer& participant = *playerHandler->networkController->netPlayer;
     // The player's casts, and on the host the bots', began in Execute: beginning them again would
     // take a second charge and start the recharge over.
-    const bool wasCastHere = participant.IsLocalPlayer ||
-                             (participant.IsBot && MultiplayerController::IsHostOfTheGame());
+    const bool wasCastHere =
+        participant.IsLocalPlayer || (participant.IsBot && OnlineMatch::IsHostOfTheGame());
     if (!wasCastHere) {
         ability->AbilityStart();
     }

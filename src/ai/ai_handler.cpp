@@ -22,7 +22,7 @@
 #include "foundation/game_debug.h"
 #include "foundation/game_mode_keys.h"
 #include "foundation/objects/collider_cache.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(AIHandler)
 REGISTER(FollowTypeAIHandler)
@@ -90,7 +90,7 @@ void AIHandler::OnPhysicsStep() {
 }
 
 void AIHandler::AIUpdate() {
-    if (!MultiplayerController::IsHostOfTheGame() || Perception::IsOnlineMatchWaiting()) {
+    if (!OnlineMatch::IsHostOfTheGame() || Perception::IsOnlineMatchWaiting()) {
         return;
     }
     if (CurrObjective) {

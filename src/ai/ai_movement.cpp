@@ -9,7 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(AIMovement)
 REGISTER(AIForceForward)
@@ -151,7 +151,7 @@ void AIMovement::LogLeg(Vec3 heading) const {
 
 void AIForceForward::OnTriggerEnter(Ref<Collider> other) {
     const Ref<PlayerHandler> character = other->Get<PlayerHandler>();
-    if (character && MultiplayerController::IsPlayingMulti()) {
+    if (character && OnlineMatch::IsPlayingMulti()) {
         character->model->SetRotation(LookRotation(Forward()));
     }
 }

@@ -7,7 +7,7 @@
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 #include "foundation/game_mode_keys.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 namespace Perception {
 
@@ -41,8 +41,7 @@ bool IsMode(std::string_view key) {
 }
 
 bool IsOnlineMatchWaiting() {
-    return MultiplayerController::IsPlayingMulti() &&
-           MultiplayerController::Instance()->gameStatus != MultiGameStatus::PLAYING;
+    return OnlineMatch::IsPlayingMulti() && !OnlineMatch::IsUnderWay();
 }
 
 }  // namespace Perception

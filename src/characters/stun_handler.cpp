@@ -15,8 +15,8 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "foundation/helpers/player_handler_extension.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(StunHandler)
 
@@ -120,7 +120,7 @@ void StunHandler::RegenHP(float amount, bool isByLocalPlayer) {
 }
 
 void StunHandler::ReActivateDecay() {
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     StopRoutine(regenRoutine);

@@ -4,7 +4,7 @@
 #include "characters/status/status_handler.h"
 #include "engine/content/register.h"
 #include "engine/render/particle_system.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(PoisonProjectile)
 
@@ -26,7 +26,7 @@ void PoisonProjectile::ProjectileUpdate() {
     if (!isStartDecay) {
         Drift();
     }
-    if (Time::Now() >= nextTickTime && !MultiplayerController::IsPlayingMulti()) {
+    if (Time::Now() >= nextTickTime && !OnlineMatch::IsPlayingMulti()) {
         nextTickTime = Time::Now() + kSecondsBetweenChecks;
         PoisonThoseNearby();
     }

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "foundation/effects/effect_manager.h"
 #include "foundation/objects/game_event.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(Projectile)
 REGISTER(KnockbackProjectile)
@@ -59,7 +59,7 @@ void Projectile::Fly() {
 
 void Projectile::ProjectileUpdate() {
     Fly();
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     const float radius = Get<SphereCollider>()->Radius();
@@ -75,7 +75,7 @@ void Projectile::ProjectileUpdate() {
 }
 
 void Projectile::OnTriggerEnter(Ref<Collider> other) {
-    if (isProjectileReady && !MultiplayerController::IsPlayingMulti()) {
+    if (isProjectileReady && !OnlineMatch::IsPlayingMulti()) {
         CheckCollision(other);
     }
 }

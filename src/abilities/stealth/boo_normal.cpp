@@ -5,8 +5,8 @@
 #include "arena/spawning/ground_indicator.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "foundation/online_match.h"
 #include "realtime/gameplay/network_character_controller.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(BooNormalSO)
 
@@ -91,8 +91,8 @@ void BooNormal::Reappear() {
 
 bool BooNormal::IsOnLocalPlayersSide() const {
     if (IsOnline()) {
-        return caster->networkController->netPlayer->TeamID ==
-               MultiplayerController::Instance()->CurNetPlayer->TeamID;
+        return caster->networkController->netPlayer->ClientTeamID() ==
+               OnlineMatch::LocalClientTeamID();
     }
     return caster.TeamID() == BrushInteractable::ClientTeam;
 }

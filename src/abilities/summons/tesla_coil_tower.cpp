@@ -16,8 +16,8 @@
 #include "engine/ui/image.h"
 #include "foundation/effects/effect_manager.h"
 #include "foundation/objects/game_event.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(TeslaCoilTower)
 
@@ -73,7 +73,7 @@ void TeslaCoilTower::Deploy() {
 }
 
 void TeslaCoilTower::OnTriggerEnter(Ref<Collider> other) {
-    if (!teslaCoilSO || MultiplayerController::IsPlayingMulti()) {
+    if (!teslaCoilSO || OnlineMatch::IsPlayingMulti()) {
         return;
     }
     const float firstStrike = Time::Now() + teslaCoilSO->strikingDelay;

@@ -5,8 +5,8 @@
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "foundation/effects/effect_manager.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(TimerTrap)
 
@@ -28,7 +28,7 @@ Routine TimerTrap::Fuse() {
         explodeSFX->Play3DSound(Position());
     }
     anim->SetTrigger("explode");
-    if (owner && !MultiplayerController::IsPlayingMulti()) {
+    if (owner && !OnlineMatch::IsPlayingMulti()) {
         CheckHit();
     }
     co_await EndOfFrame();

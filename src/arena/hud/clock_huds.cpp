@@ -6,9 +6,9 @@
 #include "engine/content/register.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/label.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/null_safe.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(GameClockHUD)
 REGISTER(CountDownCanvas)
@@ -76,7 +76,7 @@ void CountDownCanvas::Pop() {
 }
 
 void GameObjectivesHUD::OnStart() {
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         Show();
     }
 }

@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scenes.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/network_manager.h"
 #include "realtime/net/realtime.pb.h"
@@ -28,7 +28,7 @@ int FirstGasCounter(int index, int period) {
 }  // namespace
 
 void EnclosingWalls::OnCreate() {
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         StartRoutine(DelayedSpawnWalls(0));
     }
     StartRoutine(PrepareInstances());

@@ -6,7 +6,7 @@
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(HitBox)
 REGISTER(DOT_Interactable)
@@ -18,7 +18,7 @@ void HitBox::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void DOT_Interactable::OnTriggerEnter(Ref<Collider> other) {
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     if (other->HasTag("Player")) {
@@ -30,7 +30,7 @@ void DOT_Interactable::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void DOT_Interactable::OnTriggerExit(Ref<Collider> other) {
-    if (!MultiplayerController::IsPlayingMulti() && other->HasTag("Player")) {
+    if (!OnlineMatch::IsPlayingMulti() && other->HasTag("Player")) {
         other->Get<StunHandler>()->RemoveDOTObject(this);
     }
 }

@@ -7,7 +7,7 @@
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
 #include "foundation/effects/effect_manager.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(LevelObjPortal)
 
@@ -29,7 +29,7 @@ void LevelObjPortal::OnTriggerExit(Ref<Collider> other) {
 }
 
 void LevelObjPortal::OnFrame() {
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     if (!isResetting) {

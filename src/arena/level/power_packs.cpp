@@ -14,9 +14,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/power_pack_data.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/null_safe.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(LevelObjPowerPack)
 REGISTER(LevelObjPack)
@@ -72,7 +72,7 @@ void LevelObjPowerPack::DestroyAction() {
 }
 
 void LevelObjPowerPack::SpawnPack() {
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     IsHit(0);

@@ -3,7 +3,7 @@
 #include "arena/hud/clock_huds.h"
 #include "engine/content/register.h"
 #include "foundation/data/game_clock_settings.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(GameClock)
 
@@ -32,7 +32,7 @@ void GameClock::BeginCountDown() {
 }
 
 Routine GameClock::CountDown() {
-    while (!MultiplayerController::IsPlayingMulti()) {
+    while (!OnlineMatch::IsPlayingMulti()) {
         co_await Seconds(1);
         --secondsLeft;
         ++secondsAccumulate;

@@ -1,17 +1,16 @@
 #include "arena/match/game_room_settings.h"
 
 #include "engine/content/register.h"
+#include "foundation/online_match.h"
 #include "foundation/values/scriptable_value.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(GameRoomSettings)
 
 int GameRoomSettings::GetTeamID(int roomCharacterID) {
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         return Instance()->GetTeamIdInOffline(roomCharacterID);
     }
-    const auto player = MultiplayerController::Instance()->GetNetPlayer(roomCharacterID);
-    return player ? player->TeamID : -1;
+    return OnlineMatch::ServerTeamOf(roomCharacterID);
 }
 
 int GameRoomSettings::GetTeamIdInOffline(int roomCharacterID) const {

@@ -23,10 +23,10 @@
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/widgets/message_boxes.h"
 #include "meta/results/game_end_hook_respond.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(GameStateManager)
 
@@ -84,7 +84,7 @@ void GameStateManager::Init() {
     GameGlobals::status = UserStatus::In_Game;
     SessionRecorder::StartGame();
     GameClock::OnTimeAccumulate().Add(this, &GameStateManager::CheckPhase);
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     if (exitButton) {

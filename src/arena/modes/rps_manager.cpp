@@ -19,8 +19,8 @@
 #include "engine/content/register.h"
 #include "foundation/game_globals.h"
 #include "foundation/helpers/array_extensions.h"
+#include "foundation/online_match.h"
 #include "foundation/values/scriptable_value.h"
-#include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/network_manager.h"
@@ -48,9 +48,8 @@ int TeamOf(const PlayerHandler& player) {
 }
 
 int ClientTeam() {
-    const int team = MultiplayerController::IsPlayingMulti()
-                         ? MultiplayerController::Instance()->CurNetPlayer->TeamID + 1
-                         : GameRoomSettings::clientTeamID();
+    const int team = OnlineMatch::IsPlayingMulti() ? OnlineMatch::LocalClientTeamID()
+                                                   : GameRoomSettings::clientTeamID();
     return std::clamp(team, 1, RPSManager::kTeams);
 }
 
@@ -271,7 +270,7 @@ void RPSManager::SuddenDeath(int phase) {
 }
 
 void RPSManager::EndGame() {
-    if (MultiplayerController::IsPlayingMulti() || std::exchange(isGameEnded, true)) {
+    if (OnlineMatch::IsPlayingMulti() || std::exchange(isGameEnded, true)) {
         return;
     }
     SetTeamPlacement();

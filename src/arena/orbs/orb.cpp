@@ -11,9 +11,9 @@
 #include "engine/render/particle_system.h"
 #include "foundation/effects/effect_manager.h"
 #include "foundation/objects/collider_cache.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/null_safe.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(Orb)
 REGISTER(OrbTemplate, &OrbTemplate::ActivateSpawnEffect, &OrbTemplate::SetOrbGrowthStage,
@@ -21,7 +21,7 @@ REGISTER(OrbTemplate, &OrbTemplate::ActivateSpawnEffect, &OrbTemplate::SetOrbGro
 
 Ref<PlayerHandler> Orb::CollectorOf(Ref<Collider> toucher) {
     const Ref<PlayerHandler> character = ColliderCacheSingleton::GetPlayerHandler(toucher);
-    const bool canCollect = character && !MultiplayerController::IsPlayingMulti() &&
+    const bool canCollect = character && !OnlineMatch::IsPlayingMulti() &&
                             !character->BasicMovement()->IsStunned &&
                             !character->OrbHandler()->isOrbCollectDisabled;
     return canCollect ? character : nullptr;

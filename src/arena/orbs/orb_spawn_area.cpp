@@ -5,8 +5,8 @@
 #include "engine/content/register.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/tween.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(LevelObjOrbSpawnArea)
 REGISTER(OrbDispenser)
@@ -35,7 +35,7 @@ void SetShown(Ref<ParticleSystem> effect, bool isShown) {
 
 void LevelObjOrbSpawnArea::InitLevelObj() {
     // Online, the server throws the orbs.
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         SpawnGem();
         StartRoutine(Cycle());
     }
@@ -82,7 +82,7 @@ void LevelObjOrbSpawnArea::ShowThrow() {
 
 Routine OrbDispenser::Dispensing() {
     ShowEffect(false);
-    while (!MultiplayerController::IsPlayingMulti()) {
+    while (!OnlineMatch::IsPlayingMulti()) {
         co_await Seconds(waitTime);
         ShowEffect(true);
         co_await Seconds(waitTime);

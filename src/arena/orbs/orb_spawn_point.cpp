@@ -10,8 +10,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(LevelObjOrbSpawnPoint)
 
@@ -50,7 +50,7 @@ void LevelObjOrbSpawnPoint::SetFillProgress(float normalizedValue) {
 
 void LevelObjOrbSpawnPoint::OnTriggerEnter(Ref<Collider> other) {
     // Online, the server hands out the orbs.
-    if (!other->HasTag("PLM") || MultiplayerController::IsPlayingMulti()) {
+    if (!other->HasTag("PLM") || OnlineMatch::IsPlayingMulti()) {
         return;
     }
     if (std::ranges::count(playersInTrigger, other->GetEntity()) == 0) {

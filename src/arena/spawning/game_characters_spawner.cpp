@@ -20,9 +20,9 @@
 #include "engine/core/random.h"
 #include "foundation/game_globals.h"
 #include "foundation/helpers/player_handler_extension.h"
+#include "foundation/online_match.h"
 #include "meta/emotes/emote_controls.h"
 #include "meta/emotes/emote_display.h"
-#include "realtime/match/multiplayer_controller.h"
 
 REGISTER(GameCharactersSpawner)
 
@@ -35,7 +35,7 @@ void GameCharactersSpawner::OnDisable() {
 }
 
 void GameCharactersSpawner::Init() {
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     SpawnLocalCharacter();

@@ -1,7 +1,7 @@
 #include "backend/loading/loading_hud.h"
 
 #include "engine/content/register.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(LoadingHUD)
 
@@ -16,5 +16,5 @@ void LoadingHUD::OnCreate() {
 }
 
 void LoadingHUD::OnStart() {
-    loadingPanel->SetActive(MultiplayerController::IsPlayingMulti());
+    loadingPanel->SetActive(OnlineMatch::IsPlayingMulti());
 }

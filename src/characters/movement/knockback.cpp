@@ -9,7 +9,7 @@
 #include "characters/status/status_handler.h"
 #include "engine/animation/animator.h"
 #include "foundation/effects/effect_manager.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr float kOnlineWallSearch = 10;
 
 void BasicMovement::KnockBack(const KnockbackData& data, bool wallKnockbackEnabled,
                               bool isDamageDisabled, KillCallback onKilled, float pe) {
-    if (IsRespawning || IsInvincible || MultiplayerController::IsPlayingMulti()) {
+    if (IsRespawning || IsInvincible || OnlineMatch::IsPlayingMulti()) {
         return;
     }
     PlaySounds(CharacterData()->hitPlayerSfx);

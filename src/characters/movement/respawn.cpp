@@ -16,9 +16,9 @@
 #include "foundation/game_mode_keys.h"
 #include "foundation/helpers/player_handler_extension.h"
 #include "foundation/objects/game_event.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 #include "realtime/gameplay/network_character_controller.h"
-#include "realtime/match/multiplayer_controller.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ void BasicMovement::Respawn(float, Vec3 position, Vec3 direction) {
     Collapse();
 
     Ref<Entity> spawnPoint;
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         spawnPoint = Entity::Create("Respawn Point");
         spawnPoint->SetPosition(position);
         spawnPoint->Destroy(2 * FlightSeconds());
@@ -182,7 +182,7 @@ void BasicMovement::Reappear(Vec3 spawnPoint) {
     if (networkController) {
         networkController->PositionHandlerOverrided = false;
     }
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         PlayerHandler()->StunHandler()->ResetHP();
     }
     FreezeRotation = false;

@@ -2,15 +2,15 @@
 
 #include "characters/player_handler.h"
 #include "engine/core/log.h"
+#include "foundation/online_match.h"
 #include "realtime/gameplay/network_character_controller.h"
-#include "realtime/match/multiplayer_controller.h"
 
 bool PlayerHandlerExtension::GetIsLocalPlayer(Ref<PlayerHandler> character) {
     if (!character) {
         return false;
     }
     const Ref<NetworkCharacterController>& avatar = character->networkController;
-    if (avatar && avatar->netPlayer && MultiplayerController::IsPlayingMulti()) {
+    if (avatar && avatar->netPlayer && OnlineMatch::IsPlayingMulti()) {
         return avatar->netPlayer->IsLocalPlayer;
     }
     return character->IsClient();

@@ -29,8 +29,6 @@ bool FitsTheRoom(const Proto::PlayerInfo& info) {
 constexpr std::array MODE_KEYS = {GameModeKeys::ORB_RUSH, GameModeKeys::BATTLE_ROYALE,
                                   GameModeKeys::PAYLOAD, GameModeKeys::RPS_MODE};
 
-Ref<MultiplayerController> current;
-
 /// Wraps in place of overflowing, since the server may send any stamp at all.
 std::int64_t Difference(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
@@ -45,18 +43,29 @@ void LogJoin(const NetPlayer& player) {
 REGISTER(MultiplayerController)
 
 void MultiplayerController::OnCreate() {
-    current = this;
+    RegisterAsTheMatch();
     entity->KeepAcrossScenes();
 }
 
-bool MultiplayerController::IsPlayingMulti() {
-    return current && current->gameStatus >= MultiGameStatus::LOBBY &&
-           current->gameStatus <= MultiGameStatus::END_GAME;
+bool MultiplayerController::IsOn() const {
+    return gameStatus >= MultiGameStatus::LOBBY && gameStatus <= MultiGameStatus::END_GAME;
 }
 
-bool MultiplayerController::IsHostOfTheGame() {
-    // The ids outlive their match, and must not freeze the bots of the local ones after it.
-    return !IsPlayingMulti() || current->CurNetPlayer->NetID == current->HostId;
+bool MultiplayerController::IsLocalHost() const {
+    return CurNetPlayer->NetID == HostId;
+}
+
+bool MultiplayerController::IsPlaying() const {
+    return gameStatus == MultiGameStatus::PLAYING;
+}
+
+int MultiplayerController::LocalTeam() const {
+    return CurNetPlayer->ClientTeamID();
+}
+
+int MultiplayerController::TeamOf(int netId) const {
+    const auto player = GetNetPlayer(netId);
+    return player ? player->TeamID : -1;
 }
 
 void MultiplayerController::ChangeGameStatus(MultiGameStatus status) {

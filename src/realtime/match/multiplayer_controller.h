@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/objects/component_singleton.h"
+#include "foundation/online_match.h"
 #include "realtime/match/net_player.h"
 
 namespace Proto {
@@ -26,7 +27,8 @@ enum class MultiGameStatus {
 };
 
 /// The one online match that the client can be in: its status, its participants and its tick.
-class MultiplayerController : public ComponentSingleton<MultiplayerController> {
+/// `IsPlayingMulti` and `IsHostOfTheGame` are the online match's, which this registers into.
+class MultiplayerController : public ComponentSingleton<MultiplayerController>, public OnlineMatch {
 public:
     /// Seconds between two ticks, at the least.
     static constexpr float TICK_INTERVAL = 0.06F;
@@ -64,12 +66,6 @@ public:
     Event<> OnPlayerListChange;
     Event<> OnScorePlayerChange;
 
-    /// Whether the server decides hits, pickups and the end of the match. Like the next, this is
-    /// cheap and needs no controller to exist.
-    static bool IsPlayingMulti();
-    /// Whether this client drives the bots, as it always does outside an online match.
-    static bool IsHostOfTheGame();
-
     /// Entering `LOBBY` loads the lobby screen.
     void ChangeGameStatus(MultiGameStatus status);
     /// Leaves the online match. Everything but the status stays for the result screens to read.
@@ -92,6 +88,12 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+
+    bool IsOn() const override;
+    bool IsLocalHost() const override;
+    bool IsPlaying() const override;
+    int LocalTeam() const override;
+    int TeamOf(int netId) const override;
 
     void MeasureLatency(std::int64_t serverTime);
     void ReplacePlayers(const Proto::MatchResponse& response);

@@ -12,8 +12,8 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "foundation/game_globals.h"
+#include "foundation/online_match.h"
 #include "realtime/gameplay/server_values.h"
-#include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/realtime.pb.h"
 
 REGISTER(ZadozEzar::OrbTracker)
@@ -117,7 +117,7 @@ void OrbTracker::UpdateState() {
 void OrbTracker::CountDown() {
     const float secondsLeft =
         float(secondsToVictory - (Time::PreciseNow() - countDownStartTimeStamp));
-    const bool isOnline = MultiplayerController::IsPlayingMulti();
+    const bool isOnline = OnlineMatch::IsPlayingMulti();
     CountDownCanvas::Show(isMyTeamWinning,
                           isOnline ? networkCountdownTime : CeilToInt(secondsLeft));
     if (secondsLeft <= 0) {
@@ -141,7 +141,7 @@ void OrbTracker::MatchEnd(const std::string& reason, bool isWin) {
     SessionRecorder::SetGameOverReason(reason);
     GameGlobals::placement = isWin ? 1 : 2;
     SessionRecorder::SetCandiesHeld(localPlayer ? localPlayer->OrbCount() : 0);
-    if (MultiplayerController::IsPlayingMulti()) {
+    if (OnlineMatch::IsPlayingMulti()) {
         return;
     }
     state = State::GAME_OVER;

@@ -17,8 +17,8 @@
 #include "engine/content/register.h"
 #include "engine/physics/physics.h"
 #include "foundation/objects/collider_cache.h"
+#include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/network_manager.h"
@@ -140,7 +140,7 @@ void EscortManager::OnFrame() {
         return;
     }
     ShowCountdown();
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         CountPushers();
         KartAcceleration();
         KartUpdate();

@@ -17,7 +17,7 @@
 #include "devtools/cheats/game_cheat_hud.h"
 #include "engine/content/register.h"
 #include "foundation/game_globals.h"
-#include "realtime/match/multiplayer_controller.h"
+#include "foundation/online_match.h"
 
 REGISTER(PayloadManager)
 
@@ -133,7 +133,7 @@ void PayloadManager::PlayFinale() {
 }
 
 void PayloadManager::EndMatch() {
-    if (!MultiplayerController::IsPlayingMulti()) {
+    if (!OnlineMatch::IsPlayingMulti()) {
         EndWithPlacement(GameRoomSettings::clientTeamID() == WinningTeam() ? 1 : 2);
     }
 }

@@ -15,8 +15,8 @@
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_mode_keys.h"
+#include "foundation/online_match.h"
 #include "meta/results/game_end_hook_respond.h"
-#include "realtime/match/multiplayer_controller.h"
 #include "services/storage/stored_settings.h"
 
 /// Holds sudden death back until the cart is on its last stretch.
@@ -46,7 +46,7 @@ class GameCharacterSpawner_Payload : public GameCharactersSpawner {
 
     void Init() override {
         GameCharactersSpawner::Init();
-        if (MultiplayerController::IsPlayingMulti()) {
+        if (OnlineMatch::IsPlayingMulti()) {
             return;
         }
         PayloadManager::SetGameCamera();
