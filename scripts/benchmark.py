@@ -37,14 +37,15 @@ LAUNCH_SCENES = ["Intro", "Splash Scene", "Login Page", "Landing Page"]
 
 
 def play(scene, seed, *options):
-    """One match's figures, with the process's peak memory added."""
+    """One match's figures, with the process's peak memory and whole CPU time added."""
     command = [RIG, "match", "--scene", scene, "--seed", str(seed), *options]
     with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as rig:
         output = rig.stdout.read()
         usage = os.wait4(rig.pid, 0)[2]
     if not output:
         raise SystemExit(f"{scene}, seed {seed}, gave no figures")
-    return json.loads(output) | {"mebibytes": usage.ru_maxrss / 1024}
+    return json.loads(output) | {"mebibytes": usage.ru_maxrss / 1024,
+                                 "processCpuSeconds": usage.ru_utime + usage.ru_stime}
 
 
 def total(match, figure):
@@ -72,6 +73,8 @@ def print_undrawn(scene, matches):
         round(statistics.median(total(match, "wallHits") for match in matches)),
         max(one["longestStuckSeconds"] for match in matches for one in match["characters"]),
         round(statistics.median(match["gameSeconds"] / match["cpuSeconds"] for match in matches)),
+        round(statistics.median(match["gameSeconds"] / match["processCpuSeconds"]
+                                for match in matches)),
         round(max(match["mebibytes"] for match in matches)),
     )
 
@@ -204,7 +207,7 @@ def main():
         print_machine("end")
         return
     print_head("map", f"clean of {arguments.seeds}", "placements", "seconds", "knock-outs",
-               "wall hits", "longest stuck", "game s per CPU s", "MiB")
+               "wall hits", "longest stuck", "game s per CPU s", "the same, whole process", "MiB")
     first_seed = {}
     with ThreadPoolExecutor(arguments.jobs) as pool:
         for scene in maps:
