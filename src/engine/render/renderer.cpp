@@ -59,7 +59,8 @@ private:
     gl::Geometry wholeScreen{sizeof(Vec2), {{2, 0}}};
 };
 
-void DrawWorld(const Camera& camera, glm::ivec2 size) {
+/// Leaves the world's picture being drawn into its surface, which the caller then copies.
+const WorldSurface& PaintWorld(const Camera& camera, glm::ivec2 size) {
     View view = camera.GetView();
     view.pixels = size;
     DrawList list(view);
@@ -72,7 +73,7 @@ void DrawWorld(const Camera& camera, glm::ivec2 size) {
     }
     const WorldSurface& surface = WorldSurface::OfSize(size);
     WorldPainter::Shared().Paint(list, surface.target, list.background.value_or(camera.background));
-    surface.CopyToScreen();
+    return surface;
 }
 
 }  // namespace
@@ -87,8 +88,12 @@ bool Renderer::DrawFrame() {
     bool isDrawn = true;
     const Ref<Camera> camera = Camera::Main();
     if (camera && !Ui::CoversScreen()) {
-        DrawWorld(*camera, size);
-        Ui::Draw();
+        const WorldSurface& world = PaintWorld(*camera, size);
+        // The UI is built while the rasteriser's threads draw the world, since the copy to the
+        // screen waits for them.
+        Ui::Build();
+        world.CopyToScreen();
+        Ui::DrawBuilt();
     } else {
         // A still screen need not be drawn again, nor what stands still on a moving one.
         isDrawn = Ui::DrawChanges(std::exchange(isRedrawAsked, false) || !display.KeepsPicture());

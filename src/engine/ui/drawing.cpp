@@ -134,8 +134,16 @@ bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
 }  // namespace
 
 void Ui::Draw() {
+    Build();
+    DrawBuilt();
+}
+
+void Ui::Build() {
     CollectWithRoom();
     TheShown().reset();
+}
+
+void Ui::DrawBuilt() {
     // Graphics that show 3D models have drawn into surfaces of their own meanwhile.
     gl::BindScreen(Screen::Size());
     ThePainter().Draw(Screen::Size());

@@ -24,6 +24,10 @@ void LateUpdate();
 void Reset();
 /// Draws every canvas over the screen.
 void Draw();
+/// The two halves of `Draw`: the first lays out what is drawn, and may draw the models that
+/// screens show into surfaces of their own; the second draws it over the screen.
+void Build();
+void DrawBuilt();
 /// Draws every canvas over a black screen, but only where the picture differs from the one that the
 /// screen holds from the last call, unless `whole`. False when nothing was drawn.
 bool DrawChanges(bool whole);
