@@ -5,10 +5,15 @@
 #include <map>
 #include <optional>
 
+#include <fmt/format.h>
 #include <yaml.h>
+
+#include <cstring>
+#include <filesystem>
 
 #include "engine/content/files.h"
 #include "engine/core/bundle.h"
+#include "engine/core/cache_folder.h"
 #include "engine/core/format.h"
 
 struct Node::Data {
@@ -70,9 +75,125 @@ public:
 
     Node result;
 
+    /// The tree below `node` as bytes that `Decode` turns back into the same tree.
+    static void Encode(const Node& node, std::string& out) {
+        const Data& data = *node.data;
+        out.push_back(static_cast<char>(data.kind));
+        out.push_back(data.quoted ? 1 : 0);
+        PutNumber(out, static_cast<std::uint32_t>(data.line));
+        switch (data.kind) {
+            case Kind::Text:
+                PutText(out, data.text);
+                break;
+            case Kind::List:
+                PutNumber(out, static_cast<std::uint32_t>(data.items.size()));
+                for (const Node& item : data.items) {
+                    Encode(item, out);
+                }
+                break;
+            case Kind::Map:
+                PutNumber(out, static_cast<std::uint32_t>(data.members.size()));
+                for (const auto& [key, value] : data.members) {
+                    PutText(out, key);
+                    Encode(value, out);
+                }
+                break;
+            case Kind::Null:
+                break;
+        }
+    }
+
+    /// What `Encode` wrote at the front of `bytes`, which it consumes; nothing if that is not
+    /// what it finds there.
+    static std::optional<Node> Decode(std::string_view& bytes,
+                                      const std::shared_ptr<const std::string>& file,
+                                      int depth = 0) {
+        std::uint32_t line = 0;
+        if (bytes.size() < 2 || depth > kDeepestDecoded) {
+            return std::nullopt;
+        }
+        const auto kind = static_cast<Kind>(bytes[0]);
+        const bool quoted = bytes[1] != 0;
+        bytes.remove_prefix(2);
+        if (kind > Kind::Map || !TakeNumber(bytes, line)) {
+            return std::nullopt;
+        }
+        Data data{kind, file, static_cast<int>(line)};
+        data.quoted = quoted;
+        std::uint32_t count = 0;
+        switch (kind) {
+            case Kind::Text:
+                if (!TakeText(bytes, data.text)) {
+                    return std::nullopt;
+                }
+                break;
+            case Kind::List:
+                if (!TakeNumber(bytes, count) || count > bytes.size()) {
+                    return std::nullopt;
+                }
+                data.items.reserve(count);
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    std::optional<Node> item = Decode(bytes, file, depth + 1);
+                    if (!item) {
+                        return std::nullopt;
+                    }
+                    data.items.push_back(std::move(*item));
+                }
+                break;
+            case Kind::Map:
+                if (!TakeNumber(bytes, count) || count > bytes.size()) {
+                    return std::nullopt;
+                }
+                data.members.reserve(count);
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    std::string key;
+                    if (!TakeText(bytes, key)) {
+                        return std::nullopt;
+                    }
+                    std::optional<Node> value = Decode(bytes, file, depth + 1);
+                    if (!value) {
+                        return std::nullopt;
+                    }
+                    data.members.emplace_back(std::move(key), std::move(*value));
+                }
+                break;
+            case Kind::Null:
+                break;
+        }
+        return Node(std::make_shared<Data>(std::move(data)));
+    }
+
 private:
     using Data = Node::Data;
     using Kind = Data::Kind;
+
+    /// Deeper than any content file nests, so that damaged bytes cannot exhaust the stack.
+    static constexpr int kDeepestDecoded = 256;
+
+    static void PutNumber(std::string& out, std::uint32_t number) {
+        out.append(reinterpret_cast<const char*>(&number), sizeof(number));
+    }
+    static void PutText(std::string& out, const std::string& text) {
+        PutNumber(out, static_cast<std::uint32_t>(text.size()));
+        out.append(text);
+    }
+    static bool TakeNumber(std::string_view& bytes, std::uint32_t& number) {
+        if (bytes.size() < sizeof(number)) {
+            return false;
+        }
+        std::memcpy(&number, bytes.data(), sizeof(number));
+        bytes.remove_prefix(sizeof(number));
+        return true;
+    }
+    static bool TakeText(std::string_view& bytes, std::string& text) {
+        std::uint32_t size = 0;
+        if (!TakeNumber(bytes, size) || size > bytes.size()) {
+            return false;
+        }
+        text.assign(bytes.substr(0, size));
+        bytes.remove_prefix(size);
+        return true;
+    }
 
     static std::string AnchorOf(const yaml_char_t* anchor) {
         return anchor ? reinterpret_cast<const char*>(anchor) : std::string();
@@ -216,9 +337,62 @@ Number RequireNumber(const Node& node, std::string_view wanted) {
 
 }  // namespace
 
+namespace {
+
+/// Parsed files are kept in the cache folder, as the parser is most of what a first load of a
+/// map costs. Raise this whenever `Node::Data` or the encoding changes: a kept tree of another
+/// layout would be read wrongly rather than refused.
+constexpr std::string_view kParsedFormat = "tumbo-fray parsed content 1\n";
+/// Shorter texts are parsed faster than their file is found.
+constexpr std::size_t kShortestKept = 512;
+
+std::filesystem::path KeptPlace(std::string_view yaml, std::string_view file) {
+    const std::filesystem::path folder = CacheFolder::Of("content");
+    if (folder.empty() || yaml.size() < kShortestKept) {
+        return {};
+    }
+    const std::uint64_t hash = CacheFolder::Hash(yaml, CacheFolder::Hash(kParsedFormat));
+    return folder / fmt::format("{:016x}-{:016x}.node", hash, CacheFolder::Hash(file));
+}
+
+}  // namespace
+
 Node Node::Parse(std::string_view yaml, std::string_view file) {
+    // The kept file's name stands for the text and its name; the file holds both, so that a clash
+    // of names is told from a match, and a hash of the tree, so that damage is noticed.
+    const std::filesystem::path kept = KeptPlace(yaml, file);
+    const auto name = std::make_shared<std::string>(file);
+    if (!kept.empty()) {
+        if (const std::optional<std::string> bytes = CacheFolder::Read(kept)) {
+            std::string_view rest = *bytes;
+            const std::string head = fmt::format("{}{}\n{}\n", kParsedFormat, file, yaml.size());
+            std::uint64_t hash = 0;
+            if (rest.starts_with(head) && rest.substr(head.size()).starts_with(yaml) &&
+                rest.size() >= head.size() + yaml.size() + sizeof(hash)) {
+                rest.remove_prefix(head.size() + yaml.size());
+                std::memcpy(&hash, rest.data(), sizeof(hash));
+                rest.remove_prefix(sizeof(hash));
+                if (hash == CacheFolder::Hash(rest)) {
+                    std::optional<Node> node = NodeBuilder::Decode(rest, name);
+                    if (node && rest.empty()) {
+                        return *node;
+                    }
+                }
+            }
+        }
+    }
     NodeBuilder builder(file);
     YamlParser(yaml).ReadInto(builder, file);
+    if (!kept.empty()) {
+        std::string tree;
+        NodeBuilder::Encode(builder.result, tree);
+        std::string bytes = fmt::format("{}{}\n{}\n", kParsedFormat, file, yaml.size());
+        bytes.append(yaml);
+        const std::uint64_t hash = CacheFolder::Hash(tree);
+        bytes.append(reinterpret_cast<const char*>(&hash), sizeof(hash));
+        bytes.append(tree);
+        CacheFolder::Write(kept, bytes);
+    }
     return builder.result;
 }
 

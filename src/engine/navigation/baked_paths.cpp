@@ -3,15 +3,12 @@
 #include <elf.h>
 #include <fmt/format.h>
 #include <link.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/cache_folder.h"
 #include "engine/navigation/mesh_baker.h"
 
 namespace BakedPaths {
@@ -23,21 +20,8 @@ constexpr std::string_view kMagic = "tumbo-fray baked paths 1\n";
 
 std::optional<std::filesystem::path> chosenFolder;
 
-std::filesystem::path DefaultFolder() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache != 0) {
-        return std::filesystem::path(cache) / "tumbo-fray/paths";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != 0) {
-        return std::filesystem::path(home) / ".cache/tumbo-fray/paths";
-    }
-    return {};
-}
-
-const std::filesystem::path& Folder() {
-    if (!chosenFolder) {
-        chosenFolder = DefaultFolder();
-    }
-    return *chosenFolder;
+std::filesystem::path Folder() {
+    return chosenFolder ? *chosenFolder : CacheFolder::Of("paths");
 }
 
 /// The linker's unique id of this program, which changes with any change to its code; empty if
@@ -107,13 +91,8 @@ Bytes KeyOf(const Bounds& floor, std::span<const CollisionShape> obstacles, floa
     return key;
 }
 
-/// 64-bit FNV-1a: names a file and checks a mesh, and needs to be neither secret nor strong.
 std::uint64_t Hash(std::span<const unsigned char> bytes) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char byte : bytes) {
-        hash = (hash ^ byte) * 1099511628211ULL;
-    }
-    return hash;
+    return CacheFolder::Hash({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 /// magic, program id size, program id, key size, key, mesh size, mesh hash, mesh.
@@ -169,33 +148,6 @@ std::optional<Bytes> FromFile(const Bytes& file, const Bytes& key) {
     return Hash(found) == *meshHash ? std::optional(std::move(found)) : std::nullopt;
 }
 
-std::optional<Bytes> Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-/// Written beside its place and then moved there, so that a reader never sees half of it.
-void Write(const std::filesystem::path& path, const Bytes& file) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path part = fmt::format("{}.{}.part", path.string(), getpid());
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(file.data()), std::ssize(file));
-        if (!out.flush()) {
-            std::filesystem::remove(part, error);
-            return;
-        }
-    }
-    std::filesystem::rename(part, path, error);
-    if (error) {
-        std::filesystem::remove(part, error);
-    }
-}
-
 }  // namespace
 
 void SetFolder(std::filesystem::path folder) {
@@ -204,18 +156,20 @@ void SetFolder(std::filesystem::path folder) {
 
 std::vector<unsigned char> Get(const Bounds& floor, std::span<const CollisionShape> obstacles,
                                float walkerRadius) {
-    if (Folder().empty() || ProgramId().empty()) {
+    const std::filesystem::path folder = Folder();
+    if (folder.empty() || ProgramId().empty()) {
         return BakeNavMesh(floor, obstacles, walkerRadius);
     }
     const Bytes key = KeyOf(floor, obstacles, walkerRadius);
-    const std::filesystem::path path = Folder() / fmt::format("{:016x}.bin", Hash(key));
-    if (const auto file = Read(path)) {
-        if (auto mesh = FromFile(*file, key)) {
+    const std::filesystem::path path = folder / fmt::format("{:016x}.bin", Hash(key));
+    if (const std::optional<std::string> file = CacheFolder::Read(path)) {
+        if (auto mesh = FromFile(Bytes(file->begin(), file->end()), key)) {
             return std::move(*mesh);
         }
     }
     Bytes mesh = BakeNavMesh(floor, obstacles, walkerRadius);
-    Write(path, ToFile(key, mesh));
+    const Bytes file = ToFile(key, mesh);
+    CacheFolder::Write(path, {reinterpret_cast<const char*>(file.data()), file.size()});
     return mesh;
 }
 

@@ -12,8 +12,8 @@
 /// is one file for each layout, which the last program to bake it wrote.
 namespace BakedPaths {
 
-/// `$XDG_CACHE_HOME/tumbo-fray/paths`, or `~/.cache/tumbo-fray/paths`, unless set; an empty folder
-/// keeps nothing, and so does one that cannot be written.
+/// The cache folder's `paths` (see `CacheFolder`), unless set; an empty folder keeps nothing, and
+/// so does one that cannot be written.
 void SetFolder(std::filesystem::path folder);
 
 /// What `BakeNavMesh` gives for these, from the folder when it was baked before.

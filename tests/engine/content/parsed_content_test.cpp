@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/content/node.h"
+#include "engine/core/bundle.h"
+#include "engine/core/cache_folder.h"
+#include "rig/temporary_folder.h"
+
+namespace {
+
+// Long enough to be kept, with every kind of value: quoting, nulls, anchors, blocks, nesting.
+const std::string kFile = R"(# A file that is kept once it has been parsed.
+asset: Sample
+plain: 12
+quoted: "12"
+empty:
+tilde: ~
+flags: [true, 'false', null]
+base: &base {speed: 1.5, name: Base, tags: [a, b]}
+copy: *base
+block: |
+  two lines
+  of text
+nested:
+  - {a: 1, b: [x, {y: z}]}
+  - - deeper
+    - still
+  - ''
+padding: >-
+  Filler so that the file is long enough to be worth keeping between runs, which short texts
+  are not: they are parsed faster than their kept copy is found and read back. A content file
+  of a map or a character is some hundreds of bytes to a few thousand, and this one should stand
+  among them.
+)";
+
+/// Everything about a tree that its readers can see.
+std::string Dump(const Node& node) {
+    std::string out = node.Where() + (node.IsNull() ? " null" : "");
+    if (node.IsText()) {
+        out += " '" + node.Text() + "' " + node.ToBundle().ToJson();
+    }
+    for (const Node& item : node.IsList() ? node.List() : Node::Items()) {
+        out += " [" + Dump(item) + "]";
+    }
+    for (const auto& [key, value] : node.IsMap() ? node.Map() : Node::Members()) {
+        out += " {" + key + ": " + Dump(value) + "}";
+    }
+    return out;
+}
+
+class ParsedContentTest : public testing::Test {
+protected:
+    ParsedContentTest() { CacheFolder::SetRoot(folder.path); }
+    ~ParsedContentTest() override { CacheFolder::SetRoot({}); }
+
+    std::vector<std::filesystem::path> Kept() const {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(folder.path / "content")) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path / "content")) {
+                files.push_back(entry.path());
+            }
+        }
+        return files;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ParsedContentTest, AKeptTreeIsTheSameAsAFreshParse) {
+    CacheFolder::SetRoot({});
+    const std::string fresh = Dump(Node::Parse(kFile, "sample.yaml"));
+    CacheFolder::SetRoot(folder.path);
+
+    EXPECT_EQ(Dump(Node::Parse(kFile, "sample.yaml")), fresh);
+    ASSERT_EQ(Kept().size(), 1U);
+    EXPECT_EQ(Dump(Node::Parse(kFile, "sample.yaml")), fresh) << "read back from the kept file";
+    EXPECT_EQ(Kept().size(), 1U);
+
+    // Another name or another text is another tree.
+    const Node renamed = Node::Parse(kFile, "other.yaml");
+    EXPECT_EQ(renamed.Where(), "other.yaml:2");
+    const std::string changed = kFile + "extra: 1\n";
+    EXPECT_EQ(Node::Parse(changed, "sample.yaml")["extra"].Int(), 1);
+    EXPECT_EQ(Kept().size(), 3U);
+}
+
+TEST_F(ParsedContentTest, ADamagedKeptFileIsParsedAgain) {
+    const std::string fresh = Dump(Node::Parse(kFile, "sample.yaml"));
+    const std::filesystem::path kept = Kept().at(0);
+    const std::string whole = *CacheFolder::Read(kept);
+    // Cut short, and with a byte of the tree changed.
+    for (const std::string& damaged :
+         {whole.substr(0, whole.size() - 7), whole.substr(0, whole.size() - 1) + "\x7f"}) {
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << damaged;
+        EXPECT_EQ(Dump(Node::Parse(kFile, "sample.yaml")), fresh);
+        EXPECT_EQ(*CacheFolder::Read(kept), whole) << "written again whole";
+    }
+}
+
+std::string MistakeIn(const std::string& yaml) {
+    try {
+        Node::Parse(yaml, "sample.yaml");
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "none";
+}
+
+TEST_F(ParsedContentTest, AMistakeIsStillReportedAtItsLine) {
+    const std::string broken = kFile + "plain: twice\n";
+    CacheFolder::SetRoot({});
+    const std::string fresh = MistakeIn(broken);
+    EXPECT_NE(fresh, "none");
+    CacheFolder::SetRoot(folder.path);
+    Node::Parse(kFile, "sample.yaml");
+    EXPECT_EQ(MistakeIn(broken), fresh);
+    EXPECT_EQ(MistakeIn(broken), fresh);
+    EXPECT_EQ(Kept().size(), 1U) << "nothing is kept of a file with a mistake";
+}
+
+}  // namespace
