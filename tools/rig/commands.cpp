@@ -14,6 +14,7 @@
 #include "engine/core/format.h"
 #include "launch/designer_tables.h"
 #include "launch/folders.h"
+#include "launch/roster_keys.h"
 #include "rig/script.h"
 
 namespace {
@@ -75,6 +76,7 @@ int CheckContent() {
     const Engine engine({FindContentFolder()});
     std::vector<std::string> mistakes = Content::Check();
     std::ranges::move(DesignerTables::Mistakes(), std::back_inserter(mistakes));
+    std::ranges::move(RosterKeys::Mistakes(), std::back_inserter(mistakes));
     for (const std::string& mistake : mistakes) {
         std::cerr << mistake << '\n';
     }

@@ -26,6 +26,8 @@ Ref<Asset> LoadAsset(std::string_view path);
 Ref<Entity> Template(std::string_view path);
 /// The `data` of a file that holds plain data.
 const Node& Data(std::string_view path);
+/// A whole file as written, for checks that hold one file against another.
+const Node& File(std::string_view path);
 
 [[noreturn]] void FailWrongType(std::string_view path, const std::type_info& wanted);
 

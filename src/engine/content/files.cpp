@@ -136,3 +136,7 @@ std::vector<std::string> Content::SceneNames(std::string_view folder) {
 const Node& Content::Data(std::string_view path) {
     return ContentFiles::Get(path).Require("data");
 }
+
+const Node& Content::File(std::string_view path) {
+    return ContentFiles::Get(path);
+}

@@ -1,0 +1,270 @@
+#include "launch/roster_keys.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+
+#include "engine/content/content.h"
+#include "engine/core/format.h"
+
+namespace {
+
+/// What a table is keyed by.
+enum class Keys {
+    Characters,
+    /// Every skin, a character's own look among them.
+    Skins,
+    /// The skins that are bought or won, without a character's own look.
+    OtherSkins,
+};
+
+/// `pattern` walks from the top of the file: a name is a member, `*` each item of a list or each
+/// member of a map (whose name is then the key). A `mixed` table also holds keys of other things,
+/// so only what it lacks is told.
+struct Table {
+    std::string_view path;
+    std::string_view pattern;
+    Keys keys;
+    bool mixed = false;
+};
+
+constexpr Table kTables[] = {
+    {"server/tables/characters", "data/characters/*/key", Keys::Characters},
+    {"server/tables/skins", "data/skins/*/key", Keys::OtherSkins},
+    {"settings/character_statistics", "values/*/key", Keys::Characters},
+    {"characters/playable", "PlayerCharacters/*/characterName", Keys::Skins},
+    {"ai/manager", "AIManager/aiTemplates/*/key", Keys::Characters},
+    {"match/hud/portraits", "stringSpritePairs/*/key", Keys::Skins, true},
+    {"menus/quests/pictures", "values/*/key", Keys::Characters, true},
+    {"menus/victory_road/hero", "MilestoneCell/keyedSprite/*/key", Keys::Characters},
+    {"menus/shop/shop_data", "skinSprites/*/key", Keys::OtherSkins},
+    {"menus/sprites", "assets/user_icons/sprites/*", Keys::Characters},
+    {"results/fanfare", "charactersSFX/*/key", Keys::Characters},
+    {"theme/sprites", "data/*", Keys::Characters, true},
+    {"scenes/menus/landing_page", "objects/Page/LandingPage/voList/*/key", Keys::Characters},
+    {"scenes/devtools/wardrobe", "objects/Screen/set/Body/children/Portraits/children/*",
+     Keys::Skins},
+};
+
+/// Files named after each character or skin, in snake case. The folders of the characters hold
+/// others too, such as a follower's.
+constexpr std::pair<std::string_view, Keys> kFiles[] = {
+    {"characters/roster/{0}", Keys::Characters},
+    {"characters/bot/{0}", Keys::Characters},
+    {"characters/data/{0}", Keys::Characters},
+    {"characters/stats/{0}", Keys::Characters},
+    {"characters/player/{0}", Keys::Skins},
+    {"models/characters/{0}", Keys::Skins},
+    {"resources/posable_characters/{0}", Keys::Skins},
+    {"sounds/voices/{0}", Keys::Characters},
+    {"sounds/voices/{0}_sigh", Keys::Characters},
+};
+
+struct Key {
+    std::string text;
+    Node where;
+};
+
+std::string SnakeCase(std::string_view key) {
+    std::string snake;
+    for (const char c : key) {
+        snake += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return snake;
+}
+
+void Walk(const Node& node, std::string_view pattern, std::vector<Key>& found,
+          std::string key = {}) {
+    if (pattern.empty()) {
+        found.push_back({key.empty() && node.IsText() ? node.Text() : key, node});
+        return;
+    }
+    const size_t slash = pattern.find('/');
+    const std::string_view step = pattern.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? "" : pattern.substr(slash + 1);
+    if (step != "*") {
+        Walk(node[step], rest, found);
+    } else if (node.IsList()) {
+        for (const Node& item : node.List()) {
+            Walk(item, rest, found);
+        }
+    } else if (node.IsMap()) {
+        for (const auto& [name, value] : node.Map()) {
+            Walk(value, rest, found, name);
+        }
+    }
+}
+
+/// The node that holds the keys, where what is lacking is told.
+Node Collection(const Node& file, std::string_view pattern) {
+    Node node = file;
+    for (size_t start = 0; start < pattern.size();) {
+        const size_t slash = std::min(pattern.find('/', start), pattern.size());
+        const std::string_view step = pattern.substr(start, slash - start);
+        if (step == "*" || !node[step]) {
+            break;
+        }
+        node = node[step];
+        start = slash + 1;
+    }
+    return node;
+}
+
+class Checker {
+public:
+    std::vector<std::string> Run() {
+        ReadRoster();
+        ReadSkins();
+        for (const Table& table : kTables) {
+            Attempt([&] { CheckTable(table); });
+        }
+        for (const auto& [pattern, keys] : kFiles) {
+            CheckFiles(pattern, keys);
+        }
+        Attempt([&] { CheckBots(); });
+        Attempt([&] { CheckServerSkins(); });
+        return mistakes;
+    }
+
+private:
+    template <class Action>
+    void Attempt(Action action) {
+        try {
+            action();
+        } catch (const ContentError& error) {
+            mistakes.emplace_back(error.what());
+        }
+    }
+
+    void Note(const Node& where, std::string_view message) {
+        mistakes.push_back(Format("{0}: {1}", where.Where(), message));
+    }
+
+    void ReadRoster() {
+        std::vector<Key> found;
+        Walk(Content::File("settings/roster"), "entries/*/name", found);
+        for (const Key& key : found) {
+            if (!characters.emplace(key.text, key.where).second) {
+                Note(key.where, Format("'{0}' is in the roster twice", key.text));
+            }
+        }
+    }
+
+    void ReadSkins() {
+        const Node& file = Content::File("settings/skins");
+        std::set<std::string> listed;
+        for (const Node& character : file["value"]["characterSkins"].List()) {
+            const std::string& owner = character["characterKey"].Text();
+            listed.insert(owner);
+            if (!characters.contains(owner)) {
+                Note(character["characterKey"],
+                     Format("'{0}' is no character of the roster", owner));
+            }
+            const Node::Items& skins = character["skins"].List();
+            if (skins.empty() || skins.front()["key"].Text() != owner) {
+                Note(character,
+                     Format("the first skin of '{0}' is its own look, with its key", owner));
+            }
+            for (const Node& skin : skins) {
+                const std::string& key = skin["key"].Text();
+                if (!skinOwners.emplace(key, owner).second) {
+                    Note(skin, Format("'{0}' is listed twice", key));
+                }
+            }
+        }
+        for (const auto& [character, where] : characters) {
+            if (!listed.contains(character)) {
+                Note(file["value"]["characterSkins"], Format("lacks '{0}'", character));
+            }
+        }
+    }
+
+    std::set<std::string> Expected(Keys keys) const {
+        std::set<std::string> expected;
+        if (keys == Keys::Characters) {
+            for (const auto& [character, where] : characters) {
+                expected.insert(character);
+            }
+            return expected;
+        }
+        for (const auto& [skin, owner] : skinOwners) {
+            if (keys == Keys::Skins || skin != owner) {
+                expected.insert(skin);
+            }
+        }
+        return expected;
+    }
+
+    static std::string_view Noun(Keys keys) {
+        return keys == Keys::Characters ? "character of the roster" : "skin in settings/skins";
+    }
+
+    void CheckTable(const Table& table) {
+        const Node& file = Content::File(table.path);
+        std::vector<Key> found;
+        Walk(file, table.pattern, found);
+        const std::set<std::string> expected = Expected(table.keys);
+        std::set<std::string> seen;
+        for (const Key& key : found) {
+            if (!seen.insert(key.text).second) {
+                Note(key.where, Format("'{0}' is listed twice", key.text));
+            } else if (!table.mixed && !expected.contains(key.text)) {
+                Note(key.where, Format("'{0}' is no {1}", key.text, Noun(table.keys)));
+            }
+        }
+        for (const std::string& key : expected) {
+            if (!seen.contains(key)) {
+                Note(Collection(file, table.pattern), Format("lacks '{0}'", key));
+            }
+        }
+    }
+
+    void CheckFiles(std::string_view pattern, Keys keys) {
+        for (const std::string& key : Expected(keys)) {
+            const std::string path = Format(std::string(pattern), SnakeCase(key));
+            if (!Content::Exists(path)) {
+                const Node& where = keys == Keys::Characters ? characters.at(key) : Node();
+                Note(where ? where : Content::File("settings/skins"),
+                     Format("'{0}' has no {1}", key, path));
+            }
+        }
+    }
+
+    /// A bot plays one of its character's skins, each with its own file.
+    void CheckBots() {
+        for (const Node& bot : Content::File("ai/manager")["AIManager"]["aiTemplates"].List()) {
+            const std::string& character = bot["key"].Text();
+            if (bot["entities"].List().size() != bot["skinNames"].List().size()) {
+                Note(bot, Format("'{0}' names {1} bots for {2} skins", character,
+                                 bot["entities"].List().size(), bot["skinNames"].List().size()));
+            }
+            for (const Node& skin : bot["skinNames"].List()) {
+                const auto owner = skinOwners.find(skin.Text());
+                if (owner == skinOwners.end() || owner->second != character) {
+                    Note(skin, Format("'{0}' is no skin of '{1}'", skin.Text(), character));
+                }
+            }
+        }
+    }
+
+    void CheckServerSkins() {
+        for (const Node& skin : Content::File("server/tables/skins")["data"]["skins"].List()) {
+            const auto owner = skinOwners.find(skin["key"].Text());
+            if (owner != skinOwners.end() && owner->second != skin["character"].Text()) {
+                Note(skin["character"],
+                     Format("'{0}' is a skin of '{1}'", owner->first, owner->second));
+            }
+        }
+    }
+
+    std::map<std::string, Node> characters;
+    std::map<std::string, std::string> skinOwners;
+    std::vector<std::string> mistakes;
+};
+
+}  // namespace
+
+std::vector<std::string> RosterKeys::Mistakes() {
+    return Checker().Run();
+}
