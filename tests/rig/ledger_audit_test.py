@@ -69,6 +69,9 @@ class LedgerAudit(unittest.TestCase):
              {"USER_EMOTES": {**EMOTES, "loadout": {**EMOTES["loadout"],
                                                    "activeSlots": ["Happy", "Sad", LOCKED, LOCKED]}}},
              "goods free"),
+            ("a welcome stage paid but left to claim again",
+             [(0, 3, "Welcome Challenge: Win 1 Game")],
+             {"USER_WELCOME_CHALLENGE": {"progresses": [{"type": 2, "stage": 0}]}}, "goods free"),
         ]
         for name, lines, values, problem in cases:
             with self.subTest(name):

@@ -211,6 +211,19 @@ def audit_skips(audit, rows):
             audit.whole["season skips"] += 1
 
 
+def audit_welcome_stages(audit, rows, values):
+    """Each stage claimed has its gems, and no more: one line for each."""
+    paid = sum(1 for row in rows if row[2].startswith("Welcome Challenge: "))
+    progresses = (values.get("USER_WELCOME_CHALLENGE") or {}).get("progresses") or []
+    claimed = sum(p.get("stage", 0) for p in progresses if isinstance(p, dict))
+    if paid > claimed:
+        audit.goods_free(f"{paid - claimed} welcome stages paid but left to claim again")
+    elif paid < claimed:
+        audit.price_lost(f"{claimed - paid} welcome stages claimed without their gems")
+    elif claimed:
+        audit.whole["welcome stages"] += claimed
+
+
 def audit(path, account):
     """An `Audit` of the account's purchases in the backend's file."""
     result = Audit()
@@ -230,4 +243,5 @@ def audit(path, account):
     audit_slots(result, rows, values)
     audit_upgrades(result, rows, values)
     audit_skips(result, rows)
+    audit_welcome_stages(result, rows, values)
     return result

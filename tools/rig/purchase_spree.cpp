@@ -57,12 +57,18 @@ public:
                      Format("tap {0}\nuntil scene Character Page\nwait 0.5\ntap Upgrade\nuntil "
                             "scene Character Stats\nwait 0.6\ntap Confirm\nuntil text POWER UP!",
                             name));
-        } else {
+        } else if (roll < 95) {
             const bool isAuto = dice.Value() < 0.5F;
             OnScreen(
                 "emote slot", "Select Character",
                 Format("add scene Emote\nwait 0.5\ntap {0}/Slots/Slot {1}\ntap Unlock\nwait 0.5",
                        isAuto ? "Automatic" : "Wheel", dice.Range(1, 4)));
+        } else {
+            // Not a purchase, but paid and marked alike.
+            OnScreen("welcome stage", "Events",
+                     Format("tap Welcome Challenge\nwait 0.6\ntap Objective {0}\nwait 0.4\ntap "
+                            "CLAIM\ncollect rewards",
+                            dice.Range(0, 3)));
         }
         Check();
     }
