@@ -35,20 +35,14 @@ constexpr Table kTables[] = {
     {"settings/character_statistics", "values/*/key", Keys::Characters},
     {"characters/playable", "PlayerCharacters/*/characterName", Keys::Skins},
     {"ai/manager", "AIManager/aiTemplates/*/key", Keys::Characters},
-    {"match/hud/portraits", "stringSpritePairs/*/key", Keys::Skins, true},
-    {"menus/quests/pictures", "values/*/key", Keys::Characters, true},
-    {"menus/victory_road/hero", "MilestoneCell/keyedSprite/*/key", Keys::Characters},
-    {"menus/shop/shop_data", "skinSprites/*/key", Keys::OtherSkins},
     {"menus/sprites", "assets/user_icons/sprites/*", Keys::Characters},
-    {"results/fanfare", "charactersSFX/*/key", Keys::Characters},
     {"theme/sprites", "data/*", Keys::Characters, true},
-    {"scenes/menus/landing_page", "objects/Page/LandingPage/voList/*/key", Keys::Characters},
     {"scenes/devtools/wardrobe", "objects/Screen/set/Body/children/Portraits/children/*",
      Keys::Skins},
 };
 
 /// Files named after each character or skin, in snake case. The folders of the characters hold
-/// others too, such as a follower's.
+/// others too, such as a follower's. Portraits and voices follow from these (`CharacterArt`).
 constexpr std::pair<std::string_view, Keys> kFiles[] = {
     {"characters/roster/{0}", Keys::Characters},
     {"characters/bot/{0}", Keys::Characters},

@@ -16,38 +16,37 @@ TEST_F(RosterKeysTest, TheShippedContentListsEveryCharacterAndSkinEverywhere) {
 }
 
 TEST_F(RosterKeysTest, AKeyLackingOrInExcessIsAMistakeWithItsFileAndLine) {
-    // A portrait left out of a table that holds other keys too, a misspelt voice, and a bot that
-    // plays a skin of another character.
-    Content::AddFile("menus/quests/pictures", R"(asset: QuestCellAssets
-values:
-  - {key: Orb Rush, value: Candy}
-  - {key: Tumbo, value: portrait models/characters/tumbo}
-  - {key: Spider, value: portrait models/characters/spider}
-  - {key: Boo, value: portrait models/characters/boo}
-  - {key: Velka, value: portrait models/characters/velka}
-  - {key: Hedgeward, value: portrait models/characters/hedgeward}
-  - {key: Kamo, value: portrait models/characters/kamo}
-  - {key: Blue, value: portrait models/characters/blue}
-  - {key: Enti, value: portrait models/characters/enti}
-  - {key: Belobob, value: portrait models/characters/belobob}
-  - {key: Lick, value: portrait models/characters/lick}
-  - {key: Grum, value: portrait models/characters/grum}
+    // A character left out of a table that holds other keys too, a misspelt row of a server
+    // table, and a bot that plays a skin of another character.
+    Content::AddFile("theme/sprites", R"(data:
+  Coin: icons/coin
+  Tumbo: portrait models/characters/tumbo
+  Spider: portrait models/characters/spider
+  Boo: portrait models/characters/boo
+  Velka: portrait models/characters/velka
+  Hedgeward: portrait models/characters/hedgeward
+  Kamo: portrait models/characters/kamo
+  Blue: portrait models/characters/blue
+  Enti: portrait models/characters/enti
+  Belobob: portrait models/characters/belobob
+  Lick: portrait models/characters/lick
+  Grum: portrait models/characters/grum
 )");
-    Content::AddFile("results/fanfare", R"(asset: FanfareSfx
-charactersSFX:
-  - {key: Tumbo}
-  - {key: Spider}
-  - {key: Boo}
-  - {key: Velka}
-  - {key: Hedgeward}
-  - {key: Kamo}
-  - {key: Blue}
-  - {key: Enti}
-  - {key: Belobob}
-  - {key: Lick}
-  - {key: Grum}
-  - {key: Ppi}
-  - {key: Pip}
+    Content::AddFile("server/tables/characters", R"(data:
+  characters:
+    - {key: Tumbo}
+    - {key: Spider}
+    - {key: Boo}
+    - {key: Velka}
+    - {key: Hedgeward}
+    - {key: Kamo}
+    - {key: Blue}
+    - {key: Enti}
+    - {key: Belobob}
+    - {key: Lick}
+    - {key: Grum}
+    - {key: Ppi}
+    - {key: Pip}
 )");
     Content::AddFile("ai/manager", R"(name: AI Manager
 AIManager:
@@ -55,13 +54,13 @@ AIManager:
     - {key: Tumbo, entities: [characters/bot/tumbo], skinNames: [Tumbo, Astro Pip]}
 )");
     // What is lacking is told where the list begins.
-    EXPECT_THAT(
-        RosterKeys::Mistakes(),
-        testing::IsSupersetOf({"menus/quests/pictures.yaml:2: lacks 'Pip'",
-                               "results/fanfare.yaml:14: 'Ppi' is no character of the roster",
-                               "ai/manager.yaml:3: lacks 'Pip'",
-                               "ai/manager.yaml:4: 'Tumbo' names 1 bots for 2 skins",
-                               "ai/manager.yaml:4: 'Astro Pip' is no skin of 'Tumbo'"}));
+    EXPECT_THAT(RosterKeys::Mistakes(),
+                testing::IsSupersetOf(
+                    {"theme/sprites.yaml:1: lacks 'Pip'",
+                     "server/tables/characters.yaml:14: 'Ppi' is no character of the roster",
+                     "ai/manager.yaml:3: lacks 'Pip'",
+                     "ai/manager.yaml:4: 'Tumbo' names 1 bots for 2 skins",
+                     "ai/manager.yaml:4: 'Astro Pip' is no skin of 'Tumbo'"}));
 }
 
 TEST_F(RosterKeysTest, ACharacterWithoutItsOwnFilesIsAMistakeAtItsRosterEntry) {

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/string_extensions.h"
 
 REGISTER(KillerReporterHudData)
@@ -21,7 +22,7 @@ Ref<Sprite> KillerReporterHudDataExtensions::GetSprite(Ref<KillerReporterHudData
             return pair.value;
         }
     }
-    return nullptr;
+    return CharacterArt::Portrait(key);
 }
 
 void KillReporterCell::Character::Set(Ref<Sprite> sprite, const std::string& name) const {

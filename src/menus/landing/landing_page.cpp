@@ -18,6 +18,7 @@
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_globals.h"
 #include "foundation/garbage_collection.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_manager.h"
@@ -160,10 +161,11 @@ void LandingPage::ShowCharacter() {
 }
 
 void LandingPage::Greet() {
-    const auto voice =
-        std::ranges::find(voList, BackendSystem::UserCharacters().selected, &CharacterVO::key);
-    if (voice != voList.end() && voice->sfx) {
-        voice->sfx->PlaySound();
+    const std::string& selected = BackendSystem::UserCharacters().selected;
+    const auto listed = std::ranges::find(voList, selected, &CharacterVO::key);
+    const Ref<SfxSO> voice = listed != voList.end() ? listed->sfx : CharacterArt::Voice(selected);
+    if (voice) {
+        voice->PlaySound();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "foundation/helpers/array_extensions.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/null_safe.h"
 #include "menus/quests/quest_widgets.h"
@@ -22,7 +23,7 @@ REGISTER(QuestCell)
 
 Ref<Sprite> QuestCellAssets::GetSprite(std::string_view key) const {
     const auto pair = std::ranges::find(values, key, &StringSpritePair::key);
-    return pair == values.end() ? nullptr : pair->value;
+    return pair == values.end() ? CharacterArt::Portrait(key) : pair->value;
 }
 
 void QuestCellVisualGroup::Set(QuestCategory category, std::string_view key) const {

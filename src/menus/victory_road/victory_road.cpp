@@ -23,6 +23,7 @@
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_mode_keys.h"
 #include "foundation/helpers/array_extensions.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/scene_names.h"
@@ -132,7 +133,7 @@ void MilestoneCell::SetValue(const std::string& value) {
         const auto keyed = std::ranges::find_if(keyedSprite, [&](const KeyedSprite& pair) {
             return StringExtensions::IsSameKey(pair.key, value);
         });
-        image->sprite = keyed == keyedSprite.end() ? nullptr : keyed->sprite;
+        image->sprite = keyed == keyedSprite.end() ? CharacterArt::Portrait(value) : keyed->sprite;
     }
     if (valueText) {
         valueText->SetText(Strings::ToUpper(value));

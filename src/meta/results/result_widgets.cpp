@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/character_huds.h"
@@ -23,7 +24,7 @@ void FanfareSfx::PlayAudio(bool isWin) const {
     const auto entry = std::ranges::find_if(charactersSFX, [&](const CharacterSoundEffect& it) {
         return StringExtensions::IsSameKey(it.key, selected);
     });
-    Ref<SfxSO> voice;
+    Ref<SfxSO> voice = CharacterArt::Voice(selected, isWin ? "" : "_sigh");
     if (entry != charactersSFX.end()) {
         voice = isWin ? entry->victory : entry->defeat;
     }

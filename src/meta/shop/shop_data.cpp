@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "foundation/data/character_entries.h"
 #include "foundation/helpers/array_extensions.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/widgets/character_huds.h"
@@ -144,6 +145,7 @@ Ref<Sprite> ShopData::GetSprite(const ShopItem& item) {
         found = characterEntries->GetEntry(After(type, kPower)).portrait;
     } else if (Has(type, kSkin)) {
         found = Lookup(skinToSpriteTable, After(type, kSkin));
+        found = found ? found : CharacterArt::Portrait(After(type, kSkin));
     } else if (Has(type, kEmote)) {
         found = emoteSetValues->GetSprite(After(type, kEmote));
     } else if (type == "Coin" && item.cost == "0") {
