@@ -27,8 +27,11 @@ private:
 
 /// Defines `name`, declared by the library's header, as a call into `library` (a function that
 /// returns the `SharedLibrary`). The compiler checks the parameters against the header.
+// The name, the parameters and the arguments are spliced in as they are written, unbracketed.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FORWARD_TO_LIBRARY(library, result, name, parameters, arguments)                          \
     extern "C" result name parameters {                                                           \
         static const auto forwarded = reinterpret_cast<decltype(&name)>(library().Symbol(#name)); \
         return forwarded arguments;                                                               \
     }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -6,6 +6,12 @@
 
 #include "engine/core/shared_library.h"
 
+// The signatures are the library's own, whose last fixed parameter is an enumeration; the library
+// reads the arguments after it in the same way.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 namespace {
 
 SharedLibrary& Curl() {
@@ -30,6 +36,8 @@ extern "C" CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...) {
     va_list arguments;
     va_start(arguments, option);
     CURLcode result;
+    // On 64-bit systems a curl_off_t is a long, and the first two branches read the same.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     if (option < CURLOPTTYPE_OBJECTPOINT) {
         result = forwarded(curl, option, va_arg(arguments, long));
     } else if (option >= CURLOPTTYPE_OFF_T && option < CURLOPTTYPE_BLOB) {
