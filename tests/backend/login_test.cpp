@@ -1,7 +1,7 @@
 #include "backend/loading/loading_overlay.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "engine/core/main_loop.h"
 #include "engine/ui/event_system.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "services/sign_in/social_sign_in.h"
 #include "services/storage/stored_settings.h"
 #include "support/account_test.h"

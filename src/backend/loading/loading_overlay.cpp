@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/loading/scene_manager_helper.h"
+#include "foundation/helpers/scene_manager_helper.h"
 
 namespace {
 

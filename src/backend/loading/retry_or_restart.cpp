@@ -1,7 +1,7 @@
 #include "backend/loading/retry_or_restart.h"
 
 #include "backend/loading/loading_overlay.h"
-#include "backend/loading/scene_manager_helper.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/message_boxes.h"
 

@@ -1,7 +1,6 @@
 #include "devtools/pages/event_demos.h"
 
 #include "backend/controllers/date_and_time_controller.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "engine/content/register.h"
 #include "engine/core/dates.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "foundation/helpers/array_extensions.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/scene_names.h"
 #include "menus/landing/landing_page.h"
 #include "menus/popups/gold_candy_madness_popup.h"

@@ -1,9 +1,9 @@
 #include "foundation/widgets/message_boxes.h"
 
 #include "analytics/game/my_game_analytics_tracker.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/widgets/null_safe.h"
 #include "services/storage/stored_settings.h"
 

@@ -2,7 +2,6 @@
 
 #include "abilities/ability_values.h"
 #include "backend/backend_system.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_characters.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "characters/stats/base_stats.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "foundation/data/character_statistic.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "realtime/match/cheats.h"
 

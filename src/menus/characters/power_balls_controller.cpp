@@ -1,12 +1,12 @@
 #include "menus/characters/power_balls_controller.h"
 
-#include "backend/loading/scene_manager_helper.h"
 #include "engine/content/register.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"
 #include "menus/characters/select_character_button.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "backend/backend_system.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "devtools/cheats/cheat_button.h"
 #include "engine/content/register.h"
 #include "engine/core/enum_names.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/scene_names.h"
 #include "menus/characters/character_info_menu.h"

@@ -2,9 +2,9 @@
 
 #include "backend/backend_system.h"
 #include "backend/loading/retry_or_restart.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_skins.h"
 #include "engine/content/register.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/values/character_skins.h"
 #include "foundation/widgets/null_safe.h"

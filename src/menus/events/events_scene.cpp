@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "backend/loading/scene_manager_helper.h"
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/graphic_widgets.h"

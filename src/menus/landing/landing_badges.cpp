@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_game_modes.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "backend/viewers/user_characters_viewer.h"
@@ -12,6 +11,7 @@
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/widgets/graphic_widgets.h"
 #include "menus/landing/landing_page.h"
 #include "menus/modes/game_mode_schedule.h"

@@ -9,12 +9,12 @@
 #include "engine/ui/controls.h"
 #include "foundation/widgets/graphic_widgets.h"
 #include "foundation/widgets/message_boxes.h"
-#include "foundation/widgets/multiplayer_connection_message_box.h"
 #include "menus/landing/invite_modal.h"
 #include "menus/landing/landing_page.h"
 #include "menus/landing/landing_panels.h"
 #include "realtime/match/multiplayer_ui_controller.h"
 #include "realtime/net/message_helper.h"
+#include "realtime/net/multiplayer_connection_message_box.h"
 #include "realtime/net/network_manager.h"
 
 namespace Landing {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
 #include "backend/records/user_records.h"
@@ -11,6 +10,7 @@
 #include "backend/viewers/user_season_viewer.h"
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_so.h"

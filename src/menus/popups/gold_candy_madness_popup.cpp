@@ -2,13 +2,13 @@
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/loading/loading_overlay.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "meta/modules/gold_candy_madness_module.h"
 
 namespace GoldCandyMadness {

@@ -1,12 +1,12 @@
 #include "menus/popups/rank_info_popup.h"
 
 #include "backend/backend_system.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/viewers/user_milestones_viewer.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/values/sprite_array.h"
 #include "foundation/widgets/null_safe.h"

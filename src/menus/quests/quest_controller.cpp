@@ -4,7 +4,6 @@
 
 #include "backend/controllers/user_quest_controller.h"
 #include "backend/controllers/user_season_controller.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_quest.h"
 #include "backend/tables/game_quests.h"
 #include "backend/viewers/date_and_time_viewer.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/label.h"
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_debug.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/message_boxes.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/controllers/user_milestones_controller.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/chest_type.h"
 #include "backend/records/user_milestones.h"
 #include "backend/records/user_records.h"
@@ -24,6 +23,7 @@
 #include "foundation/game_mode_keys.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/character_art.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/scene_names.h"

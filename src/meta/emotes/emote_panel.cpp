@@ -4,11 +4,11 @@
 
 #include "backend/backend_system.h"
 #include "backend/loading/retry_or_restart.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_emotes.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/ui/rect.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "meta/emotes/emote_buttons.h"
 

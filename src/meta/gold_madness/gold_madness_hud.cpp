@@ -2,7 +2,6 @@
 
 #include "arena/modes/gold_madness/gold_madness_manager.h"
 #include "backend/loading/loading_overlay.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_so.h"
 #include "menus/landing/landing_page.h"

@@ -4,7 +4,6 @@
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/backend_system.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
 #include "engine/animation/animator.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/sprite.h"
 #include "foundation/data/character_entries.h"
 #include "foundation/data/rarity_display.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/sound/sound_so.h"
 #include "menus/widgets/scatter_ui.h"

@@ -5,7 +5,6 @@
 
 #include "backend/backend_system.h"
 #include "backend/loading/loading_overlay.h"
-#include "backend/loading/scene_manager_helper.h"
 #include "backend/records/daily_deals.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_week_chests.h"
@@ -22,13 +21,14 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/gacha_item.h"
+#include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/message_boxes.h"
-#include "foundation/widgets/purchase_message_boxes.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "meta/shop/category_controller.h"
 #include "meta/shop/loot_box_info.h"
+#include "meta/shop/purchase_message_boxes.h"
 #include "meta/shop/shop_data.h"
 #include "services/cloud/cloud_error.h"
 

@@ -11,10 +11,10 @@
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
 #include "foundation/scene_names.h"
-#include "foundation/widgets/multiplayer_connection_message_box.h"
 #include "menus/landing/landing_page.h"
 #include "meta/modules/temp_ab_test_manager.h"
 #include "realtime/net/message_helper.h"
+#include "realtime/net/multiplayer_connection_message_box.h"
 #include "realtime/net/network_manager.h"
 
 REGISTER(MultiplayerUIController)

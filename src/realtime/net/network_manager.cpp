@@ -11,7 +11,6 @@
 #include "foundation/data/build_number_so.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/message_boxes.h"
-#include "foundation/widgets/multiplayer_connection_message_box.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/multiplayer_ui_controller.h"
 #include "realtime/match/network_util.h"
@@ -19,6 +18,7 @@
 #include "realtime/net/envelope_link.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/message_helper.h"
+#include "realtime/net/multiplayer_connection_message_box.h"
 #include "services/net/https_request.h"
 
 namespace TFYServer {

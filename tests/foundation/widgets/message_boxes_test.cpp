@@ -3,7 +3,7 @@
 #include "backend/controllers/user_balance_controller.h"
 #include "engine/content/content.h"
 #include "engine/ui/controls.h"
-#include "foundation/widgets/multiplayer_connection_message_box.h"
+#include "realtime/net/multiplayer_connection_message_box.h"
 #include "support/game_test.h"
 
 namespace {

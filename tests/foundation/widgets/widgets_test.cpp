@@ -4,8 +4,8 @@
 #include "foundation/widgets/graphic_widgets.h"
 #include "foundation/widgets/null_safe.h"
 #include "foundation/widgets/pointer_widgets.h"
-#include "foundation/widgets/purchase_message_boxes.h"
 #include "foundation/widgets/scroll_aids.h"
+#include "meta/shop/purchase_message_boxes.h"
 #include "support/ui_test.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "foundation/widgets/gem_counter.h"
+#include "meta/shop/gem_counter.h"
 
 #include "backend/controllers/user_balance_controller.h"
 #include "backend/loading/loading_overlay.h"

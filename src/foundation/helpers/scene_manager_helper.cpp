@@ -1,4 +1,4 @@
-#include "backend/loading/scene_manager_helper.h"
+#include "foundation/helpers/scene_manager_helper.h"
 
 #include "engine/scene/scenes.h"
 #include "foundation/widgets/null_safe.h"

@@ -1,4 +1,4 @@
-#include "foundation/widgets/multiplayer_connection_message_box.h"
+#include "realtime/net/multiplayer_connection_message_box.h"
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/social/match_details.h"

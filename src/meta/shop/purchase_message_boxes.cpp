@@ -1,4 +1,4 @@
-#include "foundation/widgets/purchase_message_boxes.h"
+#include "meta/shop/purchase_message_boxes.h"
 
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
