@@ -1,5 +1,5 @@
 // The server's messages applied to a match in play, as the network game mode applies them. The
-// whole game runs, logged in and connected to the tests' small match server, in the mode that
+// whole game runs, logged in and connected to the rig's small match server, in the mode that
 // TUMBO_FUZZ_MODE names by its number on the wire (0 when unset), with the player and two bots.
 //
 // An input is a run of messages: a byte that picks the type, a byte that gives the length of

@@ -16,10 +16,10 @@
 #include "engine/core/log.h"
 #include "engine/core/main_loop.h"
 #include "rig/account.h"
+#include "rig/backend_player.h"
 #include "services/cloud/gamer.h"
 #include "services/cloud/local/local_backend.h"
 #include "services/storage/stored_settings.h"
-#include "support/backend_player.h"
 #include "support/game_test.h"
 
 using namespace std::chrono_literals;

@@ -5,8 +5,8 @@
 #include "backend/social/match_controller.h"
 #include "backend/social/match_viewer.h"
 #include "rig/account.h"
+#include "rig/backend_player.h"
 #include "services/cloud/local/local_backend.h"
-#include "support/backend_player.h"
 #include "support/game_test.h"
 
 using testing::ElementsAre;

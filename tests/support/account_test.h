@@ -6,9 +6,9 @@
 #include "backend/backend_system.h"
 #include "engine/core/log.h"
 #include "rig/account.h"
+#include "rig/backend_player.h"
 #include "services/cloud/gamer.h"
 #include "services/cloud/local/local_backend.h"
-#include "support/backend_player.h"
 #include "support/game_test.h"
 
 /// The game on no scene, logged in to its local backend as a new guest.

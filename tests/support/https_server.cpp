@@ -10,7 +10,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "support/realtime_peer.h"
+#include "rig/realtime_peer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "realtime/net/message_codes.h"
 #include "realtime/net/network_manager.h"
+#include "rig/realtime_peer.h"
 #include "support/game_test.h"
-#include "support/realtime_peer.h"
 
 /// The game with its realtime connection, and the test in the server's place. Game time stands
 /// still while real bytes are awaited, so that no result depends on the machine's speed.

@@ -13,9 +13,9 @@
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_helper.h"
 #include "realtime/net/network_manager.h"
+#include "rig/realtime_peer.h"
 #include "rig/rig.h"
 #include "rig/script.h"
-#include "support/realtime_peer.h"
 
 namespace {
 

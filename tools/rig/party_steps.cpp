@@ -5,10 +5,10 @@
 #include "backend/social/friend_controller.h"
 #include "backend/social/match_viewer.h"
 #include "rig/account.h"
+#include "rig/backend_player.h"
 #include "rig/rig.h"
 #include "rig/script.h"
 #include "services/cloud/local/local_backend.h"
-#include "support/backend_player.h"
 
 // Other players on the game's own backend, without a game of their own, for pictures of the
 // friends and the party.

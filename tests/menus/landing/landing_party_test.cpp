@@ -11,8 +11,8 @@
 #include "menus/landing/landing_page.h"
 #include "menus/landing/landing_panels.h"
 #include "menus/modes/game_mode_menu.h"
+#include "rig/backend_player.h"
 #include "services/cloud/local/local_backend.h"
-#include "support/backend_player.h"
 #include "support/game_test.h"
 
 namespace {

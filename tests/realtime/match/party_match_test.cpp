@@ -36,8 +36,8 @@
 #include "realtime/net/message_codes.h"
 #include "realtime/net/network_manager.h"
 #include "rig/prepared_account.h"
+#include "rig/realtime_peer.h"
 #include "support/game_test.h"
-#include "support/realtime_peer.h"
 #include "support/temporary_folder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "engine/core/random.h"
-#include "support/realtime_peer.h"
+#include "rig/realtime_peer.h"
 
 using namespace std::string_literals;
 using namespace TFYServer;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/format.h"
+#include "rig/backend_player.h"
 #include "rig/simulated_clock.h"
 #include "rig/temporary_folder.h"
 #include "services/cloud/local/local_backend.h"
-#include "support/backend_player.h"
 #include "support/engine_test.h"
 
 /// A backend with the real tables, a clock that the test sets, and one new player.

@@ -1,4 +1,4 @@
-#include "support/backend_player.h"
+#include "rig/backend_player.h"
 
 #include <algorithm>
 #include <ostream>

@@ -14,8 +14,9 @@
 
 #include "realtime/net/realtime.pb.h"
 
-/// The server's end of the realtime link, on loopback, for a test to work by hand. It shares no
-/// socket or framing code with the client. A call that would wait for ever throws in its place.
+/// The server's end of the realtime link, on loopback, for a test or a rig script to work by hand.
+/// It shares no socket or framing code with the client. A call that would wait for ever throws in
+/// its place.
 class RealtimePeer {
 public:
     RealtimePeer();

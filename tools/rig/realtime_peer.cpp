@@ -1,4 +1,4 @@
-#include "support/realtime_peer.h"
+#include "rig/realtime_peer.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
