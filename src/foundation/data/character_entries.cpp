@@ -2,9 +2,12 @@
 
 #include "abilities/ability_values.h"
 #include "characters/stats/base_stats.h"
+#include "engine/content/content.h"
 #include "engine/content/register.h"
+#include "engine/core/format.h"
 #include "engine/ui/sprite.h"
 #include "foundation/helpers/asset_helper.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/string_extensions.h"
 
 REGISTER(CharacterEntries)
@@ -27,6 +30,22 @@ float CharacterEntries::Entry::Attack() const {
 
 float CharacterEntries::Entry::Health() const {
     return Ratings()->healthRating;
+}
+
+void CharacterEntries::OnLoaded() {
+    for (Entry& entry : entries) {
+        const std::string file = CharacterArt::FileName(entry.name);
+        if (!entry.portrait) {
+            entry.portrait = CharacterArt::Portrait(entry.name);
+        }
+        if (!entry.orbPortrait && entry.portrait) {
+            entry.orbPortrait = Sprite::Find(Format("model models/characters/{0}", file));
+        }
+        if (const std::string ratings = "characters/stats/" + file;
+            !entry.ratings && Content::Exists(ratings)) {
+            entry.ratings = Content::Load<StatsRatings>(ratings);
+        }
+    }
 }
 
 const CharacterEntries::Entry& CharacterEntries::GetEntry(std::string_view characterName) const {

@@ -19,11 +19,12 @@ public:
         std::string gameClass;
         std::string targetDifficulty;
         std::string description;
-        Ref<Sprite> portrait;
+        /// These three follow from the name when left out (see `OnLoaded`).
+        OptionalRef<Sprite> portrait;
         /// The picture on the character's shards.
-        Ref<Sprite> orbPortrait;
+        OptionalRef<Sprite> orbPortrait;
         Ref<AbilityFlavour> super;
-        Ref<StatsRatings> ratings;
+        OptionalRef<StatsRatings> ratings;
         Ref<Sprite> background;
         /// An index into the `RarityDisplayArray`.
         int rarity = 0;
@@ -41,6 +42,10 @@ public:
 
     std::vector<Entry> entries;
     FIELDS(entries)
+
+    /// An entry's portrait, shard picture and ratings follow from its name where it gives none:
+    /// "Pip" is drawn from models/characters/pip and rated by characters/stats/pip.
+    void OnLoaded() override;
 
     /// Ignores case but not white space. An unknown name gives an empty entry.
     const Entry& GetEntry(std::string_view characterName) const;

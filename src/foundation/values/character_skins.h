@@ -10,7 +10,8 @@ class Sprite;
 
 struct Skin {
     std::string key;
-    Ref<Sprite> portrait;
+    /// The key's model's portrait when left out.
+    OptionalRef<Sprite> portrait;
     FIELDS(key, portrait)
 };
 
@@ -30,4 +31,6 @@ class CharacterSkinCollectionValues : public ScriptableValue<CharacterSkinCollec
 public:
     /// Ignores case but not white space. An unknown character has an empty record.
     const CharacterSkins& Get(std::string_view characterKey) const;
+
+    void OnLoaded() override;
 };
