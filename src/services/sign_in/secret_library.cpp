@@ -43,19 +43,34 @@ FORWARD_TO_LIBRARY(Secret, gboolean, secret_password_clearv_sync,
     (schema, attributes, cancellable, error))
 // clang-format on
 
+namespace {
+
+/// Runs `call` with the attributes that follow `va`, as the keyring's own calls with a list of
+/// them do; `failed` when they cannot be read.
+template <class Result, class Call>
+Result WithAttributes(const SecretSchema* schema, va_list va, Result failed, Call call) {
+    GHashTable* attributes = Attributes(schema, va);
+    if (attributes == nullptr) {
+        return failed;
+    }
+    const Result result = call(attributes);
+    g_hash_table_unref(attributes);
+    return result;
+}
+
+}  // namespace
+
 extern "C" gboolean secret_password_store_sync(const SecretSchema* schema, const gchar* collection,
                                                const gchar* label, const gchar* password,
                                                GCancellable* cancellable, GError** error, ...) {
     va_list va;
     va_start(va, error);
-    GHashTable* attributes = Attributes(schema, va);
+    const gboolean stored =
+        WithAttributes(schema, va, gboolean(FALSE), [&](GHashTable* attributes) {
+            return secret_password_storev_sync(schema, attributes, collection, label, password,
+                                               cancellable, error);
+        });
     va_end(va);
-    if (attributes == nullptr) {
-        return FALSE;
-    }
-    const gboolean stored = secret_password_storev_sync(schema, attributes, collection, label,
-                                                        password, cancellable, error);
-    g_hash_table_unref(attributes);
     return stored;
 }
 
@@ -63,13 +78,11 @@ extern "C" gchar* secret_password_lookup_sync(const SecretSchema* schema, GCance
                                               GError** error, ...) {
     va_list va;
     va_start(va, error);
-    GHashTable* attributes = Attributes(schema, va);
+    gchar* found =
+        WithAttributes(schema, va, static_cast<gchar*>(nullptr), [&](GHashTable* attributes) {
+            return secret_password_lookupv_sync(schema, attributes, cancellable, error);
+        });
     va_end(va);
-    if (attributes == nullptr) {
-        return nullptr;
-    }
-    gchar* found = secret_password_lookupv_sync(schema, attributes, cancellable, error);
-    g_hash_table_unref(attributes);
     return found;
 }
 
@@ -77,12 +90,10 @@ extern "C" gboolean secret_password_clear_sync(const SecretSchema* schema,
                                                GCancellable* cancellable, GError** error, ...) {
     va_list va;
     va_start(va, error);
-    GHashTable* attributes = Attributes(schema, va);
+    const gboolean cleared =
+        WithAttributes(schema, va, gboolean(FALSE), [&](GHashTable* attributes) {
+            return secret_password_clearv_sync(schema, attributes, cancellable, error);
+        });
     va_end(va);
-    if (attributes == nullptr) {
-        return FALSE;
-    }
-    const gboolean cleared = secret_password_clearv_sync(schema, attributes, cancellable, error);
-    g_hash_table_unref(attributes);
     return cleared;
 }
