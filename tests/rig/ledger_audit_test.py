@@ -13,21 +13,23 @@ import ledger_audit  # noqa: E402
 
 NOON = 1772625600000  # 2026-03-04T12:00:00Z, in milliseconds
 DAY = "04/03/2026"
+HOUR = 3600 * 1000
 LOCKED = "<LOCKED>"
 EMOTES = {"own": [], "loadout": {"activeSlots": ["Happy", LOCKED, LOCKED, LOCKED],
                                  "autoSlots": {"kill": "Happy", "death": LOCKED,
                                                "victory": "Very Happy", "defeat": "Very Sad"}}}
 
 
-def deals(*items):
-    """Today's deals: (key, value type, cost type, is bought)."""
-    return {"Date": DAY, "earlierDays": [],
+def deals(*items, day=DAY, earlier=()):
+    """A day's deals: (key, value type, cost type, is bought), with the days kept before it."""
+    return {"Date": day, "earlierDays": list(earlier),
             "shopDailyItems": [{"key": k, "value_type": v, "cost_type": c} for k, v, c, _ in items],
             "hasPurchased": [bought for *_, bought in items]}
 
 
 def audit(lines, **values):
-    """Audits an account with these ledger lines (coins, gems, description) and stored values."""
+    """Audits an account with these ledger lines (coins, gems, description[, posted]) and stored
+    values. A line without its moment is posted at noon."""
     values.setdefault("USER_EMOTES", EMOTES)
     with tempfile.TemporaryDirectory() as folder:
         path = pathlib.Path(folder) / "backend.sqlite"
@@ -35,9 +37,10 @@ def audit(lines, **values):
             backend.execute("CREATE TABLE ledger (id INTEGER PRIMARY KEY, account TEXT, coins "
                             "INTEGER, gems INTEGER, description TEXT, posted INTEGER)")
             backend.execute("CREATE TABLE player_values (account TEXT, key TEXT, value TEXT)")
-            for coins, gems, description in lines:
+            for coins, gems, description, *posted in lines:
                 backend.execute("INSERT INTO ledger (account, coins, gems, description, posted) "
-                                "VALUES ('a', ?, ?, ?, ?)", (coins, gems, description, NOON))
+                                "VALUES ('a', ?, ?, ?, ?)", (coins, gems, description,
+                                                             posted[0] if posted else NOON))
             for key, value in values.items():
                 backend.execute("INSERT INTO player_values VALUES ('a', ?, ?)",
                                 (key, json.dumps(value)))
@@ -65,6 +68,13 @@ class LedgerAudit(unittest.TestCase):
              {"USER_SEASONS": {"seasons": [{"id": 1, "isPremium": True}]}}, "goods free"),
             ("a premium pass paid for, not given", [(0, -170, "Buy premium for season pass 1")],
              {"USER_SEASONS": {"seasons": [{"id": 1, "isPremium": False}]}}, "price lost"),
+            ("a deal paid for twice", [(-40, 0, shop("power0")), (-40, 0, shop("power0"))],
+             {"USER_DAILY_DEALS": deals(("power0", "Power_Tumbo", "Coin", True))}, "price lost"),
+            ("a deal paid for after midnight, marked on no day",
+             [(-40, 0, shop("power0"), NOON + 13 * HOUR)],
+             {"USER_DAILY_DEALS": deals(("power0", "Power_Tumbo", "Coin", False), day="05/03/2026",
+                                        earlier=[deals(("power0", "Power_Tumbo", "Coin", False))])},
+             "price lost"),
             ("an emote slot opened for nothing", [],
              {"USER_EMOTES": {**EMOTES, "loadout": {**EMOTES["loadout"],
                                                    "activeSlots": ["Happy", "Sad", LOCKED, LOCKED]}}},
@@ -96,6 +106,22 @@ class LedgerAudit(unittest.TestCase):
         self.assertEqual(dict(result.whole), {
             "currency packs": 2, "chests": 2, "skin deals": 1, "free coin deals": 1,
             "premium passes": 1, "emote slots": 1})
+
+    def test_a_deal_bought_just_after_midnight_belongs_to_the_day_it_was_shown_on(self):
+        # The shop turns its deals over a moment after midnight; until then the day before's
+        # deals can be bought, and their marks are on that day, their lines on the next.
+        after_midnight = NOON + 12 * HOUR + 500
+        two_days_on = NOON + 48 * HOUR
+        result = audit(
+            [(-40, 0, shop("power0"), after_midnight), (25, 0, shop("freeCoins0"), two_days_on),
+             (-40, 0, shop("power0"), two_days_on)],
+            USER_DAILY_DEALS=deals(
+                ("power0", "Power_Tumbo", "Coin", True), ("freeCoins0", "Coin", "Free", False),
+                day="06/03/2026",
+                earlier=[deals(("power0", "Power_Tumbo", "Coin", True),
+                               ("freeCoins0", "Coin", "Free", True))]))
+        self.assertEqual(result.problems, [])
+        self.assertEqual(dict(result.whole), {"power deals": 2, "free coin deals": 1})
 
 
 if __name__ == "__main__":

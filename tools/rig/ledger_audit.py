@@ -97,37 +97,70 @@ def owns(values, record, key):
     return key in ((values.get(record) or {}).get("own") or [])
 
 
+def date_of(day):
+    """The deals' day as a date, or None where it cannot be read."""
+    try:
+        return datetime.datetime.strptime(day, "%d/%m/%Y").date()
+    except (TypeError, ValueError):
+        return None
+
+
+def judge_deal(audit, what, item, is_marked, price, goods, values):
+    kind = (item.get("value_type") or "").split("_")[0]
+    if item.get("cost_type") == "Free":
+        # The day's free deal is spent by its mark; the goods are its coins or chest.
+        audit.judge(what, f"free {kind.lower()} deals", is_marked, bool(goods))
+        return
+    given = is_marked and {
+        "Skin": lambda: owns(values, "USER_SKINS", item["value_type"][len("Skin_"):]),
+        "Emote": lambda: owns(values, "USER_EMOTES", item["value_type"][len("Emote_"):]),
+    }.get(kind, lambda: True)()
+    audit.judge(what, f"{kind.lower()} deals", bool(price), given)
+
+
 def audit_shop(audit, rows, values):
     fixed = fixed_item_keys()
     days = deal_days(values)
-    seen_deals = set()
+    # Each deal marked bought, once a line has been found for it.
+    paid_for = set()
+    unplaced = []
     for key, day, price, goods in shop_purchases(rows):
-        what = f"{key} on {day}"
         deal = days.get(day, {}).get(key)
-        if deal is None:
-            if key in fixed:
-                audit_fixed_item(audit, what, price, goods)
-            elif day in days:
-                audit.problems.append(f"a line for {what}, which was never offered")
+        if deal is None and key in fixed:
+            audit_fixed_item(audit, f"{key} on {day}", price, goods)
+        elif deal is not None and deal[1] and (day, key) not in paid_for:
+            paid_for.add((day, key))
+            judge_deal(audit, f"{key} on {day}", *deal, price, goods, values)
+        else:
+            unplaced.append((key, day, price, goods))
+    # A deal on show before midnight can still be bought in the moments after it, until the
+    # shop turns its deals over: its mark is on its own day, and its line on a later one.
+    for key, posted, price, goods in unplaced:
+        earlier = [day for day, deals in days.items()
+                   if deals.get(key, (None, False))[1] and (day, key) not in paid_for
+                   and None not in (date_of(day), date_of(posted))
+                   and date_of(day) < date_of(posted)]
+        deal = days.get(posted, {}).get(key)
+        if earlier:
+            day = max(earlier, key=date_of)
+            paid_for.add((day, key))
+            judge_deal(audit, f"{key} on {day}, bought on {posted}", *days[day][key], price,
+                       goods, values)
+        elif deal is not None and (posted, key) in paid_for:
+            if deal[0].get("cost_type") == "Free":
+                audit.goods_free(f"{key} on {posted}, given twice")
             else:
-                audit.unchecked += 1
-            continue
-        seen_deals.add((day, key))
-        item, is_marked = deal
-        kind = (item.get("value_type") or "").split("_")[0]
-        if item.get("cost_type") == "Free":
-            # The day's free deal is spent by its mark; the goods are its coins or chest.
-            audit.judge(what, f"free {kind.lower()} deals", is_marked, bool(goods))
-            continue
-        given = is_marked and {
-            "Skin": lambda: owns(values, "USER_SKINS", item["value_type"][len("Skin_"):]),
-            "Emote": lambda: owns(values, "USER_EMOTES", item["value_type"][len("Emote_"):]),
-        }.get(kind, lambda: True)()
-        audit.judge(what, f"{kind.lower()} deals", bool(price), given)
+                audit.price_lost(f"{key} on {posted}, paid twice")
+        elif deal is not None:
+            judge_deal(audit, f"{key} on {posted}", *deal, price, goods, values)
+        elif posted in days:
+            audit.problems.append(f"a line for {key} on {posted}, which was never offered")
+        else:
+            audit.unchecked += 1
     # A deal marked bought must have a line, or it was had for nothing.
     for day, deals in days.items():
         for key, (item, is_marked) in deals.items():
-            if is_marked and (day, key) not in seen_deals:
+            if is_marked and (day, key) not in paid_for:
                 what = f"{key} on {day}"
                 if item.get("cost_type") == "Free" and (item.get("value_type") or "").startswith(
                         "Power_"):
