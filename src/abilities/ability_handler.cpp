@@ -5,10 +5,10 @@
 #include "arena/hud/stun_bar_hud.h"
 #include "characters/input/input_controller.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/ui/sprite.h"
 #include "foundation/helpers/array_extensions.h"
-#include "foundation/helpers/player_handler_extension.h"
 #include "foundation/online_match.h"
 #include "realtime/gameplay/network_character_controller.h"
 

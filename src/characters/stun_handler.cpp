@@ -10,11 +10,11 @@
 #include "arena/orbs/orb_carrier.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
-#include "foundation/helpers/player_handler_extension.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 

@@ -2,8 +2,8 @@
 
 #include "abilities/ability_settings.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "characters/stun_handler.h"
-#include "foundation/helpers/player_handler_extension.h"
 
 REGISTER(HealingDashSO)
 

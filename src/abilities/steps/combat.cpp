@@ -4,7 +4,7 @@
 #include "arena/level/level_obj_base.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
-#include "foundation/helpers/player_handler_extension.h"
+#include "characters/player_handler_extension.h"
 #include "foundation/objects/collider_cache.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "abilities/ability_settings.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "characters/stun_handler.h"
 #include "foundation/effects/effect_manager.h"
-#include "foundation/helpers/player_handler_extension.h"
 
 REGISTER(HymnPerseveranceSO)
 

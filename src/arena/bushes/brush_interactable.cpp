@@ -3,12 +3,12 @@
 #include "arena/bushes/level_obj_brush.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/canvas.h"
 #include "foundation/data/brush_data.h"
-#include "foundation/helpers/player_handler_extension.h"
 #include "foundation/objects/collider_cache.h"
 
 REGISTER(BrushInteractable)

@@ -3,11 +3,11 @@
 #include "arena/bushes/brush_interactable.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/data/brush_data.h"
-#include "foundation/helpers/player_handler_extension.h"
 #include "foundation/objects/collider_cache.h"
 
 REGISTER(LevelObjBrush)

@@ -6,13 +6,13 @@
 #include "arena/hud/orb_count_hud.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui.h"
-#include "foundation/helpers/player_handler_extension.h"
 
 REGISTER(WorldLabels)
 

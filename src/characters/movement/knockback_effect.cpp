@@ -8,10 +8,10 @@
 #include "arena/modes/pinball.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "characters/status/status_handler.h"
 #include "engine/animation/animator.h"
 #include "foundation/data/game_data_value.h"
-#include "foundation/helpers/player_handler_extension.h"
 #include "foundation/objects/game_event.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "characters/player_handler_extension.h"
 #include "foundation/effects/effect_manager.h"
-#include "foundation/helpers/player_handler_extension.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/helpers/player_handler_extension.h"
+#include "characters/player_handler_extension.h"
 
 #include "characters/player_handler.h"
 #include "engine/core/log.h"
