@@ -117,6 +117,17 @@ void OnlineMatchTest::Run(double seconds) {
     Await([&] { return Time::PreciseUnscaledNow() >= until; });
 }
 
+void OnlineMatchTest::Sync() {
+    const Ref<MarkerWorker> worker = NetworkManager::Instance()->GetEntity()->Add<MarkerWorker>();
+    worker->registerMessage(MARKER);
+    worker->IsListen = true;
+    worker->registerWorker();
+    peer.SendToEveryone(MARKER, {});
+    Await([&] { return worker->hasSeenMarker; });
+    worker->resignWorker();
+    worker->DestroyComponent();
+}
+
 Ref<BaseGameMode> OnlineMatchTest::PlayMatch(int wireMode, const std::string& character) {
     MessageHelper::SendMatchRequest("", character, wireMode, -1, false);
     Await([&] { return Scenes::IsLoaded(ONLINE_SCENES[wireMode]) && peer.IsPlaying(); });

@@ -43,6 +43,8 @@ protected:
     void Await(const std::function<bool()>& condition);
     /// Lets this much of the game's own time pass.
     void Run(double seconds);
+    /// Returns once the game has handled everything that the server has sent so far.
+    void Sync();
     /// Asks for a match of the mode, by its number on the wire, and waits until it is in play.
     Ref<BaseGameMode> PlayMatch(int wireMode, const std::string& character = "Tumbo");
     static Ref<NetworkCharacterController> Local(const Ref<BaseGameMode>& mode);

@@ -65,14 +65,9 @@ class FloodTest : public OnlineMatchTest, public testing::WithParamInterface<Flo
 public:
     using OnlineMatchTest::Await;
     using OnlineMatchTest::peer;
+    using OnlineMatchTest::Sync;
 
     void SetUp() override { mode = PlayMatch(GetParam().wireMode); }
-
-    /// Returns once the client has handled everything sent so far.
-    void Settle() {
-        const int tick = peer.Tick();
-        Await([&] { return peer.Tick() > tick + 2; });
-    }
 
     Ref<BaseGameMode> mode;
 };
@@ -80,7 +75,7 @@ public:
 TEST_P(FloodTest, HoldsNoMoreThanAMatchCanAndSaysSoOnce) {
     const LogLines log;
     GetParam().flood(*this);
-    Settle();
+    Sync();
     EXPECT_EQ(GetParam().held(*this), GetParam().limit);
     EXPECT_EQ(std::ranges::count_if(*log.lines,
                                     [](const std::string& line) {
@@ -142,13 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                               WireLimits::PROJECTILES}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class HostileServerTest : public OnlineMatchTest {
-protected:
-    void Settle() {
-        const int tick = peer.Tick();
-        Await([&] { return peer.Tick() > tick + 2; });
-    }
-};
+class HostileServerTest : public OnlineMatchTest {};
 
 TEST_F(HostileServerTest, RingsNamedOverAndOverAreLaidOnce) {
     PlayMatch(1);
@@ -159,16 +148,16 @@ TEST_F(HostileServerTest, RingsNamedOverAndOverAreLaidOnce) {
     };
     step(1);
     step(0);
-    Settle();
+    Sync();
     const int twoRings = UnitsStanding();
     ASSERT_GT(twoRings, 0);
     for (int i = 0; i < 400; ++i) {
         step(i % 2);
     }
-    Settle();
+    Sync();
     EXPECT_EQ(UnitsStanding(), twoRings);
     step(2);
-    Settle();
+    Sync();
     EXPECT_GT(UnitsStanding(), twoRings);
 }
 
@@ -194,7 +183,8 @@ TEST_F(HostileServerTest, NumbersOutOfRangeAreClampedToWhatTheGameHolds) {
     hit.set_damage(-3e9F);
     peer.Send(Response::HIT_RESPONSE, hit);
     // Two of a team carry all that they can, and the count of their side must not overflow.
-    Run(0.2);
+    Sync();
+    Run(0.1);
     for (const auto& avatar : mode->playerList) {
         const Ref<PlayerHandler> handler = avatar->Get<PlayerHandler>();
         EXPECT_EQ(handler->OrbCarrier()->OrbCount(), WireLimits::CARRIED_CANDIES);
@@ -253,7 +243,8 @@ protected:
 TEST_P(UnaskedAnswerTest, LeavesThePlayerWhereTheyAre) {
     const LogLines log;
     peer.SendToEveryone(GetParam().type, GetParam().payload());
-    Run(0.5);
+    Sync();
+    Run(0.3);
     EXPECT_TRUE(Scenes::IsLoaded(SceneNames::LANDING_PAGE));
     EXPECT_FALSE(Scenes::IsLoaded("MultiplayerMatchmaking"));
     EXPECT_EQ(MultiplayerController::Instance()->gameStatus, MultiGameStatus::NOT_AVAILABLE);
@@ -336,7 +327,7 @@ TEST_F(HostileServerTest, AServersNamesReachTheLogOnOneLineAndWithoutControls) {
     update.mutable_player()->set_playername("Evil\0\x1b[2J\nERROR forged\x07"s);
     update.set_state(1);
     peer.Send(Response::MATCHUPDATE_RESPONSE, update);
-    Run(0.3);
+    Sync();
     const auto named = std::ranges::find_if(*log.lines, [](const std::string& line) {
         return line.find("RemovePlayer 7") != std::string::npos;
     });
