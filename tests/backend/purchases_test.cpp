@@ -397,6 +397,28 @@ TEST_P(Purchases, AreWholeWhereverTheGameIsKilled) {
     }
 }
 
+/// The shop turns its deals over a moment after midnight, and a box opened before it can still
+/// be confirmed in that moment.
+class DealsOfADayGoneBy : public AccountTest {};
+
+TEST_F(DealsOfADayGoneBy, AreNoLongerSoldAndLeaveTheStoredDealsAlone) {
+    BackendSystem::MakeTranscation(Json("{'Coin': 900}"), "", {}, {});
+    Settle();
+    Offering("Power_Tumbo", "Coin")(*rig);
+    Settle();
+    const Bundle shown = Stored().Value(DailyDeals::KEY);
+    const int coins = Stored().Coins();
+    rig->SkipTime(std::chrono::hours(24));
+
+    std::vector<std::string> outcomes;
+    StartShopPurchase(kDealKey, [&](const std::string& outcome) { outcomes.push_back(outcome); });
+    Settle();
+    EXPECT_THAT(outcomes, testing::ElementsAre(testing::HasSubstr("has ended")));
+    BackendPlayer stored = Stored();
+    EXPECT_EQ(stored.Coins(), coins);
+    EXPECT_EQ(stored.Value(DailyDeals::KEY), shown);
+}
+
 std::string NameOf(const testing::TestParamInfo<Purchase>& info) {
     std::string name;
     for (const char letter : info.param.name) {

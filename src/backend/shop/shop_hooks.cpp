@@ -1,6 +1,7 @@
 #include "backend/shop/shop_hooks.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/backend_cache.h"
@@ -8,6 +9,8 @@
 #include "backend/records/chest_type.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/core/bundle_fields.h"
+#include "engine/core/clock.h"
+#include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "meta/rewards/collect_reward_page.h"
@@ -31,6 +34,21 @@ CloudError Refused(std::string reason) {
 
 CloudError InvalidValueType(const ShopItem& item) {
     return {CloudErrorCode::BadParameters, "Invalid Value Type " + item.value_type};
+}
+
+/// Whether the deals held are today's and offer this very item. Yesterday's are no longer for sale,
+/// even from a box opened before midnight, and storing them would put yesterday's record over the
+/// one that the deals' turn over may have stored already.
+bool IsOnSaleToday(const ShopItem& item) {
+    const std::optional<DailyDeals>& deals = BackendSystem::Cache().dailyDeals;
+    if (!deals || deals->Date != Dates::ToDayFirst(Clock::LocalNow())) {
+        return false;
+    }
+    const std::optional<size_t> index = deals->IndexOf(item.key);
+    const auto fields = [](const ShopItem& deal) {
+        return std::tie(deal.cost, deal.cost_type, deal.value, deal.value_type);
+    };
+    return index && fields(deals->shopDailyItems[*index]) == fields(item);
 }
 
 /// Today's deals with this one bought, or null when it is not one of them.
@@ -132,6 +150,9 @@ std::optional<CloudError> ShopHooks::Refusal() const {
 }
 
 std::optional<CloudError> ShopHooks::DealRefusal() const {
+    if (!IsOnSaleToday(item)) {
+        return Refused("This deal has ended: " + item.key);
+    }
     if (GetHasPurchased(item.key)) {
         return Refused("Item has been purchased: " + item.key);
     }
@@ -238,6 +259,10 @@ void ShopHooks::GiveCosmetic(const char* key, const Bundle& cached) {
 }
 
 void ShopHooks::Send(CloudGroup purchase) {
+    // The deals may have turned over while what the purchase needs was read.
+    if (isDeal && !IsOnSaleToday(item)) {
+        return Fail(Refused("This deal has ended: " + item.key));
+    }
     dealsBought = isDeal ? DealsBought(item.key) : std::nullopt;
     if (dealsBought) {
         purchase.SetValue(DailyDeals::KEY, dealsBought->ToBundle());
