@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent.parent / "tools/rig"))
 import ledger_audit  # noqa: E402
+import monkey_kills  # noqa: E402
 
 NOON = 1772625600000  # 2026-03-04T12:00:00Z, in milliseconds
 DAY = "04/03/2026"
@@ -122,6 +123,16 @@ class LedgerAudit(unittest.TestCase):
                                ("freeCoins0", "Coin", "Free", True))]))
         self.assertEqual(result.problems, [])
         self.assertEqual(dict(result.whole), {"power deals": 2, "free coin deals": 1})
+
+
+class BackendCheck(unittest.TestCase):
+    def test_a_file_killed_before_its_tables_were_made_holds_no_account(self):
+        # A kill in the first moments of a first launch leaves the file without its tables.
+        with tempfile.TemporaryDirectory() as folder:
+            sqlite3.connect(pathlib.Path(folder) / "backend.sqlite").close()
+            self.assertEqual(monkey_kills.check_backend(pathlib.Path(folder), None), ([], None))
+            problems, _ = monkey_kills.check_backend(pathlib.Path(folder), "a")
+            self.assertEqual(problems, ["the backend has no account a"])
 
 
 if __name__ == "__main__":

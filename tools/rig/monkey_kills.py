@@ -46,10 +46,14 @@ def check_backend(folder, account):
     with sqlite3.connect(path) as backend:
         problems = [f"integrity: {row[0]}" for row in backend.execute("PRAGMA integrity_check")
                     if row[0] != "ok"]
-        accounts = {row[0] for row in backend.execute("SELECT id FROM accounts")}
-        overdrawn = backend.execute(
-            "SELECT account FROM ledger GROUP BY account HAVING SUM(coins) < 0 OR SUM(gems) < 0"
-        ).fetchall()
+        # A kill before the backend has made its tables leaves a file without them.
+        tables = {row[0] for row in backend.execute("SELECT name FROM sqlite_master")}
+        accounts, overdrawn = set(), []
+        if {"accounts", "ledger"} <= tables:
+            accounts = {row[0] for row in backend.execute("SELECT id FROM accounts")}
+            overdrawn = backend.execute(
+                "SELECT account FROM ledger GROUP BY account HAVING SUM(coins) < 0 OR SUM(gems) < 0"
+            ).fetchall()
     # A kill between the making of an account and its answer leaves one that nobody remembers,
     # which is harmless; losing the remembered one is not.
     if account is not None and account not in accounts:
