@@ -88,6 +88,21 @@ protected:
     void ReleaseCaster();
 
     static bool IsOnline();
+    /// `Execute` for a cast that has no aim to send: online the server is asked for it, and
+    /// offline `cast` plays it here. False when the ability is not ready.
+    template <class Cast>
+    bool ExecuteInPlace(Cast cast) {
+        if (!IsReady()) {
+            return false;
+        }
+        AbilityStart();
+        if (IsOnline()) {
+            RequestAction(Vec3(0), Vec3(0));
+        } else {
+            cast();
+        }
+        return true;
+    }
     float Range() const { return abilitySO->Range(); }
     /// The caster's damage for this ability's slot.
     float Damage() const;

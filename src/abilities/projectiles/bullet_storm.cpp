@@ -36,17 +36,10 @@ void BulletStormSO::OnLoaded() {
 }
 
 bool BulletStorm::Execute(Vec3 aim, bool) {
-    if (!IsReady()) {
-        return false;
-    }
-    AbilityStart();
-    if (IsOnline()) {
-        RequestAction(Vec3(0), Vec3(0));
-        return true;
-    }
-    WindUp();
-    bulletRoutine = StartRoutine(SpawnBullet(aim));
-    return true;
+    return ExecuteInPlace([this, aim] {
+        WindUp();
+        bulletRoutine = StartRoutine(SpawnBullet(aim));
+    });
 }
 
 void BulletStorm::AbilityStartEffect(Vec3) {

@@ -21,16 +21,7 @@ void BooNormalSO::InitializeAbility(AbilityHandler& handler) {
 }
 
 bool BooNormal::Execute(Vec3, bool) {
-    if (!IsReady()) {
-        return false;
-    }
-    AbilityStart();
-    if (IsOnline()) {
-        RequestAction(Vec3(0), Vec3(0));
-    } else {
-        abilityRoutine = StartRoutine(Invisible());
-    }
-    return true;
+    return ExecuteInPlace([this] { abilityRoutine = StartRoutine(Invisible()); });
 }
 
 Routine BooNormal::Invisible() {

@@ -23,16 +23,7 @@ void BooSpecialSO::InitializeAbility(AbilityHandler& handler) {
 }
 
 bool BooSpecial::Execute(Vec3, bool) {
-    if (!IsReady()) {
-        return false;
-    }
-    AbilityStart();
-    if (IsOnline()) {
-        RequestAction(Vec3(0), Vec3(0));
-    } else {
-        StartRoutine(AbilitySequences());
-    }
-    return true;
+    return ExecuteInPlace([this] { StartRoutine(AbilitySequences()); });
 }
 
 Routine BooSpecial::AbilitySequences() {

@@ -12,20 +12,13 @@ void ShieldUpSO::InitializeAbility(AbilityHandler& handler) {
 }
 
 bool ShieldUp::Execute(Vec3, bool) {
-    if (!IsReady()) {
-        return false;
-    }
-    AbilityStart();
-    if (IsOnline()) {
-        RequestAction(Vec3(0), Vec3(0));
-        return true;
-    }
-    SetReduction(so->damageReducetionPercentage);
-    AbilityStartEffect(Vec3(0));
-    // Not bound to the caster: a push would cancel it, and the shield would hold for ever.
-    Tween::After(so->duration, {this, [this] { SetReduction(0); }});
-    AbilityEnd();
-    return true;
+    return ExecuteInPlace([this] {
+        SetReduction(so->damageReducetionPercentage);
+        AbilityStartEffect(Vec3(0));
+        // Not bound to the caster: a push would cancel it, and the shield would hold for ever.
+        Tween::After(so->duration, {this, [this] { SetReduction(0); }});
+        AbilityEnd();
+    });
 }
 
 void ShieldUp::SetReduction(float share) {
