@@ -9,6 +9,7 @@
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_helper.h"
 #include "realtime/net/network_worker.h"
+#include "realtime/net/realtime.pb.h"
 #include "rig/prepared_account.h"
 
 namespace {
@@ -142,4 +143,9 @@ Ref<BaseGameMode> OnlineMatchTest::PlayMatch(int wireMode, const std::string& ch
 
 Ref<NetworkCharacterController> OnlineMatchTest::Local(const Ref<BaseGameMode>& mode) {
     return mode->FindPlayerWithID(MultiplayerController::Instance()->CurNetPlayer->NetID);
+}
+
+void Place(Proto::NVector2& vector, float x, float z) {
+    vector.set_x(x);
+    vector.set_y(z);
 }

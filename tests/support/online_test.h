@@ -32,6 +32,12 @@ protected:
 
 class BaseGameMode;
 class NetworkCharacterController;
+namespace Proto {
+class NVector2;
+}
+
+/// Sets a point of the floor as the wire carries it: its y is the world's z.
+void Place(Proto::NVector2& vector, float x, float z);
 
 /// A logged-in client of the game against the small match server, from the menu onwards.
 class OnlineMatchTest : public GameTest {

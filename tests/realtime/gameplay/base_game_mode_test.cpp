@@ -21,11 +21,6 @@ namespace {
 using Response = TFYServer::ResponseType;
 using Request = TFYServer::RequestType;
 
-void Place(Proto::NVector2& vector, float x, float z) {
-    vector.set_x(x);
-    vector.set_y(z);
-}
-
 /// An Orb Rush in play, with this client as its only human.
 class GameModeTest : public OnlineMatchTest {
 protected:

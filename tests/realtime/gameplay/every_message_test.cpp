@@ -22,11 +22,6 @@ namespace {
 
 using Response = TFYServer::ResponseType;
 
-void Place(Proto::NVector2& vector, float x, float z) {
-    vector.set_x(x);
-    vector.set_y(z);
-}
-
 float GroundDistance(const Ref<NetworkCharacterController>& avatar, float x, float z) {
     const Vec3 at = avatar->Position();
     return std::hypot(at.x - x, at.z - z);

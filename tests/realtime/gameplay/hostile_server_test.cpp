@@ -26,11 +26,6 @@ namespace {
 using Response = TFYServer::ResponseType;
 using Request = TFYServer::RequestType;
 
-void Place(Proto::NVector2& vector, float x, float z) {
-    vector.set_x(x);
-    vector.set_y(z);
-}
-
 int UnitsStanding() {
     return static_cast<int>(std::ranges::count_if(
         FindAll<LevelObjSpikes>(), [](const auto& unit) { return unit->GetEntity()->IsActive(); }));
