@@ -106,7 +106,7 @@ TEST_F(Storms, AnAngleThatNoDrawCanKeepIsAContentError) {
 
 TEST_F(Storms, AnAimedBulletFliesThroughAlliesAndEnemiesUntilAWall) {
     Equip("knockback_bullet_storm",
-          "bulletAmount: 1, bulletSpeed: 20, lifeSpan: 5, pushbackDistance: 5.5");
+          "bulletAmount: 1, bulletSpeed: 20, lifeSpan: 5, knockback: {pushbackDistance: 5.5}");
     const Ref<PlayerHandler> ally = AddAlly({0, 0, 2});
     const Ref<PlayerHandler> near = AddEnemy({0, 0, 4});
     const Ref<PlayerHandler> immune = AddEnemy({0.8F, 0, 6});

@@ -74,7 +74,7 @@ void Blink::DashImpact(Vec3 heading) {
     for (const Ref<PlayerHandler>& victim : Combat::CharactersIn(hits)) {
         if (caster.CanHit(*victim)) {
             ShowHit(*victim);
-            Strike(victim, Damage(), blinkSO->stunDuration);
+            Strike(victim, Damage(), blinkSO->knockback.stunDuration);
         }
     }
 }
@@ -82,11 +82,11 @@ void Blink::DashImpact(Vec3 heading) {
 void Blink::Impact(Vec3 heading) {
     const BlinkSO& so = *blinkSO;
     Combat::KnockBreakablesWithin(Position(), so.impactRadius, so.obstacleMask);
-    const KnockbackData push = caster.PushAlong(heading, Combat::PushPresetOf(so));
+    const KnockbackData push = caster.PushAlong(heading, so.knockback);
     bool hasKnockedOut = false;
     for (const Ref<PlayerHandler>& victim : caster.TargetsWithin(so.impactRadius, so.impactMask)) {
         ShowHit(*victim);
-        hasKnockedOut |= Strike(victim, Damage(), so.stunDuration, push);
+        hasKnockedOut |= Strike(victim, Damage(), so.knockback.stunDuration, push);
     }
     Tween::After(so.recoveryDuration, {this, [this, hasKnockedOut] { Recover(hasKnockedOut); }});
 }

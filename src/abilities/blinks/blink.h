@@ -34,21 +34,13 @@ public:
     OptionalRef<SfxSO> voSFX;
     OptionalRef<SfxSO> killSFX;
 
-    /// The arrival's push.
-    float stunDuration = 0;
-    float pushbackDistance = 0;
-    float pushbackDuration = 0;
-    Ease pushbackTweenType = Ease::Linear;
-    float pushBackHeight = 0;
-    Ease pushbackUpEase = Ease::Linear;
-    Ease pushbackDownEase = Ease::Linear;
+    /// The arrival's push, and the stun it leaves.
+    WallKnockbackData knockback;
     FIELDS_WITH_BASE(AbilitySO, impactRadius, preBlinkDelayDuration, recoveryDuration, obstacleMask,
                      impactMask, isForceMaxDistance, friendlyColor, hostileColor, vfxTemplateStart,
                      enemyVFXStart, startVfxDuration, vfxTemplateEnd, enemyVFXEnd, endVfxDuration,
                      trailsVFX, enemyTrailsVFX, trailsVFXDuration, hitVFX, killedVFX,
-                     enemyKilledVFX, killedVFXDuration, voSFX, killSFX, stunDuration,
-                     pushbackDistance, pushbackDuration, pushbackTweenType, pushBackHeight,
-                     pushbackUpEase, pushbackDownEase)
+                     enemyKilledVFX, killedVFXDuration, voSFX, killSFX, knockback)
 
     void InitializeAbility(AbilityHandler& handler) override;
 };

@@ -40,7 +40,8 @@ void RiftWalk::Impact(Vec3) {
     Combat::KnockBreakablesWithin(Position(), so.impactRadius, so.obstacleMask);
     for (const Ref<PlayerHandler>& victim : caster.TargetsWithin(so.impactRadius, so.impactMask)) {
         ShowHit(*victim);
-        if (Strike(victim, Combat::Rounded(Damage() * so.instantDmgMultiplier), so.stunDuration)) {
+        if (Strike(victim, Combat::Rounded(Damage() * so.instantDmgMultiplier),
+                   so.knockback.stunDuration)) {
             ResetCooldown();
         }
     }

@@ -102,8 +102,7 @@ void Leap::Impact() {
     Combat::KnockBreakablesWithin(Position(), so.aoeRadiue, LayerMask::Of({"Obstacle"}));
     for (const Ref<PlayerHandler>& victim : caster.TargetsWithin(so.aoeRadiue, so.hitMask)) {
         victim->BasicMovement()->PlayNormalHitSpark();
-        Strike(victim, Damage(), so.stunDuration,
-               caster.PushAway(*victim, Combat::PushPresetOf(so)));
+        Strike(victim, Damage(), so.knockback.stunDuration, caster.PushAway(*victim, so.knockback));
     }
 }
 

@@ -34,20 +34,12 @@ public:
     float destroyLandingVfxDuration = 1;
     OptionalRef<GameEvent> onPlayerLeapLanded;
 
-    /// The landing's push.
-    float stunDuration = 0;
-    float pushbackDistance = 0;
-    float pushbackDuration = 0;
-    Ease pushbackTweenType = Ease::Linear;
-    float pushBackHeight = 0;
-    Ease pushbackUpEase = Ease::Linear;
-    Ease pushbackDownEase = Ease::Linear;
+    /// The landing's push, and the stun it leaves.
+    WallKnockbackData knockback;
     FIELDS_WITH_BASE(AbilitySO, height, aoeRadiue, disableAOE, duration, durationUp, distanceEase,
                      heightEaseUp, heightEaseDown, isForceMaxDistance, blockMask, obstacleMask,
                      hitMask, wallCollisionWidth, preLeapSfx, landedSfx, preLeapVfx, landingVfx,
-                     enemyLandingVfx, destroyLandingVfxDuration, onPlayerLeapLanded, stunDuration,
-                     pushbackDistance, pushbackDuration, pushbackTweenType, pushBackHeight,
-                     pushbackUpEase, pushbackDownEase)
+                     enemyLandingVfx, destroyLandingVfxDuration, onPlayerLeapLanded, knockback)
 
     void InitializeAbility(AbilityHandler& handler) override;
 };

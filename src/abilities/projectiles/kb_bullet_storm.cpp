@@ -22,8 +22,8 @@ Routine KBBulletStorm::SpawnBullet(Vec3 aim) {
         caster.Attach(effect, so.interval * bullets);
     }
     for (int fired = 0; fired < so.bulletAmount; ++fired) {
-        Fire(so.bulletTemplate, LookRotation(WithY(aim)), Combat::PushPresetOf(so),
-             Damage() / bullets, caster.ForSide(so.friendlyColor, so.hostileColor));
+        Fire(so.bulletTemplate, LookRotation(WithY(aim)), so.knockback, Damage() / bullets,
+             caster.ForSide(so.friendlyColor, so.hostileColor));
         co_await Seconds(so.interval);
     }
     AbilityEnd();

@@ -4,16 +4,9 @@
 
 class KBBulletStormSO : public BulletStormSO {
 public:
-    /// Each bullet's push.
-    float stunDuration = 0;
-    float pushbackDistance = 0;
-    float pushbackDuration = 0;
-    Ease pushbackTweenType = Ease::Linear;
-    float pushBackHeight = 0;
-    Ease pushbackUpEase = Ease::Linear;
-    Ease pushbackDownEase = Ease::Linear;
-    FIELDS_WITH_BASE(BulletStormSO, stunDuration, pushbackDistance, pushbackDuration,
-                     pushbackTweenType, pushBackHeight, pushbackUpEase, pushbackDownEase)
+    /// Each bullet's push, and the stun it leaves.
+    WallKnockbackData knockback;
+    FIELDS_WITH_BASE(BulletStormSO, knockback)
 
     void InitializeAbility(AbilityHandler& handler) override;
     /// This storm draws no angles, and has one bullet and its own push for both sides.

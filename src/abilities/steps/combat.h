@@ -39,17 +39,6 @@ bool Damage(Ref<PlayerHandler> attacker, PlayerHandler& victim, float damage, fl
 /// A push that can slam the victim into a wall, unless the victim is immune just now.
 void Push(PlayerHandler& victim, const KnockbackData& push, KillCallback onKilled);
 
-/// The push of a settings asset that spells it out in fields of its own.
-WallKnockbackData PushPresetOf(const auto& settings) {
-    return {.pushbackDistance = settings.pushbackDistance,
-            .pushbackDuration = settings.pushbackDuration,
-            .pushBackHeight = settings.pushBackHeight,
-            .stunDuration = settings.stunDuration,
-            .tweenType = settings.pushbackTweenType,
-            .upEase = settings.pushbackUpEase,
-            .downEase = settings.pushbackDownEase};
-}
-
 /// Halves go to the even neighbour.
 inline float Rounded(float damage) {
     return static_cast<float>(RoundToInt(damage));
