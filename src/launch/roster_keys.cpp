@@ -20,25 +20,18 @@ enum class Keys {
 };
 
 /// `pattern` walks from the top of the file: a name is a member, `*` each item of a list or each
-/// member of a map (whose name is then the key). A `mixed` table also holds keys of other things,
-/// so only what it lacks is told.
+/// member of a map (whose name is then the key).
 struct Table {
     std::string_view path;
     std::string_view pattern;
     Keys keys;
-    bool mixed = false;
 };
 
 constexpr Table kTables[] = {
     {"server/tables/characters", "data/characters/*/key", Keys::Characters},
     {"server/tables/skins", "data/skins/*/key", Keys::OtherSkins},
-    {"settings/character_statistics", "values/*/key", Keys::Characters},
     {"characters/playable", "PlayerCharacters/*/characterName", Keys::Skins},
     {"ai/manager", "AIManager/aiTemplates/*/key", Keys::Characters},
-    {"menus/sprites", "assets/user_icons/sprites/*", Keys::Characters},
-    {"theme/sprites", "data/*", Keys::Characters, true},
-    {"scenes/devtools/wardrobe", "objects/Screen/set/Body/children/Portraits/children/*",
-     Keys::Skins},
 };
 
 /// Files named after each character or skin, in snake case. The folders of the characters hold
@@ -116,6 +109,7 @@ public:
         for (const auto& [pattern, keys] : kFiles) {
             CheckFiles(pattern, keys);
         }
+        Attempt([&] { CheckAbilities(); });
         Attempt([&] { CheckBots(); });
         Attempt([&] { CheckServerSkins(); });
         return mistakes;
@@ -203,7 +197,7 @@ private:
         for (const Key& key : found) {
             if (!seen.insert(key.text).second) {
                 Note(key.where, Format("'{0}' is listed twice", key.text));
-            } else if (!table.mixed && !expected.contains(key.text)) {
+            } else if (!expected.contains(key.text)) {
                 Note(key.where, Format("'{0}' is no {1}", key.text, Noun(table.keys)));
             }
         }
@@ -221,6 +215,30 @@ private:
                 const Node& where = keys == Keys::Characters ? characters.at(key) : Node();
                 Note(where ? where : Content::File("settings/skins"),
                      Format("'{0}' has no {1}", key, path));
+            }
+        }
+    }
+
+    /// A roster file names the two abilities that its character plays, and the stats page shows
+    /// each by the flavour and the values of the same name.
+    void CheckAbilities() {
+        for (const auto& [character, where] : characters) {
+            const std::string roster = "characters/roster/" + SnakeCase(character);
+            if (!Content::Exists(roster)) {
+                continue;
+            }
+            const Node& with = Content::File(roster)["with"];
+            for (const std::string_view slot : {"normal", "super"}) {
+                if (!with[slot]) {
+                    Note(with ? with : Content::File(roster), Format("names no {0} ability", slot));
+                    continue;
+                }
+                for (const std::string_view folder : {"abilities/", "abilities/flavours/"}) {
+                    if (const std::string path = std::string(folder) + with[slot].Text();
+                        !Content::Exists(path)) {
+                        Note(with[slot], Format("there is no {0}", path));
+                    }
+                }
             }
         }
     }

@@ -16,22 +16,8 @@ TEST_F(RosterKeysTest, TheShippedContentListsEveryCharacterAndSkinEverywhere) {
 }
 
 TEST_F(RosterKeysTest, AKeyLackingOrInExcessIsAMistakeWithItsFileAndLine) {
-    // A character left out of a table that holds other keys too, a misspelt row of a server
-    // table, and a bot that plays a skin of another character.
-    Content::AddFile("theme/sprites", R"(data:
-  Coin: icons/coin
-  Tumbo: portrait models/characters/tumbo
-  Spider: portrait models/characters/spider
-  Boo: portrait models/characters/boo
-  Velka: portrait models/characters/velka
-  Hedgeward: portrait models/characters/hedgeward
-  Kamo: portrait models/characters/kamo
-  Blue: portrait models/characters/blue
-  Enti: portrait models/characters/enti
-  Belobob: portrait models/characters/belobob
-  Lick: portrait models/characters/lick
-  Grum: portrait models/characters/grum
-)");
+    // A character left out of a server table with a misspelt row in its place, and a bot that
+    // plays a skin of another character.
     Content::AddFile("server/tables/characters", R"(data:
   characters:
     - {key: Tumbo}
@@ -46,7 +32,6 @@ TEST_F(RosterKeysTest, AKeyLackingOrInExcessIsAMistakeWithItsFileAndLine) {
     - {key: Lick}
     - {key: Grum}
     - {key: Ppi}
-    - {key: Pip}
 )");
     Content::AddFile("ai/manager", R"(name: AI Manager
 AIManager:
@@ -56,7 +41,7 @@ AIManager:
     // What is lacking is told where the list begins.
     EXPECT_THAT(RosterKeys::Mistakes(),
                 testing::IsSupersetOf(
-                    {"theme/sprites.yaml:1: lacks 'Pip'",
+                    {"server/tables/characters.yaml:2: lacks 'Pip'",
                      "server/tables/characters.yaml:14: 'Ppi' is no character of the roster",
                      "ai/manager.yaml:3: lacks 'Pip'",
                      "ai/manager.yaml:4: 'Tumbo' names 1 bots for 2 skins",

@@ -83,6 +83,24 @@ const Node& NamedSprites() {
     return Content::Data("theme/sprites");
 }
 
+std::function<std::string(std::string_view)>& NamingRule() {
+    static std::function<std::string(std::string_view)> rule;
+    return rule;
+}
+
+/// The picture's own text for a name, as the file or the game's rule gives it.
+Node SourceOf(const Node& text) {
+    if (const Node& named = NamedSprites()[text.Text()]) {
+        return named;
+    }
+    if (NamingRule()) {
+        if (std::string picture = NamingRule()(text.Text()); !picture.empty()) {
+            return text.WithText(std::move(picture));
+        }
+    }
+    return text;
+}
+
 std::unique_ptr<Sprite> MakeSprite(const Node& node) {
     const std::string& text = node.Text();
     if (text.empty() || text.starts_with('/') || text.find("..") != text.npos) {
@@ -109,8 +127,7 @@ Ref<Sprite> Sprite::FromText(const Node& text) {
     if (const auto found = known.find(text.Text()); found != known.end() && found->second) {
         return found->second;
     }
-    const Node& named = NamedSprites()[text.Text()];
-    const Node& source = named ? named : text;
+    const Node source = SourceOf(text);
     std::unique_ptr<Sprite> sprite = MakeSprite(source);
     if (!sprite) {
         source.Fail("'" + source.Text() + "' is no single emoji, sprite name or SVG file");
@@ -127,6 +144,10 @@ void Sprite::Prepare(float size) {
             Ui::Rehearse(*view.texture);
         }
     }
+}
+
+void Sprite::NameBy(std::function<std::string(std::string_view name)> rule) {
+    NamingRule() = std::move(rule);
 }
 
 Ref<Sprite> Sprite::Find(std::string_view text) {

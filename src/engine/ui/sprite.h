@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/content/asset.h"
@@ -28,6 +30,10 @@ public:
     static Ref<Sprite> FromText(const Node& text);
     /// For code and label tags: missing when the text names no picture.
     static Ref<Sprite> Find(std::string_view text);
+    /// Lets the game give names that theme/sprites.yaml lacks a picture by a rule of its own:
+    /// `rule` turns a name into the text of its picture, or into nothing for a name it does not
+    /// know. The file's names come first.
+    static void NameBy(std::function<std::string(std::string_view name)> rule);
 
     /// Where a sprite's pixels are. Valid for the frame being drawn.
     struct View {

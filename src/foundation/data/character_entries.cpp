@@ -11,6 +11,7 @@
 #include "foundation/helpers/string_extensions.h"
 
 REGISTER(CharacterEntries)
+REGISTER(ProfilePictures)
 
 Ref<AbilityFlavour> CharacterEntries::Entry::Super() const {
     return AssetHelper::NullSafeGet(super);
@@ -56,4 +57,12 @@ const CharacterEntries::Entry& CharacterEntries::GetEntry(std::string_view chara
     }
     static const Entry none;
     return none;
+}
+
+void ProfilePictures::OnLoaded() {
+    for (const CharacterEntries::Entry& entry : roster->entries) {
+        if (const Ref<Sprite> picture = Sprite::Find(entry.name)) {
+            sprites.push_back(picture);
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "foundation/values/sprite_array.h"
 
 class AbilityFlavour;
 class Sprite;
@@ -49,4 +50,14 @@ public:
 
     /// Ignores case but not white space. An unknown name gives an empty entry.
     const Entry& GetEntry(std::string_view characterName) const;
+};
+
+/// The profile pictures that a player picks from: every character of the roster, in its order,
+/// each the sprite named by its key.
+class ProfilePictures : public SpriteArray {
+public:
+    Ref<CharacterEntries> roster;
+    FIELDS_WITH_BASE(SpriteArray, roster)
+
+    void OnLoaded() override;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/values/object_array.h"
+#include "engine/content/asset.h"
 
 class AbilityFlavour;
 class AbilityValues;
@@ -14,7 +14,6 @@ struct CharacterStatistic {
     struct AbilityInfo {
         Ref<AbilityFlavour> abilityFlavour;
         Ref<AbilityValues> abilityValues;
-        FIELDS(abilityFlavour, abilityValues)
     };
 
     std::string key;
@@ -22,7 +21,4 @@ struct CharacterStatistic {
     Ref<StatsRatings> statsRatings;
     AbilityInfo normalAttackInfo;
     AbilityInfo superAttackInfo;
-    FIELDS(key, baseStats, statsRatings, normalAttackInfo, superAttackInfo)
 };
-
-class CharacterStatisticArray : public ObjectArray<CharacterStatistic> {};

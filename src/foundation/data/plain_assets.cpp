@@ -8,7 +8,6 @@
 #include "foundation/data/build_number_so.h"
 #include "foundation/data/cannon_data.h"
 #include "foundation/data/character_list.h"
-#include "foundation/data/character_statistic.h"
 #include "foundation/data/damage_feedback_data.h"
 #include "foundation/data/game_clock_settings.h"
 #include "foundation/data/game_data_value.h"
@@ -20,7 +19,6 @@ REGISTER(BrushData)
 REGISTER(BuildNumberSO)
 REGISTER(CannonData)
 REGISTER(CharacterList)
-REGISTER(CharacterStatisticArray)
 REGISTER(DamageFeedbackData)
 REGISTER(GameClockSettings)
 REGISTER(GameDataValue)

@@ -7,6 +7,21 @@
 #include "engine/ui/sprite.h"
 #include "foundation/sound/sound_so.h"
 
+namespace {
+
+/// A character's key is also the name of its profile picture, which a profile stores.
+const bool kNamesProfilePictures = [] {
+    Sprite::NameBy([](std::string_view name) {
+        const std::string file = CharacterArt::FileName(name);
+        return Content::Exists("characters/roster/" + file)
+                   ? Format("portrait models/characters/{0}", file)
+                   : std::string();
+    });
+    return true;
+}();
+
+}  // namespace
+
 std::string CharacterArt::FileName(std::string_view key) {
     std::string name;
     for (const char c : key) {

@@ -1,10 +1,13 @@
 #include "menus/characters/character_stats_page.h"
 
+#include "abilities/ability_so.h"
 #include "abilities/ability_values.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "characters/stats/base_stats.h"
+#include "characters/stats/character_data.h"
+#include "engine/content/content.h"
 #include "engine/content/register.h"
 #include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "foundation/data/character_statistic.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "realtime/match/cheats.h"
@@ -95,7 +99,7 @@ void CharacterStatsPage::OnStart() {
     title->SetFormatted(Strings::ToUpper(request->characterName));
     cost->SetText(std::to_string(request->cost));
 
-    const CharacterStatistic& statistic = FindStatistic();
+    const CharacterStatistic statistic = StatisticOf(request->characterName);
     ShowBody(*statistic.baseStats, *statistic.statsRatings);
     ShowAttacks(statistic);
     ExplainTheFirstMatch();
@@ -116,13 +120,21 @@ void CharacterStatsPage::ExplainTheFirstMatch() {
     firstMatchNote->SetFormatted(Matchmaking::Cheats::MaxLevelValue);
 }
 
-const CharacterStatistic& CharacterStatsPage::FindStatistic() const {
-    for (const CharacterStatistic& statistic : characterStatistics->values) {
-        if (StringExtensions::IsSameKey(statistic.key, request->characterName)) {
-            return statistic;
-        }
+CharacterStatistic CharacterStatsPage::StatisticOf(const std::string& key) {
+    const std::string file = CharacterArt::FileName(key);
+    const std::string roster = "characters/roster/" + file;
+    if (key.empty() || !Content::Exists(roster)) {
+        throw std::out_of_range(Format("There are no statistics for {0}", key));
     }
-    throw std::out_of_range(Format("There are no statistics for {0}", request->characterName));
+    const Ref<CharacterData> data = Content::Load<CharacterData>("characters/data/" + file);
+    const Node& abilities = Content::File(roster)["with"];
+    const auto info = [&](std::string_view slot) {
+        const std::string& name = abilities.Require(slot).Text();
+        return CharacterStatistic::AbilityInfo{
+            Content::Load<AbilityFlavour>("abilities/flavours/" + name),
+            Content::Load<AbilitySO>("abilities/" + name)->values};
+    };
+    return {key, data->baseStats, data->statsRatings, info("normal"), info("super")};
 }
 
 void CharacterStatsPage::ShowBody(const BaseStats& baseStats, const StatsRatings& ratings) {

@@ -12,7 +12,6 @@ class AbilityFlavour;
 class AbilityValues;
 class BaseStats;
 class Button;
-class CharacterStatisticArray;
 class Label;
 class StatsRatings;
 struct CharacterStatistic;
@@ -59,7 +58,6 @@ public:
     static constexpr const char* S_SCENE_NAME = "Character Stats";
 
     Ref<CharacterStatsPageRequest> request;
-    Ref<CharacterStatisticArray> characterStatistics;
     Ref<CanvasGroup> canvasGroup;
     Ref<Button> closeButton;
     Ref<Button> upgradeButton;
@@ -76,9 +74,8 @@ public:
     /// Tells, after the first match, why it showed higher numbers than these. Its text is the
     /// format for the level of that match.
     OptionalRef<Label> firstMatchNote;
-    FIELDS(request, characterStatistics, canvasGroup, closeButton, upgradeButton, title, cost,
-           health, healthGrowth, moveSpeed, moveSpeedGrowth, tweenUiBody, attackPanel, superPanel,
-           firstMatchNote)
+    FIELDS(request, canvasGroup, closeButton, upgradeButton, title, cost, health, healthGrowth,
+           moveSpeed, moveSpeedGrowth, tweenUiBody, attackPanel, superPanel, firstMatchNote)
 
     /// Fill the request first.
     static void Show();
@@ -89,10 +86,14 @@ public:
     /// Switches the page's input off and makes the request's call.
     void Upgrade();
 
+    /// What the page shows of a character follows from its files: its data names its base stats
+    /// and ratings, and its roster file the two abilities that it plays, each with the flavour
+    /// and the values of the same name. Throws for a key with no roster file.
+    static CharacterStatistic StatisticOf(const std::string& key);
+
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;
-    const CharacterStatistic& FindStatistic() const;
     void ShowBody(const BaseStats& baseStats, const StatsRatings& ratings);
     void ShowAttacks(const CharacterStatistic& statistic);
     void ExplainTheFirstMatch();
