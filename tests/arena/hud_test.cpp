@@ -3,6 +3,7 @@
 #include "arena/hud/overlays.h"
 #include "arena/hud/powerup_huds.h"
 #include "arena/hud/stun_bar_hud.h"
+#include "arena/hud/world_labels.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
 #include "engine/content/content.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-using HudTest = ArenaTest;
-
 Ref<Label> NameOf(Ref<PlayerHandler> character) {
     return character->NicknameTarget()->target->GetInChildren<Label>();
 }
@@ -28,6 +27,43 @@ Ref<StunBarHUD> BarOf(Ref<PlayerHandler> character) {
 
 bool Overlap(const Area& a, const Area& b) {
     return !a.Intersection(b).Grown(-1).IsEmpty();
+}
+
+class HudTest : public ArenaTest {
+protected:
+    /// Six characters on one spot, the player among them, with numbers over their heads; gives
+    /// the others.
+    std::vector<Ref<PlayerHandler>> GatherACrowd() {
+        std::vector<Ref<PlayerHandler>> others = allies;
+        others.insert(others.end(), enemies.begin(), enemies.end());
+        const Vec3 spot{-8, 0, 0};
+        Place(player, spot);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            Place(others[i], spot + Vec3(0.3F * float(i) - 0.6F, 0, 0.2F * float(i % 2)));
+        }
+        for (const Ref<PlayerHandler>& enemy : enemies) {
+            BarOf(enemy)->CreateTextFeedback("868", false);
+        }
+        BarOf(player)->CreateTextFeedback("66", false);
+        return others;
+    }
+};
+
+/// How many of the others show a name or bar at full strength over the player's own.
+int CoveringTheOwnLabel(Ref<PlayerHandler> player, const std::vector<Ref<PlayerHandler>>& others) {
+    const Area ownName = Ui::TextArea(*NameOf(player)).value();
+    const Area ownBar = Ui::ScreenArea(BarOf(player)->GetEntity()).value();
+    int covering = 0;
+    for (const Ref<PlayerHandler>& other : others) {
+        const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
+        const Area name = Ui::TextArea(*NameOf(other)).value();
+        const Area bar = Ui::ScreenArea(BarOf(other)->GetEntity()).value();
+        const bool covers = std::ranges::any_of(std::array{name, bar}, [&](const Area& area) {
+            return Overlap(area, ownName) || Overlap(area, ownBar);
+        });
+        covering += covers && canvas->Alpha() >= 0.5F ? 1 : 0;
+    }
+    return covering;
 }
 
 TEST_F(HudTest, BarsTakeTheColourOfTheirSideUnlessOneWasChosenFirst) {
@@ -69,19 +105,23 @@ TEST_F(HudTest, NumbersThatFloatUpTogetherStartApart) {
     EXPECT_EQ(startOfNext("7"), first) << "once all are gone, back where the first started";
 }
 
+TEST_F(HudTest, LabelsAreLaidOutOnlyForFramesThatAreDrawnOrMeasured) {
+    OpenArena();
+    const std::vector<Ref<PlayerHandler>> others = GatherACrowd();
+    rig->Wait(0.3);
+    EXPECT_GT(CoveringTheOwnLabel(player, others), 0) << "with no display, left where they stand";
+
+    WorldLabels::LayOutUndrawnFrames(true);
+    rig->Wait(0.3);
+    WorldLabels::LayOutUndrawnFrames(false);
+    EXPECT_EQ(CoveringTheOwnLabel(player, others), 0) << "measured, laid out as if drawn";
+}
+
 TEST_F(HudTest, ACrowdGivesWayToThePlayersOwnLabelAndNumbersKeepOffEveryName) {
     OpenArena();
-    std::vector<Ref<PlayerHandler>> others = allies;
-    others.insert(others.end(), enemies.begin(), enemies.end());
-    const Vec3 spot{-8, 0, 0};
-    Place(player, spot);
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        Place(others[i], spot + Vec3(0.3F * float(i) - 0.6F, 0, 0.2F * float(i % 2)));
-    }
-    for (const Ref<PlayerHandler>& enemy : enemies) {
-        BarOf(enemy)->CreateTextFeedback("868", false);
-    }
-    BarOf(player)->CreateTextFeedback("66", false);
+    // Only frames that are drawn lay their labels out.
+    rig->OpenDisplay();
+    const std::vector<Ref<PlayerHandler>> others = GatherACrowd();
     rig->Wait(0.3);
 
     const Ref<Canvas> ownCanvas = BarOf(player)->GetEntity()->GetInParent<Canvas>();

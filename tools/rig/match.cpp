@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "analytics/game/session_recorder.h"
+#include "arena/hud/world_labels.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/rps_manager.h"
 #include "characters/player_handler.h"
@@ -164,6 +165,8 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     LogInFor(rig, options.scene, options.account);
     const double cpuAtLoad = CpuSeconds();
     const double timeAtLoad = Time::PreciseNow();
+    // Measured, they are laid out as for a drawn frame even where none is drawn.
+    WorldLabels::LayOutUndrawnFrames(options.watchLabels);
     rig.OpenScene(options.scene);
 
     Session session(rig, options.player);
@@ -187,6 +190,7 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     } catch (const RigError&) {
         // The fault is logged already, and the figures up to it help to find it.
     }
+    WorldLabels::LayOutUndrawnFrames(false);
 
     Bundle report = Bundle::Of({{"scene", options.scene},
                                 {"seed", static_cast<std::int64_t>(rig.Options().seed)},

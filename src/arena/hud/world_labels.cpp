@@ -9,6 +9,7 @@
 #include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
+#include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -19,6 +20,7 @@ REGISTER(WorldLabels)
 namespace {
 
 std::vector<Ref<StunBarHUD>> registered;
+bool laysOutUndrawn = false;
 
 /// The ways in which a label gives way, tried in order: steps up (and a few down) in canvas units,
 /// then the same smaller and fainter.
@@ -117,6 +119,10 @@ void WorldLabels::Unregister(const StunBarHUD* bar) {
     std::erase_if(registered, [bar](const Ref<StunBarHUD>& it) { return it.Get() == bar; });
 }
 
+void WorldLabels::LayOutUndrawnFrames(bool isOn) {
+    laysOutUndrawn = isOn;
+}
+
 void WorldLabels::OnDestroy() {
     placements.clear();
     labelParts.clear();
@@ -130,6 +136,10 @@ Routine WorldLabels::PlaceEachFrame() {
 }
 
 void WorldLabels::Place() {
+    // Without a display no frame is drawn.
+    if (!Display::Current() && !laysOutUndrawn) {
+        return;
+    }
     std::erase_if(labelParts, [](const auto& it) { return !it.second.bar; });
     std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
     std::vector<Label> labels = Gather();

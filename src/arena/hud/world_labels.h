@@ -21,9 +21,12 @@ class NicknameTarget;
 /// bar, candy count) so that none prints over another. The player's own comes first, in its own
 /// colour, and is drawn last; then the others, nearest to the player first. A label that would
 /// overlap one already placed moves up by small steps, and past those shrinks and fades. Floating
-/// numbers then step aside from every name and bar. It changes nothing but what is drawn.
+/// numbers then step aside from every name and bar. It changes nothing but what is drawn, so it
+/// works only for frames that are drawn, unless the labels are to be measured.
 class WorldLabels : public Component {
 public:
+    /// On, the labels are laid out in frames that are not drawn too, as they would be if they were.
+    static void LayOutUndrawnFrames(bool isOn);
     /// For the health bars, which every label has: they join while enabled.
     static void Register(Ref<StunBarHUD> bar);
     static void Unregister(const StunBarHUD* bar);
