@@ -119,6 +119,19 @@ TEST_F(Records, SeasonAndMilestoneTiersGoByScaledPoints) {
     EXPECT_EQ(BackendSystem::UserMilestonesViewer::GetUncollected(), 1);
 }
 
+TEST_F(Records, ASeasonWithNoRecordReadsAsANewOneAndOffersOnlyItsFreeTier) {
+    // The backend starts every season's record at no points: a read that found more would offer
+    // rewards that the backend refuses.
+    Bundle store = Stored().Values();
+    for (const char* seasons : {"{'seasons': [{'id': 0, 'points': 5000}]}", "{}", "null"}) {
+        store.Set(UserSeason::KEY, Json(seasons));
+        BackendSystem::LoadPlayerRecords(store);
+        EXPECT_EQ(Season::GetCurrentUserSeasonPoints(), 0) << seasons;
+        EXPECT_EQ(Season::GetTier(), 0) << seasons;
+        EXPECT_EQ(Season::GetUncollected(), 1) << seasons;
+    }
+}
+
 TEST_F(Records, WeekChestsOpenOneADay) {
     using enum TumboFray::Shop::WeekChestState;
     UserWeekChests chests;

@@ -2,24 +2,11 @@
 
 #include "engine/core/bundle.h"
 #include "engine/core/fields.h"
+#include "services/cloud/user_season_record.h"
 
 #include <vector>
 
-/// The player's progress in one season.
-struct UserSeasonRecord {
-    int id = 0;
-    int points = 1100;
-    /// Only carried along: the client works tiers out from the points.
-    int tier = 0;
-    /// How many of the rewards that repeat after the last tier were collected.
-    int repeatingCollected = 0;
-    bool isPremium = false;
-    /// Positions in the season's reward list.
-    std::vector<int> collected;
-    std::vector<int> premiumCollected;
-    FIELDS(id, points, tier, repeatingCollected, isPremium, collected, premiumCollected)
-};
-
+/// Every season the player has taken part in. A new one holds one new record.
 struct UserSeason {
     static constexpr char KEY[] = "USER_SEASONS";
 

@@ -25,7 +25,7 @@ void Seed(const Account& player, const Record& record) {
     Seed(player, Record::kKey, ToBundle(record));
 }
 
-/// Without a stored value the game keeps its placeholder: 1,100 season points, a rating of 94.
+/// Without a stored value the game keeps its placeholders: a record of no season, a rating of 94.
 void SeedRecords(Call& call) {
     const Rules::NewAccount& start = call.data.rules.newAccount;
     const char* locked = Emotes::kLocked;

@@ -27,9 +27,9 @@ std::vector<std::string> Characters::Keys() const {
     return keys;
 }
 
-Seasons::Season& Seasons::Of(int id) {
-    const auto found = std::ranges::find(seasons, id, &Season::id);
-    return found != seasons.end() ? *found : seasons.emplace_back(Season{.id = id});
+UserSeasonRecord& Seasons::Of(int id) {
+    const auto found = std::ranges::find(seasons, id, &UserSeasonRecord::id);
+    return found != seasons.end() ? *found : seasons.emplace_back(UserSeasonRecord{.id = id});
 }
 
 void MarkTutorialDone(const Account& account, const std::string& tutorial) {

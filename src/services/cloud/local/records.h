@@ -6,6 +6,7 @@
 
 #include "engine/core/bundle_fields.h"
 #include "services/cloud/local/account.h"
+#include "services/cloud/user_season_record.h"
 
 // The player's stored values as the backend reads them. The game keeps copies and later writes
 // some of them back whole, so a batch must change them exactly as its caller changes its copy.
@@ -67,22 +68,11 @@ struct GameModes {
 
 struct Seasons {
     static constexpr const char* kKey = "USER_SEASONS";
-    struct Season {
-        int id = 0;
-        int points = 0;
-        int tier = 0;
-        int repeatingCollected = 0;
-        bool isPremium = false;
-        std::vector<int> collected;
-        std::vector<int> premiumCollected;
-        FIELDS(id, points, tier, repeatingCollected, isPremium, collected, premiumCollected)
-    };
-
-    std::vector<Season> seasons;
+    std::vector<UserSeasonRecord> seasons;
     FIELDS(seasons)
 
     /// The record of that season, added when the player has none yet.
-    Season& Of(int id);
+    UserSeasonRecord& Of(int id);
 };
 
 struct Milestones {

@@ -42,7 +42,7 @@ public:
     const SeasonTable table;
     const std::vector<SeasonTable::Tier>& tiers;
     Seasons seasons;
-    Seasons::Season& record;
+    UserSeasonRecord& record;
 
 private:
     Account player;
