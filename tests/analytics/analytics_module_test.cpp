@@ -59,7 +59,7 @@ TEST_F(AnalyticsModuleTest, TheFirstAttributionOpensTheGateForGoodAndIsNeverOver
     EXPECT_THAT(Names(), ElementsAre(FIRST, STARTED, ATTRIBUTED));
     EXPECT_THAT(Names("adjust"), ElementsAre(ATTRIBUTED));
 
-    adjust->attribute({.network = "Other", .costAmount = 1.5});
+    adjust->attribute({.network = "Other", .costAmount = 1.5, .m_haveCost = true});
     Step(2);
     Quit();
     Start();
@@ -70,6 +70,14 @@ TEST_F(AnalyticsModuleTest, TheFirstAttributionOpensTheGateForGoodAndIsNeverOver
     EXPECT_EQ(user["adjust_costAmount_act"].AsDouble(), 1.5);
     EXPECT_FALSE(user.Has("adjust_costAmount_init"));
     EXPECT_EQ(user["install_parameters_updated"].AsString(), "2026-03-04");
+
+    // Each snapshot is stored field by field in this order, its cost with whether it had one.
+    const std::string stored = StoredSettings::GetString("Analytics_InstallParameters");
+    EXPECT_EQ(Bundle::Parse(stored).value()["m_adjustAct"].ToJson(),
+              R"({"adid":"","network":"Other","adgroup":"","campaign":"","creative":"",)"
+              R"("clickLabel":"","trackerName":"","trackerToken":"","costType":"",)"
+              R"("costAmount":1.5,"costCurrency":"","m_suffix":"act","m_haveCost":true})");
+    EXPECT_FALSE(Bundle::Parse(stored).value()["m_adjustInit"]["m_haveCost"].AsBool(true));
 }
 
 TEST_F(AnalyticsModuleTest, EventsRaisedWhileTheAdvertisingIdIsAwaitedFollowTheSessionsFirst) {

@@ -57,18 +57,7 @@ std::string FromAdjust::NetworkNameSimplifier::Simplify(const std::string& netwo
 }
 
 void FromAdjust::UpdateWithAdjustAttribution(const AdjustAttribution& attribution) {
-    adid = attribution.adid;
-    network = attribution.network;
-    adgroup = attribution.adgroup;
-    campaign = attribution.campaign;
-    creative = attribution.creative;
-    clickLabel = attribution.clickLabel;
-    trackerName = attribution.trackerName;
-    trackerToken = attribution.trackerToken;
-    m_haveCost = attribution.costAmount.has_value();
-    costType = attribution.costType;
-    costAmount = attribution.costAmount.value_or(0);
-    costCurrency = attribution.costCurrency;
+    static_cast<AdjustAttribution&>(*this) = attribution;
 }
 
 void FromAdjust::Populate(Properties& properties) const {

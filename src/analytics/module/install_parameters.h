@@ -6,8 +6,7 @@
 #include "analytics/module/task_completion_source.h"
 #include "analytics/module/user_data.h"
 #include "engine/core/object.h"
-
-struct AdjustAttribution;
+#include "services/telemetry/telemetry.h"
 
 namespace Corvex::Analytics {
 
@@ -29,26 +28,14 @@ public:
     static constexpr const char* STORED_SETTINGS_KEY = "Analytics_InstallParameters";
 
     /// One attribution, as it was reported.
-    struct FromAdjust {
+    struct FromAdjust : AdjustAttribution {
         struct NetworkNameSimplifier {
             /// The network's name as a conversion's media source.
             static std::string Simplify(const std::string& network);
         };
 
-        std::string adid;
-        std::string network;
-        std::string adgroup;
-        std::string campaign;
-        std::string creative;
-        std::string clickLabel;
-        std::string trackerName;
-        std::string trackerToken;
-        std::string costType;
-        double costAmount = 0;
-        std::string costCurrency;
         /// Keeps the two snapshots' keys apart.
         std::string m_suffix;
-        bool m_haveCost = false;
         FIELDS(adid, network, adgroup, campaign, creative, clickLabel, trackerName, trackerToken,
                costType, costAmount, costCurrency, m_suffix, m_haveCost)
 

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "services/telemetry/properties.h"
@@ -55,7 +54,8 @@ public:
     virtual void Init(const Config& config) = 0;
 };
 
-/// Where an install came from.
+/// Where an install came from, as the attribution service reports it. The analytics keep each
+/// report as it came.
 struct AdjustAttribution {
     std::string adid;
     std::string network;
@@ -66,8 +66,10 @@ struct AdjustAttribution {
     std::string trackerName;
     std::string trackerToken;
     std::string costType;
-    std::optional<double> costAmount;
+    /// Means something only with `m_haveCost`: a report need not carry a cost.
+    double costAmount = 0;
     std::string costCurrency;
+    bool m_haveCost = false;
 };
 
 enum class AdjustEnvironment { Sandbox, Production };
