@@ -62,7 +62,10 @@ bool StunHandler::IsImmuneTo(Ref<::PlayerHandler> source) const {
 }
 
 bool StunHandler::WarnOfWrongTarget(Ref<::PlayerHandler> source) {
-    if (specificTeamDamage == kHurtByHazardsOnly ||
+    // A wall's blow counts as the victim's own, which the team filter refuses too; but the player
+    // who was thrown against it aimed at nobody.
+    const bool isOwnBlow = source.Id() == PlayerHandler().Id();
+    if (specificTeamDamage == kHurtByHazardsOnly || isOwnBlow ||
         !PlayerHandlerExtension::GetIsLocalPlayer(source)) {
         return false;
     }

@@ -201,7 +201,8 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
                                 {"faults", Faults::Count()},
                                 {"digest", session.observer.Digest()},
                                 {"characters", session.observer.Report()},
-                                {"sharedNames", session.observer.SharedNames()}});
+                                {"sharedNames", session.observer.SharedNames()},
+                                {"wrongTargets", session.observer.WrongTargets()}});
     if (options.watchLabels) {
         report.Set("ownLabel", session.labels.Report());
     }

@@ -8,6 +8,7 @@
 #include "abilities/ability_handler.h"
 #include "ai/perception.h"
 #include "arena/hud/nickname.h"
+#include "arena/hud/stun_bar_hud.h"
 #include "arena/level/hazards.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb_carrier.h"
@@ -53,6 +54,7 @@ void MatchObserver::Update() {
     if (frames++ % kNameCheckFrames == 0) {
         LookForSharedNames();
     }
+    LookForWrongTargets();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (!characters[i]) {
             continue;
@@ -95,6 +97,27 @@ void MatchObserver::LookForSharedNames() {
             characters[i] ? ShownName(*characters[i]->NicknameTarget()) : std::string();
         records[i].name = name.empty() ? records[i].name : name;
     }
+}
+
+void MatchObserver::LookForWrongTargets() {
+    if (GameStateManager::Instance()->Current() != GameStateManager::State::PLAYING) {
+        return;
+    }
+    ++framesOfPlay;
+    bool isUp = false;
+    for (const Ref<PlayerHandler>& character : characters) {
+        if (!character || !character->StunHandler()->hud) {
+            continue;
+        }
+        for (const Ref<Entity>& text : character->StunHandler()->hud->FloatingTexts()) {
+            const Ref<Label> label = text->GetInChildren<Label>();
+            if (label && label->Text() == "Wrong Target!") {
+                wrongTargets.insert(text->Id());
+                isUp = true;
+            }
+        }
+    }
+    framesWarning += isUp ? 1 : 0;
 }
 
 void MatchObserver::NoticeNewObjects() {
@@ -173,6 +196,12 @@ Bundle MatchObserver::SharedNames() const {
         list.Add(name);
     }
     return list;
+}
+
+Bundle MatchObserver::WrongTargets() const {
+    const double share = framesOfPlay > 0 ? double(framesWarning) / framesOfPlay : 0;
+    return Bundle::Of({{"shown", static_cast<int>(wrongTargets.size())},
+                       {"frameShare", std::round(share * 1000) / 1000}});
 }
 
 Bundle MatchObserver::Report() const {

@@ -24,6 +24,9 @@ public:
     Bundle Report() const;
     /// The names that two labels showed at the same time.
     Bundle SharedNames() const;
+    /// How many times the player's blow was wasted on someone he cannot hurt, and in what share of
+    /// the frames of play the warning was up.
+    Bundle WrongTargets() const;
 
 private:
     struct AbilitySeen {
@@ -64,12 +67,16 @@ private:
     void Hash(float value);
     /// Notes the names that two labels showed at once, followers' included.
     void LookForSharedNames();
+    void LookForWrongTargets();
 
     std::vector<Ref<PlayerHandler>> characters;
     std::vector<Record> records;
     ObjectId newestSeen = 0;
     int frames = 0;
     std::set<std::string> sharedNames;
+    std::set<ObjectId> wrongTargets;
+    int framesOfPlay = 0;
+    int framesWarning = 0;
     /// FNV-1a.
     std::uint64_t digest = 0xcbf29ce484222325;
 };

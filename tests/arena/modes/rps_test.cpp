@@ -1,3 +1,4 @@
+#include "arena/hud/stun_bar_hud.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/rps_manager.h"
 #include "arena/orbs/orb_carrier.h"
@@ -6,6 +7,7 @@
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/content/content.h"
+#include "engine/ui/label.h"
 #include "foundation/game_globals.h"
 #include "rig/account.h"
 #include "support/ensure_scene.h"
@@ -77,6 +79,51 @@ TEST_F(RpsTest, AHandHurtsOnlyTheHandItBeats) {
             EXPECT_EQ(victim->StunHandler()->currHp < before, beats)
                 << "team " << TeamOf(attacker) << " against team " << TeamOf(victim);
         }
+    }
+}
+
+int WrongTargetsShownOver(const Ref<PlayerHandler>& character) {
+    return static_cast<int>(std::ranges::count_if(
+        character->StunHandler()->hud->FloatingTexts(), [](const Ref<Entity>& text) {
+            return text->GetInChildren<Label>()->Text() == "Wrong Target!";
+        }));
+}
+
+TEST_F(RpsTest, OnlyThePlayersOwnBlowAtAHandHeCannotHurtSaysWrongTarget) {
+    const auto memberOf = [&](int type) {
+        for (const auto& team : teams) {
+            if (Type(TeamOf(team.front())) == type) {
+                return team.front();
+            }
+        }
+        return Ref<PlayerHandler>();
+    };
+    const int mine = Type(TeamOf(player));
+    const Ref<PlayerHandler> hunter = memberOf((mine + 1) % 3);
+    const Ref<PlayerHandler> prey = memberOf((mine + 2) % 3);
+    struct Case {
+        const char* what;
+        Ref<PlayerHandler> attacker;
+        Ref<PlayerHandler> victim;
+        bool isWall;
+        int shown;
+    };
+    const Case cases[] = {
+        {"the player hits the hand that beats his", player, hunter, false, 1},
+        {"the player hits the hand he beats", player, prey, false, 0},
+        {"a bot hits a hand it cannot hurt", prey, player, false, 0},
+        // A wall's blow is the victim's own, as far as the team filter goes.
+        {"the player is thrown against a wall", player, player, true, 0},
+    };
+    for (const Case& it : cases) {
+        const int before = WrongTargetsShownOver(it.victim);
+        if (it.isWall) {
+            it.victim->BasicMovement()->ReduceHealthPercentageBase(0, 0.1F, true, it.attacker,
+                                                                   true);
+        } else {
+            it.victim->BasicMovement()->ReduceHealth(0, 10, true, it.attacker);
+        }
+        EXPECT_EQ(WrongTargetsShownOver(it.victim) - before, it.shown) << it.what;
     }
 }
 
