@@ -24,8 +24,15 @@ namespace {
 
 /// About a person's reaction time, so that the autopilot's side is not favoured.
 constexpr int kFramesPerThought = 15;
-/// Someone new to the game takes twice as long to see what is going on.
-constexpr int kNoviceFramesPerThought = 30;
+/// Someone new to the game takes nearly three times as long to see what is going on.
+constexpr int kNoviceFramesPerThought = 40;
+/// How far off the way a newcomer's thumb wanders, either side, in degrees.
+constexpr float kNoviceWobble = 50;
+/// How often, at a thought, a newcomer loses the way, and for how long at most.
+constexpr float kNoviceLostChance = 0.2F;
+constexpr int kNoviceMostFramesLost = 150;
+/// How often a newcomer taps an ability button with nobody near.
+constexpr float kNoviceStrayTapChance = 0.3F;
 constexpr int kFramesPerCast = 45;
 constexpr int kAimingFrames = 4;
 constexpr float kSightRadius = 10;
@@ -134,6 +141,25 @@ void Autopilot::Think(const std::vector<Ref<PlayerHandler>>& characters) {
             way = WithY(corner - player->Position());
         }
     }
+    if (style == Style::Novice) {
+        way = Fumble(way);
+    }
+}
+
+Vec3 Autopilot::Fumble(Vec3 way) {
+    if (framesLost <= 0 && Chance() < kNoviceLostChance) {
+        // Off somewhere else for a while, into a wall as likely as not.
+        framesLost = kNoviceFramesPerThought + static_cast<int>(Chance() * kNoviceMostFramesLost);
+        lostWay = AngleAxis(Chance() * 360, Vec3(0, 1, 0)) * Vec3(0, 0, 1);
+    }
+    if (framesLost > 0) {
+        framesLost -= kNoviceFramesPerThought;
+        return lostWay;
+    }
+    if (way == Vec3(0)) {
+        return way;
+    }
+    return AngleAxis((Chance() * 2 - 1) * kNoviceWobble, Vec3(0, 1, 0)) * way;
 }
 
 Vec3 Autopilot::ChooseGoal() const {
@@ -200,8 +226,11 @@ void Autopilot::Tap() {
         rightThumb.Lift();
         return;
     }
-    if (!enemy || !InputController::Instance || frame % kFramesPerCast != 0 ||
-        Distance(enemy->Position(), player->Position()) > kNoviceReach) {
+    if (!InputController::Instance || frame % kFramesPerCast != 0) {
+        return;
+    }
+    const bool isNear = enemy && Distance(enemy->Position(), player->Position()) <= kNoviceReach;
+    if (!isNear && Chance() >= kNoviceStrayTapChance) {
         return;
     }
     // The second button whenever it is lit, as a newcomer would.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <random>
 
 #include "engine/scene/component.h"
 
@@ -16,12 +18,15 @@ public:
     enum class Style {
         /// Keeps out of the poison, picks enemies it can hurt and aims each cast.
         Practised,
-        /// Plays as someone new to the game: walks toward candy and enemies, taps an ability
-        /// whenever somebody is near and lets it aim itself, and never dodges anything.
+        /// Plays as someone new to the game: late to see what goes on, walks toward candy and
+        /// enemies but wobbles and now and then heads off the wrong way, taps an ability whenever
+        /// somebody is near and sometimes at nobody, lets it aim itself, and never dodges.
         Novice,
     };
 
-    explicit Autopilot(Style style = Style::Practised) : style(style) {}
+    /// The seed picks the novice's fumbles; the practised autopilot makes none.
+    explicit Autopilot(Style style = Style::Practised, std::uint64_t seed = 1)
+        : style(style), fumbles(static_cast<std::uint32_t>(seed)) {}
 
     /// Call once before each frame.
     void Update(const std::vector<Ref<PlayerHandler>>& characters);
@@ -49,6 +54,10 @@ private:
     void Walk();
     void Cast();
     void Tap();
+    /// Where a newcomer's thumb really sends the character, given where it should go.
+    Vec3 Fumble(Vec3 way);
+    /// From 0 to 1.
+    float Chance() { return static_cast<float>(fumbles()) / 4294967296.0F; }
 
     Style style;
     Ref<PlayerHandler> player;
@@ -61,4 +70,8 @@ private:
     int castingSlot = 0;
     int framesAiming = 0;
     int frame = 0;
+    std::mt19937 fumbles;
+    /// While above 0, the frames that the novice still walks the wrong way.
+    int framesLost = 0;
+    Vec3 lostWay{0};
 };

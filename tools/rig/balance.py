@@ -68,6 +68,7 @@ def main():
                 heroes[one["key"]][1] += 1
                 heroes[one["key"]][2] += share if is_ally else 1 - share
     losses = [candies(match) for match, is_won in zip(matches, won) if not is_won]
+    lost_seeds = [match["seed"] for match, is_won in zip(matches, won) if not is_won]
     if arguments.json:
         print(json.dumps({"matches": len(matches), "playerWins": sum(won),
                           "heroes": {key: wins / count for key, (wins, count, _) in heroes.items()},
@@ -85,7 +86,10 @@ def main():
         print(f"| {key} | {count} | {100 * wins / count:.1f}% | "
               f"{100 * (wins - expected) / count:+.1f} |")
     if arguments.tutorial:
-        print("lost, candies ours to theirs:", " ".join(f"{ours}-{theirs}" for ours, theirs in losses))
+        print("lost, candies ours to theirs (seed):",
+              " ".join(f"{ours}-{theirs} ({seed})" for (ours, theirs), seed in zip(losses, lost_seeds)))
+        if losses:
+            print("worst margin:", max(theirs - ours for ours, theirs in losses))
 
 
 if __name__ == "__main__":

@@ -52,7 +52,7 @@ double Quantile(std::vector<double> values, double share) {
 /// The match being played, with the autopilot at the sticks.
 struct Session {
     explicit Session(Rig& rig, Autopilot::Style style = Autopilot::Style::Practised)
-        : rig(rig), scene(Scenes::ActiveName()), autopilot(style) {}
+        : rig(rig), scene(Scenes::ActiveName()), autopilot(style, rig.Options().seed) {}
 
     /// Plays one frame; false once the match is over or `seconds` have passed.
     bool Step(double seconds) {
