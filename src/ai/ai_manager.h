@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "foundation/objects/scene_singleton.h"
 
 class AISettings;
@@ -19,7 +20,7 @@ struct AIRankSettings {
 /// The bots of one character, one for each skin.
 struct AiTemplate {
     std::string key;
-    std::vector<Ref<Entity>> entities;
+    std::vector<TemplateRef> entities;
     std::vector<std::string> skinNames;
     FIELDS(key, entities, skinNames)
 

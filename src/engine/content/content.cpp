@@ -194,6 +194,21 @@ void Keep(std::unique_ptr<Asset> asset) {
 
 }  // namespace Content
 
+void TemplateRef::Read(const Node& node) {
+    if (!ContentLibrary::HasTemplate(node.Text())) {
+        node.Fail(Format("there is no template '{0}'", node.Text()));
+    }
+    path = node.Text();
+    built = nullptr;
+}
+
+Ref<Entity> TemplateRef::Get() const {
+    if (!built && !path.empty()) {
+        built = Content::Template(path);
+    }
+    return built;
+}
+
 std::string Resources::PathOf(std::string_view name) {
     std::string path = "resources/";
     bool startsWord = false;

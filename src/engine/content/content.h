@@ -58,6 +58,25 @@ void AddFile(std::string_view path, std::string_view yaml);
 std::vector<std::string> Check();
 }  // namespace Content
 
+/// A template that content names and that is built when it is first followed, for the lists that
+/// name every hero's templates and skins, of which one match spawns a few. The name is checked
+/// when the list is read, so a misspelt one still fails there; `tumbo-rig check` builds them all.
+class TemplateRef {
+public:
+    void Read(const Node& node);
+    const std::string& Path() const { return path; }
+
+    /// Builds the template the first time; missing when no name was read.
+    Ref<Entity> Get() const;
+    operator Ref<Entity>() const { return Get(); }
+    Entity& operator*() const { return *Get(); }
+    Entity* operator->() const { return &*Get(); }
+
+private:
+    std::string path;
+    mutable Ref<Entity> built;
+};
+
 /// What code loads by a name of its own. "Increment Tables/ExpToLevelTable" is the content path
 /// resources/increment_tables/exp_to_level_table. Absent resources give a missing reference.
 namespace Resources {

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-
-class Entity;
+#include "engine/content/content.h"
 
 /// The templates that a match can spawn, by the key of a character or of one of its skins.
 class CharacterList : public Asset {
 public:
     struct Character {
         std::string characterName;
-        Ref<Entity> CharacterTemplate;
+        TemplateRef CharacterTemplate;
         FIELDS(characterName, CharacterTemplate)
     };
 

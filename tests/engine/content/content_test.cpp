@@ -24,6 +24,9 @@ struct Oven : Component {
     Calls onDone;
     FIELDS(label, heat, door, recipe, trays, onDone)
 
+    Oven() { ++made; }
+    static inline int made = 0;
+
     void Heat(int degrees) { heat += degrees; }
     void Validate() const override {
         if (heat < 0) {
@@ -32,6 +35,12 @@ struct Oven : Component {
     }
 };
 REGISTER(Oven, &Oven::Heat)
+
+struct Showroom : Asset {
+    std::vector<TemplateRef> models;
+    FIELDS(models)
+};
+REGISTER(Showroom)
 
 class ContentFormat : public EngineTest {
 protected:
@@ -121,6 +130,23 @@ TEST_F(ContentFormat, EveryMistakeIsReportedWithItsFileAndLine) {
                     testing::ThrowsMessage<ContentError>(
                         AllOf(testing::StartsWith(path + ".yaml:2: "), HasSubstr(message))));
     }
+}
+
+TEST_F(ContentFormat, AListOfTemplatesBuildsEachOnlyWhenFollowedAndRefusesAMisspeltOne) {
+    Content::AddFile("kitchen/showroom", "asset: Showroom\nmodels: [kitchen/oven, kitchen/oven]");
+    const int before = Oven::made;
+    const Ref<Showroom> showroom = Content::Load<Showroom>("kitchen/showroom");
+    EXPECT_EQ(Oven::made, before);
+    const Ref<Entity> first = showroom->models[0];
+    EXPECT_EQ(first->Get<Oven>()->label, "Plain oven");
+    EXPECT_EQ(showroom->models[1].Get(), first);
+    EXPECT_EQ(Oven::made, before + 1);
+
+    Content::AddFile("kitchen/misspelt", "asset: Showroom\nmodels: [kitchen/oven, kitchen/ovne]");
+    EXPECT_THAT(
+        [] { Content::Load<Showroom>("kitchen/misspelt"); },
+        testing::ThrowsMessage<ContentError>(AllOf(testing::StartsWith("kitchen/misspelt.yaml:2: "),
+                                                   HasSubstr("no template 'kitchen/ovne'"))));
 }
 
 TEST_F(ContentFormat, AResourceNameCannotLeadOutOfItsFolder) {
