@@ -11,6 +11,7 @@
 #include "arena/level/destructable_object.h"
 #include "arena/level/power_packs.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/match/mode_rules.h"
 #include "arena/orbs/orb.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/movement/player_movement.h"
@@ -20,7 +21,6 @@
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "foundation/game_debug.h"
-#include "foundation/game_mode_keys.h"
 #include "foundation/objects/collider_cache.h"
 #include "foundation/online_match.h"
 
@@ -102,10 +102,15 @@ void AIHandler::AIUpdate() {
             RandomizeNextAIObjective(true);
         }
     }
-    if (Perception::IsMode(GameModeKeys::ORB_RUSH)) {
-        ProbeFor<Orb>(AIState::STEAL);
-    } else if (Perception::IsMode(GameModeKeys::BATTLE_ROYALE)) {
-        ProbeFor<LevelObjPack>(AIState::POWERPACK);
+    switch (ModeRules::Selected().BotPickup()) {
+        case ModeRules::Pickup::Orb:
+            ProbeFor<Orb>(AIState::STEAL);
+            break;
+        case ModeRules::Pickup::PowerPack:
+            ProbeFor<LevelObjPack>(AIState::POWERPACK);
+            break;
+        case ModeRules::Pickup::None:
+            break;
     }
     ProbeForBreakables();
 }

@@ -1,12 +1,12 @@
 #include "ai/perception.h"
 
+#include "arena/match/mode_rules.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
-#include "foundation/game_mode_keys.h"
 #include "foundation/online_match.h"
 
 namespace Perception {
@@ -26,7 +26,8 @@ bool IsValidEnemy(const PlayerHandler& bot, const PlayerHandler& other, EnemyFil
     if (other.BasicMovement()->IsStunned || other.BasicMovement()->IsInvincible) {
         return false;
     }
-    return !filter.onlyBeatable || !IsMode(GameModeKeys::RPS_MODE) || Beats(bot, other);
+    return !filter.onlyBeatable || !ModeRules::Selected().IsHurtOnlyByItsHunter() ||
+           Beats(bot, other);
 }
 
 std::vector<Ref<PlayerHandler>> ScanEnemies(const PlayerHandler& bot, float radius,

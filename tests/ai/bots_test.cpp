@@ -5,6 +5,7 @@
 #include "ai/ai_settings.h"
 #include "ai/conditions/objective_condition.h"
 #include "ai/objectives/ai_objective.h"
+#include "ai/perception.h"
 #include "arena/level/destructable_object.h"
 #include "arena/level/power_packs.h"
 #include "arena/orbs/orb.h"
@@ -12,6 +13,7 @@
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "characters/movement/basic_movement.h"
+#include "characters/orb_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
@@ -164,6 +166,35 @@ TEST_F(Bots, APickupWithinReachForcesItsObjectiveInItsModeOnly) {
         EXPECT_EQ(Tally(0)->abandoned, index == 0 ? 0 : 1) << mode << " " << pickup;
         thing->Destroy();
         rig->Step();
+    }
+}
+
+// In a scene with no orb tracker nor cart, an Orb Rush bot counts the tie as losing, and so does a
+// Payload defender told to worry at any share of the track; an attacker, and the bots of other
+// modes, do not. Only in RPS Mode is a character that the bot's team cannot hurt no enemy worth
+// going after.
+TEST_F(Bots, TheSelectedModeSaysWhetherTheOtherSideLeadsAndWhoIsWorthGoingAfter) {
+    Begin("{asset: TallyObjective}");
+    Content::AddFile("test/opponent_winning", "{asset: IsOpponentWinning, conditionValue: -1}");
+    const Ref<ObjectiveCondition> isLosing =
+        Content::Load<ObjectiveCondition>("test/opponent_winning");
+    const struct {
+        const char* mode;
+        bool isLosing;
+        bool isWorthGoingAfter;
+    } cases[] = {
+        {GameModeKeys::ORB_RUSH, true, true},
+        {GameModeKeys::PAYLOAD, bot->OrbHandler()->TeamID() != 1, true},
+        {GameModeKeys::BATTLE_ROYALE, false, true},
+        {GameModeKeys::RPS_MODE, false, false},
+        {"Gold Madness", false, true},
+    };
+    player->StunHandler()->specificTeamDamage = StunHandler::kHurtByAll;
+    for (const auto& [mode, losing, worth] : cases) {
+        BackendSystem::UserGameModes().selected = mode;
+        EXPECT_EQ(isLosing->IsConditionMet(*bot), losing) << mode;
+        EXPECT_EQ(Perception::IsValidEnemy(*bot, *player, {.onlyBeatable = true}), worth) << mode;
+        EXPECT_TRUE(Perception::IsValidEnemy(*bot, *player, {})) << mode;
     }
 }
 

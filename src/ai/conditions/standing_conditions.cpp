@@ -3,15 +3,13 @@
 #include "abilities/ability_handler.h"
 #include "ai/ai_handler.h"
 #include "ai/conditions/objective_condition.h"
+#include "arena/match/mode_rules.h"
 #include "arena/modes/orb_rush/orb_tracker.h"
-#include "arena/modes/payload/escort_manager.h"
-#include "arena/modes/payload/payload_manager.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/orb_handler.h"
 #include "characters/powerup_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
-#include "foundation/game_mode_keys.h"
 
 class IsAbilityReady : public ObjectiveCondition {
 public:
@@ -83,8 +81,7 @@ public:
 };
 REGISTER(IsTeamWinning)
 
-/// In Orb Rush, anything short of a clear lead counts as losing. In Payload, `conditionValue` is
-/// the seconds left that worry an attacker, or the share of the track that worries a defender.
+/// Whether the other side is ahead of the bot's team, by the selected mode's measure.
 class IsOpponentWinning : public ObjectiveCondition {
 public:
     int orbDifferences = 1;
@@ -92,13 +89,8 @@ public:
     FIELDS_WITH_BASE(ObjectiveCondition, orbDifferences, conditionValue)
 
     bool IsConditionMet(const AIHandler& bot) const override {
-        const int team = bot.OrbHandler()->TeamID();
-        if (Perception::IsMode(GameModeKeys::PAYLOAD)) {
-            return EscortManager::IsOpponentWinning(team == PayloadManager::AttackerTeam,
-                                                    conditionValue);
-        }
-        return Perception::IsMode(GameModeKeys::ORB_RUSH) &&
-               !ZadozEzar::OrbTracker::IsTeamWinning(team, orbDifferences);
+        return ModeRules::Selected().IsOpponentWinning(bot.OrbHandler()->TeamID(), orbDifferences,
+                                                       conditionValue);
     }
     std::string_view GetConditionType() const override { return "IsOpponentWinning"; }
 };

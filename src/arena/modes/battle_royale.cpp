@@ -5,6 +5,7 @@
 #include "arena/hud/clock_huds.h"
 #include "arena/hud/in_game_tutorial.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/match/mode_rules.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "backend/viewers/user_characters_viewer.h"
@@ -19,6 +20,15 @@
 REGISTER(BattleRoyale)
 
 namespace {
+
+/// Bots go for every power pack they pass.
+class BattleRoyaleRules : public ModeRules {
+public:
+    BattleRoyaleRules() : ModeRules(GameModeKeys::BATTLE_ROYALE) {}
+
+    Pickup BotPickup() const override { return Pickup::PowerPack; }
+};
+const BattleRoyaleRules rules;
 
 /// Hints are shown in a player's first few matches, the last of them when this few are left.
 constexpr int kTutorialMatches = 3;

@@ -10,6 +10,7 @@
 #include "arena/match/game_clock.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/match/mode_rules.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/game_characters_spawner.h"
 #include "arena/spawning/random_names.h"
@@ -18,6 +19,7 @@
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "foundation/game_globals.h"
+#include "foundation/game_mode_keys.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/online_match.h"
 #include "foundation/values/scriptable_value.h"
@@ -39,6 +41,14 @@ class GameCharacterSpawner_RPS : public GameCharactersSpawner {
 REGISTER(GameCharacterSpawner_RPS)
 
 namespace {
+
+class RPSRules : public ModeRules {
+public:
+    RPSRules() : ModeRules(GameModeKeys::RPS_MODE) {}
+
+    bool IsHurtOnlyByItsHunter() const override { return true; }
+};
+const RPSRules rules;
 
 constexpr float kInstructionSeconds = 3;
 constexpr const char* kRanks[] = {"1st", "2nd", "3rd"};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/game/session_recorder.h"
+#include "arena/match/mode_rules.h"
 #include "backend/midnight_timer.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
@@ -190,7 +191,7 @@ Routine LandingPage::PageLoop() {
     while (true) {
         const bool isWeekend = BackendSystem::DateAndTimeViewer::GetIsWeekend();
         doubleCandyObj->SetActive(isWeekend);
-        if (!isWeekend && BackendSystem::UserGameModes().selected == GameModeKeys::PAYLOAD) {
+        if (!isWeekend && ModeRules::Selected().IsWeekendEvent()) {
             EndSpecialEvent();
         }
         // The next match is played on the map that the button shows.

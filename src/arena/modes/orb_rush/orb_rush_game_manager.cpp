@@ -3,6 +3,7 @@
 #include "analytics/game/player_session_record.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/match/mode_rules.h"
 #include "arena/modes/orb_rush/orb_tracker.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/game_characters_spawner.h"
@@ -18,6 +19,22 @@
 #include "foundation/game_mode_keys.h"
 
 REGISTER(OrbRushGameManager)
+
+namespace {
+
+/// Bots go for every orb they pass, and anything short of a clear lead worries them.
+class OrbRushRules : public ModeRules {
+public:
+    OrbRushRules() : ModeRules(GameModeKeys::ORB_RUSH) {}
+
+    Pickup BotPickup() const override { return Pickup::Orb; }
+    bool IsOpponentWinning(int team, int orbDifferences, float /*conditionValue*/) const override {
+        return !ZadozEzar::OrbTracker::IsTeamWinning(team, orbDifferences);
+    }
+};
+const OrbRushRules rules;
+
+}  // namespace
 
 void OrbRushGameManager::OnCreate() {
     BecomeInstanceOrDestroy(this);

@@ -3,6 +3,7 @@
 #include "analytics/game/player_session_record.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/match/mode_rules.h"
 #include "arena/modes/payload/escort_manager.h"
 #include "arena/modes/payload/payload_manager.h"
 #include "arena/spawning/game_characters_spawner.h"
@@ -18,6 +19,24 @@
 #include "foundation/online_match.h"
 #include "meta/results/game_end_hook_respond.h"
 #include "services/storage/stored_settings.h"
+
+namespace {
+
+/// A weekend event. An attacker worries with `conditionValue` seconds left, a defender once the
+/// cart has covered that share of the track.
+class PayloadRules : public ModeRules {
+public:
+    PayloadRules() : ModeRules(GameModeKeys::PAYLOAD) {}
+
+    bool IsOpponentWinning(int team, int /*orbDifferences*/, float conditionValue) const override {
+        return EscortManager::IsOpponentWinning(team == PayloadManager::AttackerTeam,
+                                                conditionValue);
+    }
+    bool IsWeekendEvent() const override { return true; }
+};
+const PayloadRules rules;
+
+}  // namespace
 
 /// Holds sudden death back until the cart is on its last stretch.
 class GameStateManager_Payload : public GameStateManager {

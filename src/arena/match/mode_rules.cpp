@@ -1,0 +1,26 @@
+#include "arena/match/mode_rules.h"
+
+#include <map>
+#include <string>
+
+#include "backend/backend_system.h"
+#include "backend/records/user_game_modes.h"
+
+namespace {
+
+std::map<std::string, const ModeRules*, std::less<>>& Registry() {
+    static std::map<std::string, const ModeRules*, std::less<>> rules;
+    return rules;
+}
+
+}  // namespace
+
+ModeRules::ModeRules(std::string_view key) {
+    Registry().emplace(key, this);
+}
+
+const ModeRules& ModeRules::Selected() {
+    static const ModeRules plain;
+    const auto found = Registry().find(BackendSystem::UserGameModes().selected);
+    return found == Registry().end() ? plain : *found->second;
+}
