@@ -7,6 +7,9 @@
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
 #include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl.h"
+#include "engine/render/show_through.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -153,6 +156,36 @@ TEST_F(HudTest, ACrowdGivesWayToThePlayersOwnLabelAndNumbersKeepOffEveryName) {
             }
         }
     }
+}
+
+TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfItsName) {
+    OpenArena();
+    rig->OpenDisplay();
+    const Vec3 spot{-8, 0, 1};
+    Place(player, spot);
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        // Between the player and the camera, which looks north and down.
+        Place(others[i], spot + Vec3(0.7F * float(i) - 1.4F, 0, -1.2F - 0.4F * float(i % 2)));
+    }
+    rig->Wait(0.3);
+    const Vec3 body = Camera::Main()->WorldToScreen(player->model->Position() + Vec3(0, 0.9F, 0));
+    const auto colourAtBody = [&] {
+        rig->GetEngine().Draw();
+        const Picture picture = gl::ReadPixels(Screen::Size());
+        return Vec3(glm::ivec3(picture.At(FloorToInt(body.x), FloorToInt(body.y))));
+    };
+    const Vec3 shown = colourAtBody();
+    const Ref<ShowThrough> through = player->GetEntity()->Get<ShowThrough>();
+    ASSERT_TRUE(through);
+    through->SetEnabled(false);
+    const Vec3 hidden = colourAtBody();
+    const Color own = NameOf(player)->color;
+    const Vec3 green = Vec3(own.r, own.g, own.b) * 255.0F;
+    EXPECT_LT(Distance(shown, green) + 40, Distance(hidden, green))
+        << "hidden " << hidden.x << " " << hidden.y << " " << hidden.z << ", shown " << shown.x
+        << " " << shown.y << " " << shown.z;
 }
 
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {

@@ -5,11 +5,13 @@
 #include "arena/hud/nickname.h"
 #include "arena/hud/orb_count_hud.h"
 #include "arena/hud/stun_bar_hud.h"
+#include "arena/spawning/ground_indicator.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
 #include "engine/render/display.h"
+#include "engine/render/show_through.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -56,6 +58,8 @@ constexpr int kNumberSteps = 8;
 constexpr int kRemeasureFrames = 30;
 /// A label faded below this by a bush is not there for anyone to make way for.
 constexpr float kUnseen = 0.05F;
+/// How strongly the player's own character shows through what stands in front of it.
+constexpr float kShownThroughAlpha = 0.8F;
 
 bool Overlaps(const Area& a, const Area& b) {
     const Area both = a.Intersection(b.Grown(-kTouch));
@@ -153,6 +157,23 @@ void WorldLabels::Place() {
     PlaceNumbers(labels, taken);
 }
 
+/// The player's own character, and its ring, show through whatever stands in front of them, in
+/// the colour of its name.
+void WorldLabels::ShowThroughOthers(const PlayerHandler& character) {
+    const Ref<Entity> entity = character.GetEntity();
+    const Ref<NickNameUI::NicknameTarget> nickname = character.NicknameTarget();
+    const Ref<::Label> name =
+        nickname->target ? nickname->target->GetInChildren<::Label>() : nullptr;
+    if (!character.model || !name || entity->Get<ShowThrough>()) {
+        return;
+    }
+    const Ref<ShowThrough> shown = entity->Add<ShowThrough>();
+    shown->model = character.model;
+    const Ref<GroundIndicator> ring = character.GroundIndicator();
+    shown->ground = ring ? ring->meshRender->GetEntity() : nullptr;
+    shown->color = name->color.WithAlpha(kShownThroughAlpha);
+}
+
 WorldLabels::Parts WorldLabels::PartsOf(Ref<StunBarHUD> bar) {
     Parts parts{.canvas = bar->GetEntity()->GetInParent<Canvas>()};
     parts.character =
@@ -230,6 +251,7 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
         if (label.isOwn) {
             own = parts.character;
             parts.nickname->ShowAsOwn();
+            ShowThroughOthers(*parts.character);
         }
         labels.push_back(label);
     }

@@ -59,6 +59,7 @@ private:
         Area Measure(const Affine& toScreen) const;
     };
     static Parts PartsOf(Ref<StunBarHUD> bar);
+    static void ShowThroughOthers(const PlayerHandler& character);
 
     void OnStart() override { StartRoutine(PlaceEachFrame()); }
     void OnDestroy() override;

@@ -90,6 +90,14 @@ public:
     /// In the air, above them.
     FlatBatch air;
     std::vector<SpriteItem> sprites;
+    /// Drawn again where other things hide them: the models as a silhouette of `color`, and the
+    /// marks on the ground over the models that stand on them (see `ShowThrough`).
+    struct SeenThrough {
+        Color color;
+        std::vector<MeshItem> meshes;
+        FlatBatch ground;
+    };
+    std::optional<SeenThrough> seenThrough;
 
 private:
     float floorHeight;

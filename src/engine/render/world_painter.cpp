@@ -17,6 +17,20 @@ constexpr float kTexturePixels = 256;
 constexpr float kSpriteOutlinePixels = 2;
 constexpr int kTrianglesPerFlush = 10000;
 constexpr float kOpaque = 0.995F;
+/// The stencil bit that marks where a model shown through others is in sight, or has been shown.
+constexpr GLuint kShownBit = 0x80;
+
+/// One colour, stronger toward the outline, so that a hidden model still reads as a body.
+constexpr std::string_view kSilhouetteFragment = R"(
+in vec3 facing;
+uniform vec4 shade;
+out vec4 pixel;
+
+void main() {
+    float edge = 1.0 - abs(facing.z) * inversesqrt(dot(facing, facing) + 1e-20);
+    pixel = shade * (0.6 + 0.4 * edge * edge);
+}
+)";
 
 std::string Textured(std::string_view source) {
     return std::string("#define TEXTURED\n").append(source);
@@ -74,6 +88,7 @@ WorldPainter::WorldPainter()
       texturedToon(Textured(Shaders::kToonVertex), Textured(Shaders::kToonFragment)),
       flat(Shaders::kFlatVertex, Shaders::kFlatFragment),
       sprite(Shaders::kFlatVertex, Shaders::kSpriteFragment),
+      silhouette(Shaders::kToonVertex, kSilhouetteFragment),
       flatGeometry(sizeof(FlatBatch::Vertex),
                    {{3, offsetof(FlatBatch::Vertex, position)},
                     {4, offsetof(FlatBatch::Vertex, color), GL_UNSIGNED_BYTE},
@@ -94,7 +109,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     target.Bind();
     Clear(background);
     trianglesAtFlush = gl::FrameCounters().triangles;
-    for (const gl::Shader* shader : {&toon, &texturedToon, &flat, &sprite}) {
+    for (const gl::Shader* shader : {&toon, &texturedToon, &flat, &sprite, &silhouette}) {
         shader->Use();
         shader->Set("worldToClip", list.view.WorldToClip());
         shader->Set("worldToView", glm::mat3_cast(glm::conjugate(list.view.rotation)));
@@ -115,6 +130,9 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     DrawFlat(list.ground, flat);
     DrawSeeThrough(Pass::Ghosts);
     DrawSeeThrough(Pass::SeeThroughScenery);
+    if (list.seenThrough) {
+        DrawShownThrough(*list.seenThrough);
+    }
     DrawFlat(list.air, flat);
     for (size_t i = 0; i < pictures.size(); ++i) {
         DrawSprite(list.sprites[i], pictures[i]);
@@ -148,12 +166,20 @@ const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item, 
 
 void WorldPainter::BuildBatches(const DrawList& list) {
     batches.clear();
-    for (const DrawList::MeshItem& item : list.meshes) {
+    const auto add = [&](const DrawList::MeshItem& item, bool isShownThrough) {
         const Mesh& mesh = MeshFor(item, list.view);
         const Vec3 centre = item.pose * Vec4(mesh.centre, 1);
         const float radius = mesh.radius * LargestScale(item.pose);
         if (radius > 0 && list.Sees(centre, radius)) {
-            AddToBatch(item, mesh, radius);
+            AddToBatch(item, mesh, radius, isShownThrough);
+        }
+    };
+    for (const DrawList::MeshItem& item : list.meshes) {
+        add(item, false);
+    }
+    if (list.seenThrough) {
+        for (const DrawList::MeshItem& item : list.seenThrough->meshes) {
+            add(item, true);
         }
     }
     // Small things first: they stand in front of large ones, whose pixels they then spare.
@@ -167,11 +193,19 @@ void WorldPainter::BuildBatches(const DrawList& list) {
     instances.Upload(all);
 }
 
-void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius) {
+void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius,
+                              bool isShownThrough) {
     const Surface& surface = *item.surface;
     const Pass faded = item.model->grounded ? Pass::SeeThroughScenery : Pass::Ghosts;
-    const Pass pass = item.color.a >= kOpaque ? Pass::Solid : faded;
-    const Surface* special = surface.texture || surface.outlineOnly ? &surface : nullptr;
+    const Pass pass = isShownThrough            ? Pass::ShownThrough
+                      : item.color.a >= kOpaque ? Pass::Solid
+                                                : faded;
+    // A silhouette has one colour, and shapes alone.
+    const Surface* special =
+        !isShownThrough && (surface.texture || surface.outlineOnly) ? &surface : nullptr;
+    if (isShownThrough && surface.outlineOnly) {
+        return;
+    }
     auto batch = std::ranges::find_if(batches, [&](const Batch& it) {
         return it.mesh == &mesh && it.pass == pass && it.special == special;
     });
@@ -223,6 +257,46 @@ void WorldPainter::DrawSeeThrough(Pass pass) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     DrawPass(pass);
+}
+
+/// Where the model is in sight it needs no silhouette: that is marked first. Elsewhere, where
+/// something stands in front of it, its silhouette shows, each pixel once; and its marks on the
+/// ground show over whatever stands on them, but not over the model or its silhouette.
+void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kShownBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, kShownBit, kShownBit);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    silhouette.Use();
+    DrawSilhouettes(true);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    glDepthFunc(GL_GREATER);
+    glStencilFunc(GL_NOTEQUAL, kShownBit, kShownBit);
+    silhouette.Use();
+    const float alpha = seen.color.a;
+    silhouette.Set("shade", Vec4(Channels(seen.color) * alpha, alpha));
+    DrawSilhouettes(false);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    DrawFlat(seen.ground, flat);
+
+    glDepthFunc(GL_LEQUAL);
+    glStencilMask(~0U);
+    glDisable(GL_STENCIL_TEST);
+}
+
+/// Its ink too where the model is marked as in sight, since that hides the model's other parts.
+void WorldPainter::DrawSilhouettes(bool withInk) {
+    glEnable(GL_CULL_FACE);
+    for (const Batch& batch : batches) {
+        if (batch.pass == Pass::ShownThrough) {
+            const Mesh& mesh = *batch.mesh;
+            mesh.geometry.Draw(0, withInk ? mesh.indexCount : mesh.firstInkIndex, instances,
+                               batch.firstCopy, static_cast<int>(batch.copies.size()));
+            ShareOutWork();
+        }
+    }
 }
 
 void WorldPainter::DrawBatch(const Batch& batch) {

@@ -27,8 +27,9 @@ private:
         Vec3 centre;
         float radius;
     };
-    /// Scenery fades over the characters that hide in it, so it comes last.
-    enum class Pass { Solid, Ghosts, SeeThroughScenery };
+    /// Scenery fades over the characters that hide in it, so it comes last. Last of all, what is
+    /// shown through whatever hides it.
+    enum class Pass { Solid, Ghosts, SeeThroughScenery, ShownThrough };
     struct Instance {
         std::array<Vec4, 3> poseRows;
         Vec4 tint;
@@ -49,10 +50,13 @@ private:
     WorldPainter();
     const Mesh& MeshFor(const DrawList::MeshItem& item, const View& view);
     void BuildBatches(const DrawList& list);
-    void AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius);
+    void AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, float radius,
+                    bool isShownThrough);
     void DrawPass(Pass pass);
     void ShareOutWork();
     void DrawSeeThrough(Pass pass);
+    void DrawShownThrough(const DrawList::SeenThrough& seen);
+    void DrawSilhouettes(bool withInk);
     void DrawBatch(const Batch& batch);
     void DrawFlat(const FlatBatch& batch, const gl::Shader& shader);
     void DrawShadows(const FlatBatch& shadows);
@@ -62,6 +66,7 @@ private:
     gl::Shader texturedToon;
     gl::Shader flat;
     gl::Shader sprite;
+    gl::Shader silhouette;
     gl::Geometry flatGeometry;
     gl::Instances instances;
     /// By model, part, level of detail and the direction it is seen in.

@@ -7,6 +7,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/show_through.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -157,6 +158,34 @@ Trail: {position: [6, 0, 0], ParticleSystem: {loop: true, emitters: [{perUnit: 2
     EXPECT_EQ(count("Stream"), 10);
     EXPECT_EQ(count("Trail"), 6) << "a teleport leaves no trail";
     EXPECT_EQ(Random::Next(), untouched);
+}
+
+TEST_F(RendererTest, AModelShownThroughShowsWhereItIsHiddenAndItsRingOverOthers) {
+    Stage(R"(
+Own:
+  position: [0, 0, 3]
+  ShowThrough: {model: Body, ground: Ring, color: '#00ff00'}
+  children:
+    Body: {MeshRenderer: {model: test/ball}}
+    Ring: {GroundShape: {size: 6, fill: '#00000000', border: '#00ff00', borderWidth: 0.4}}
+Standing On The Ring: {position: [2.8, 0, 3], MeshRenderer: {model: test/ball}}
+Wall:
+  position: [-30, 0, -1]
+  MeshRenderer: {model: {shapes: [{box: [6, 8, 0.5], color: '#ffffff', finish: Flat}]}}
+)");
+    const glm::ivec3 green{0, 255, 0};
+    EXPECT_THAT(ColorAt({0, 0, 3}), Is(kRed)) << "in sight, as it is";
+    EXPECT_THAT(ColorAt({2.8F, 0, 3}), Is(green)) << "the ring over the one standing on it";
+    EXPECT_THAT(ColorAt({-2.8F, 0, 3}), Is(green)) << "and where nothing stands on it";
+
+    Named("Wall")->SetPosition({0, 0, -1});
+    const glm::ivec3 behind = ColorAt({0, 0, 3});
+    EXPECT_EQ(behind.g, 255) << "behind the wall, a silhouette";
+    EXPECT_LT(behind.r, 160);
+    EXPECT_GT(behind.r, 60) << "through which the wall shows";
+
+    Named("Own")->Get<ShowThrough>()->SetEnabled(false);
+    EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(255))) << "unless it is switched off";
 }
 
 TEST_F(RendererTest, HidingAnEffectDoesNotReplayItButReactivatingDoes) {
