@@ -1,5 +1,6 @@
 #include "arena/hud/kill_feed.h"
 #include "arena/hud/nickname.h"
+#include "arena/hud/orb_count_hud.h"
 #include "arena/hud/overlays.h"
 #include "arena/hud/powerup_huds.h"
 #include "arena/hud/stun_bar_hud.h"
@@ -10,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/render/show_through.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -156,6 +158,51 @@ TEST_F(HudTest, ACrowdGivesWayToThePlayersOwnLabelAndNumbersKeepOffEveryName) {
             }
         }
     }
+}
+
+TEST_F(HudTest, CandyCountsAndTheirPopupsKeepOffEveryNameAndBar) {
+    OpenArena();
+    rig->OpenDisplay();
+    const std::vector<Ref<PlayerHandler>> others = GatherACrowd();
+    rig->Wait(0.5);
+    // Counts that show, each with a popup rising from it.
+    GiveOrbs(player, 3);
+    for (const Ref<PlayerHandler>& other : others) {
+        GiveOrbs(other, 2);
+    }
+    const Ref<Entity> popups = FindTagged("CanvasAnimated");
+    const auto labelAreas = [&](Ref<PlayerHandler> character) {
+        const Ref<Canvas> canvas = BarOf(character)->GetEntity()->GetInParent<Canvas>();
+        if (canvas->Alpha() < 0.5F) {
+            return std::vector<Area>{};
+        }
+        return std::vector<Area>{Ui::TextArea(*NameOf(character)).value(),
+                                 Ui::ScreenArea(BarOf(character)->GetEntity()).value()};
+    };
+    int popupsSeen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        rig->Step();
+        const Area ownCount =
+            Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity()).value();
+        std::vector<Area> names = labelAreas(player);
+        for (const Ref<PlayerHandler>& other : others) {
+            for (const Area& area : labelAreas(other)) {
+                EXPECT_FALSE(Overlap(area, ownCount))
+                    << NameOf(other)->Text() << ", frame " << frame;
+                names.push_back(area);
+            }
+        }
+        for (const Ref<Label>& label : Ui::VisibleLabels()) {
+            if (label->GetEntity()->IsUnder(popups)) {
+                ++popupsSeen;
+                const Area ink = Ui::TextArea(*label).value();
+                EXPECT_TRUE(
+                    std::ranges::none_of(names, [&](const Area& it) { return Overlap(it, ink); }))
+                    << label->Text() << ", frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(popupsSeen, 0);
 }
 
 TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfItsName) {

@@ -7,6 +7,7 @@
 #include "characters/player_handler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
@@ -55,8 +56,16 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     const int ownLayer = LayerOf(canvases, ownCanvas.Get());
     const std::vector<Ref<Entity>>& ownNumbers = ownBar->FloatingTexts();
     std::vector<Shape> shapes;
+    // The popups that rise over the characters, on a canvas of the screen over all of the world's.
+    const Ref<Entity> popups = FindTagged("CanvasAnimated");
     for (const Ref<Label>& label : Ui::VisibleLabels()) {
         const Ref<Canvas> canvas = label->GetEntity()->GetInParent<Canvas>();
+        if (popups && label->GetEntity()->IsUnder(popups)) {
+            if (const std::optional<Area> area = Ui::TextArea(*label)) {
+                shapes.push_back({*area, int(canvases.size())});
+            }
+            continue;
+        }
         if (!canvas || canvas->space != Canvas::Space::World || label == name) {
             continue;
         }

@@ -6,7 +6,8 @@
 class PlayerHandler;
 
 /// Watches, frame by frame, whether anything drawn over the player's own name or health bar hides
-/// part of it, and how crowded the screen around them is.
+/// part of it (another's label, a number, a candy popup), and how crowded the screen around them
+/// is.
 class LabelWatch {
 public:
     /// Call once after each frame of play; true when the crowd around the player is the largest

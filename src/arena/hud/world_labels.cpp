@@ -8,6 +8,7 @@
 #include "arena/spawning/ground_indicator.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
+#include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
 #include "engine/render/display.h"
@@ -56,6 +57,8 @@ constexpr int kNumberSteps = 8;
 /// A label's parts are measured again this often, in frames, and whenever its name changes or its
 /// candy count shows or hides.
 constexpr int kRemeasureFrames = 30;
+/// A label at least this opaque shows at full strength: numbers keep off it above all.
+constexpr float kStrong = 0.5F;
 /// A label faded below this by a bush is not there for anyone to make way for.
 constexpr float kUnseen = 0.05F;
 /// How strongly the player's own character shows through what stands in front of it.
@@ -148,13 +151,21 @@ void WorldLabels::Place() {
     std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
     std::vector<Label> labels = Gather();
     std::vector<Area> taken;
+    // Where they show while they ease to where they are put, at full strength; numbers keep off
+    // those above all.
+    std::vector<Area> strong;
     int order = int(labels.size());
     for (Label& label : labels) {
-        PlaceLabel(label, taken);
+        const Area shown = PlaceLabel(label, taken);
+        if (label.canvas->Alpha() >= kStrong) {
+            strong.push_back(shown);
+        }
         // The first placed is drawn over the rest.
         label.canvas->order = order--;
     }
-    PlaceNumbers(labels, taken);
+    std::vector<Area> all = taken;
+    all.insert(all.end(), strong.begin(), strong.end());
+    PlaceNumbers(labels, std::move(all), std::move(strong));
 }
 
 /// The player's own character, and its ring, show through whatever stands in front of them, in
@@ -181,9 +192,13 @@ WorldLabels::Parts WorldLabels::PartsOf(Ref<StunBarHUD> bar) {
     if (parts.character && parts.character->NicknameTarget()) {
         parts.nickname = parts.character->NicknameTarget();
     }
-    parts.candy = parts.canvas ? parts.canvas->GetEntity()->GetInChildren<OrbCountHUD>() : nullptr;
-    parts.charges =
-        parts.canvas ? parts.canvas->GetEntity()->GetInChildren<SkillBarHud>() : nullptr;
+    // Either may be hidden for now, as a count of no candy is.
+    parts.candy = parts.canvas
+                      ? parts.canvas->GetEntity()->GetInChildren<OrbCountHUD>(Inactive::Include)
+                      : nullptr;
+    parts.charges = parts.canvas
+                        ? parts.canvas->GetEntity()->GetInChildren<SkillBarHud>(Inactive::Include)
+                        : nullptr;
     return parts;
 }
 
@@ -264,7 +279,7 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
     return labels;
 }
 
-void WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
+Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     const float pixels = Canvas::ScaleFactor();
     const auto areaAt = [&](int index, float scale) {
         const Vec2 shift{0, ChoiceAt(index).rise * pixels};
@@ -299,58 +314,99 @@ void WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
         }
         choice = ChoiceAt(placed.choice);
     }
-    taken.push_back(areaAt(placed.choice, choice.scale));
-
     const float rate = std::min(1.0F, Time::UnscaledDelta() * kFollowRate);
     placed.shift = glm::mix(placed.shift, Vec2(0, choice.rise), rate);
     placed.scale = Approach(placed.scale, choice.scale, rate);
     placed.alpha = Approach(placed.alpha, choice.alpha, rate);
+    // A label eases to its place, but never across one already placed: there it jumps.
+    const auto shownArea = [&] {
+        return Area{
+            label.point + (label.block.min - label.point) * placed.scale + placed.shift * pixels,
+            label.point + (label.block.max - label.point) * placed.scale + placed.shift * pixels};
+    };
+    if (OverlapsAny(shownArea(), taken)) {
+        placed.shift = Vec2(0, choice.rise);
+        placed.scale = choice.scale;
+        placed.alpha = choice.alpha;
+    }
+    taken.push_back(areaAt(placed.choice, choice.scale));
     label.canvas->SetScreenPlacement(placed.shift, placed.scale, placed.alpha);
+    return shownArea();
 }
 
-void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, const std::vector<Area>& taken) {
-    std::vector<Area> avoided = taken;
+void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Area> avoided,
+                               std::vector<Area> strong) {
     std::unordered_map<ObjectId, Floating> kept;
+    const auto place = [&](const Ref<Entity>& number, float unitPixels, bool isPopup) {
+        const auto seen = floating.find(number.Id());
+        Floating it = seen != floating.end() ? seen->second : Floating::Of(number);
+        if (!it.rect) {
+            return;
+        }
+        // Its text stays the same while it floats: only where it stands is asked each frame.
+        const std::optional<Area> box = Ui::ScreenArea(it.text->GetEntity());
+        if (!box || !it.text->GetEntity()->IsActive()) {
+            if (isPopup) {
+                // Each popup starts where its count is, and is measured anew for its text.
+                it.rect->SetAnchoredPosition(it.start);
+            } else {
+                kept[number.Id()] = it;
+            }
+            return;
+        }
+        // A popup grows past its size as it comes: its ink is measured as it stands.
+        const Area ink =
+            isPopup ? Ui::TextArea(*it.text).value_or(*box)
+                    : Area::Around(box->Center(), it.textUnits * box->Size() / it.boxUnits);
+        // The ink as it would stand at a given step aside, in pixels from where it is now.
+        const Vec2 now = it.shift * unitPixels;
+        const auto inkAt = [&](Vec2 aside) {
+            return Area{ink.min - now + aside, ink.max - now + aside};
+        };
+        const auto freeOf = [&](const std::vector<Area>& areas) -> std::optional<Vec2> {
+            if (!OverlapsAny(inkAt(now), areas)) {
+                return now;
+            }
+            for (int step = 1; step <= kNumberSteps; ++step) {
+                const float reach = float(step) * kNumberStep;
+                const Vec2 tries[] = {{reach, 0},      {0, -reach},    {-reach, 0},
+                                      {reach, -reach}, {0, reach},     {-reach, -reach},
+                                      {reach, reach},  {-reach, reach}};
+                const auto found = std::ranges::find_if(
+                    tries, [&](Vec2 aside) { return !OverlapsAny(inkAt(aside), areas); });
+                if (found != std::end(tries)) {
+                    return *found;
+                }
+            }
+            return std::nullopt;
+        };
+        // Where nothing is free, it keeps at least off what shows at full strength.
+        std::optional<Vec2> found = freeOf(avoided);
+        const Vec2 best = found ? *found : freeOf(strong).value_or(now);
+        if (best != now) {
+            it.shift = best / unitPixels;
+            it.rect->SetAnchoredPosition(it.start + it.shift);
+        }
+        avoided.push_back(inkAt(best));
+        strong.push_back(inkAt(best));
+        kept[number.Id()] = it;
+    };
     for (const Label& label : labels) {
         const float unitPixels = Canvas::ScaleFactor() * label.canvas->GetEntity()->LocalScale().x *
                                  placements[label.bar.Id()].scale;
         for (const Ref<Entity>& number : label.bar->FloatingTexts()) {
-            const auto seen = floating.find(number.Id());
-            Floating it = seen != floating.end() ? seen->second : Floating::Of(number);
-            if (!it.rect) {
-                continue;
-            }
-            // Its text stays the same while it floats: only where it stands is asked each frame.
-            const std::optional<Area> box = Ui::ScreenArea(it.text->GetEntity());
-            if (!box || !it.text->GetEntity()->IsActive()) {
-                kept[number.Id()] = it;
-                continue;
-            }
-            const Area ink = Area::Around(box->Center(), it.textUnits * box->Size() / it.boxUnits);
-            // The ink as it would stand at a given step aside, in pixels from where it is now.
-            const Vec2 now = it.shift * unitPixels;
-            const auto inkAt = [&](Vec2 aside) {
-                return Area{ink.min - now + aside, ink.max - now + aside};
-            };
-            Vec2 best = now;
-            if (OverlapsAny(inkAt(best), avoided)) {
-                for (int step = 1; step <= kNumberSteps; ++step) {
-                    const float reach = float(step) * kNumberStep;
-                    const Vec2 tries[] = {{reach, 0}, {0, -reach}, {-reach, 0}, {reach, -reach}};
-                    const auto found = std::ranges::find_if(
-                        tries, [&](Vec2 aside) { return !OverlapsAny(inkAt(aside), avoided); });
-                    if (found != std::end(tries)) {
-                        best = *found;
-                        break;
-                    }
-                }
-            }
-            if (best != now) {
-                it.shift = best / unitPixels;
-                it.rect->SetAnchoredPosition(it.start + it.shift);
-            }
-            avoided.push_back(inkAt(best));
-            kept[number.Id()] = it;
+            place(number, unitPixels, false);
+        }
+    }
+    // The candy popups rise on a canvas of the screen, over every label.
+    for (const Label& label : labels) {
+        const Ref<OrbCountHUD>& candy = labelParts[label.bar.Id()].candy;
+        const Ref<Entity> popup =
+            candy && candy->addRemoveGemAnim ? candy->addRemoveGemAnim->GetEntity() : nullptr;
+        const Ref<Canvas> canvas = popup ? popup->GetInParent<Canvas>() : nullptr;
+        const std::optional<Affine> toScreen = canvas ? canvas->ToScreen() : std::nullopt;
+        if (toScreen && canvas->space == Canvas::Space::Screen) {
+            place(popup, Length(toScreen->x), true);
         }
     }
     floating = std::move(kept);

@@ -66,8 +66,10 @@ private:
     Routine PlaceEachFrame();
     void Place();
     std::vector<Label> Gather();
-    void PlaceLabel(Label& label, std::vector<Area>& taken);
-    void PlaceNumbers(const std::vector<Label>& labels, const std::vector<Area>& taken);
+    /// Gives where the label shows this frame.
+    Area PlaceLabel(Label& label, std::vector<Area>& taken);
+    void PlaceNumbers(const std::vector<Label>& labels, std::vector<Area> avoided,
+                      std::vector<Area> strong);
 
     std::unordered_map<ObjectId, Placement> placements;
     std::unordered_map<ObjectId, Parts> labelParts;
