@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "foundation/data/character_list.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/string_extensions.h"
 #include "realtime/match/cheats.h"
@@ -24,6 +25,20 @@ Ref<Entity> AiTemplate::GetEntity(int index) const {
 
 const std::string& AiTemplate::GetSkinName(int index) const {
     return skinNames.at(static_cast<std::size_t>(index));
+}
+
+void AIManager::OnCreate() {
+    instance = this;
+    if (!aiTemplates.empty() || !bots) {
+        return;
+    }
+    for (const CharacterList::Character& bot : bots->PlayerCharacters) {
+        if (aiTemplates.empty() || aiTemplates.back().key != bot.characterKey) {
+            aiTemplates.push_back({.key = bot.characterKey});
+        }
+        aiTemplates.back().entities.push_back(bot.CharacterTemplate);
+        aiTemplates.back().skinNames.push_back(bot.characterName);
+    }
 }
 
 void AIManager::Validate() const {

@@ -7,6 +7,7 @@
 #include "foundation/objects/scene_singleton.h"
 
 class AISettings;
+class CharacterList;
 
 /// One difficulty tier.
 struct AIRankSettings {
@@ -35,7 +36,10 @@ public:
     /// Easiest first; the last is for everybody beyond the others.
     std::vector<AIRankSettings> aiRankingSettings;
     std::vector<AiTemplate> aiTemplates;
-    FIELDS(aiRankingSettings, aiTemplates)
+    /// Where no `aiTemplates` are written, each character of these gets one, with its bots in
+    /// their order.
+    OptionalRef<CharacterList> bots;
+    FIELDS(aiRankingSettings, aiTemplates, bots)
 
     /// Bot i of a side gets entry i of that side's list, wrapping round. Without a tier table this
     /// logs and gives empty settings, with which a bot stands still.
@@ -54,7 +58,7 @@ public:
     void Validate() const override;
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     const AIRankSettings& TierFor(float gamesPlayed) const;
     static const AiTemplate& RequireTemplate(std::string_view key);
 };

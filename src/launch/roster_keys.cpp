@@ -7,6 +7,7 @@
 
 #include "engine/content/content.h"
 #include "engine/core/format.h"
+#include "foundation/data/character_list.h"
 
 namespace {
 
@@ -20,32 +21,29 @@ enum class Keys {
 };
 
 /// `pattern` walks from the top of the file: a name is a member, `*` each item of a list or each
-/// member of a map (whose name is then the key).
+/// member of a map (whose name is then the key). An `optional` table follows from the skins where
+/// it is left out, so it is held against them only where it is written.
 struct Table {
     std::string_view path;
     std::string_view pattern;
     Keys keys;
+    bool optional = false;
 };
 
 constexpr Table kTables[] = {
     {"server/tables/characters", "data/characters/*/key", Keys::Characters},
     {"server/tables/skins", "data/skins/*/key", Keys::OtherSkins},
-    {"characters/playable", "PlayerCharacters/*/characterName", Keys::Skins},
-    {"ai/manager", "AIManager/aiTemplates/*/key", Keys::Characters},
+    {"characters/playable", "PlayerCharacters/*/characterName", Keys::Skins, true},
+    {"ai/manager", "AIManager/aiTemplates/*/key", Keys::Characters, true},
 };
 
 /// Files named after each character or skin, in snake case. The folders of the characters hold
-/// others too, such as a follower's. Portraits and voices follow from these (`CharacterArt`).
+/// others too, such as a follower's. Portraits and voices follow from these (`CharacterArt`), and
+/// a skin is played by its character's roster file (`CharacterList`).
 constexpr std::pair<std::string_view, Keys> kFiles[] = {
-    {"characters/roster/{0}", Keys::Characters},
-    {"characters/bot/{0}", Keys::Characters},
-    {"characters/data/{0}", Keys::Characters},
-    {"characters/stats/{0}", Keys::Characters},
-    {"characters/player/{0}", Keys::Skins},
-    {"models/characters/{0}", Keys::Skins},
-    {"resources/posable_characters/{0}", Keys::Skins},
-    {"sounds/voices/{0}", Keys::Characters},
-    {"sounds/voices/{0}_sigh", Keys::Characters},
+    {"characters/roster/{0}", Keys::Characters}, {"characters/data/{0}", Keys::Characters},
+    {"characters/stats/{0}", Keys::Characters},  {"models/characters/{0}", Keys::Skins},
+    {"sounds/voices/{0}", Keys::Characters},     {"sounds/voices/{0}_sigh", Keys::Characters},
 };
 
 struct Key {
@@ -98,6 +96,24 @@ Node Collection(const Node& file, std::string_view pattern) {
     return node;
 }
 
+/// Whether the list or map that holds the keys is there.
+bool IsWritten(const Node& file, std::string_view pattern) {
+    Node node = file;
+    for (size_t start = 0; start < pattern.size();) {
+        const size_t slash = std::min(pattern.find('/', start), pattern.size());
+        const std::string_view step = pattern.substr(start, slash - start);
+        if (step == "*") {
+            return true;
+        }
+        if (!node[step]) {
+            return false;
+        }
+        node = node[step];
+        start = slash + 1;
+    }
+    return true;
+}
+
 class Checker {
 public:
     std::vector<std::string> Run() {
@@ -109,6 +125,7 @@ public:
         for (const auto& [pattern, keys] : kFiles) {
             CheckFiles(pattern, keys);
         }
+        CheckTemplates();
         Attempt([&] { CheckAbilities(); });
         Attempt([&] { CheckBots(); });
         Attempt([&] { CheckServerSkins(); });
@@ -190,6 +207,9 @@ private:
 
     void CheckTable(const Table& table) {
         const Node& file = Content::File(table.path);
+        if (table.optional && !IsWritten(file, table.pattern)) {
+            return;
+        }
         std::vector<Key> found;
         Walk(file, table.pattern, found);
         const std::set<std::string> expected = Expected(table.keys);
@@ -215,6 +235,20 @@ private:
                 const Node& where = keys == Keys::Characters ? characters.at(key) : Node();
                 Note(where ? where : Content::File("settings/skins"),
                      Format("'{0}' has no {1}", key, path));
+            }
+        }
+    }
+
+    /// Every skin is played, by a person or a bot, from its character's roster file, which a
+    /// match builds only when it first spawns it.
+    void CheckTemplates() {
+        for (const auto& [skin, owner] : skinOwners) {
+            if (!characters.contains(owner) ||
+                !Content::Exists("characters/roster/" + SnakeCase(owner))) {
+                continue;
+            }
+            for (const std::string_view form : {"player", "bot"}) {
+                Attempt([&] { CharacterList::TemplateOf(owner, skin, form).Get(); });
             }
         }
     }

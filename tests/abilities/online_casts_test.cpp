@@ -91,7 +91,7 @@ TEST_F(OnlineCasts, EachIsOneRequestAndOnlyTheServerMovesOrEndsIt) {
 
 TEST_F(OnlineCasts, AnotherPlayersCastStartsWithItsEchoAndAnUnknownKindIsIgnored) {
     AbilityHandler& handler =
-        *Spawn(Content::Template("characters/player/tumbo"), false)->AbilityHandler();
+        *Spawn(Content::Template("characters/roster/tumbo"), false)->AbilityHandler();
     handler.CurrCastingAbilityType = Ability::TESLA_COIL;
     handler.StartAbilityEffect(kRight);
     EXPECT_FALSE(handler.IsCasting);
@@ -121,7 +121,7 @@ TEST_P(EchoedCasts, StartWhereTheyWereNotCastAndCostOneChargeEitherWay) {
     MultiplayerController& match = *MultiplayerController::Instance();
     match.CurNetPlayer->NetID = 1;
     match.HostId = echo.isHost ? 1 : 2;
-    const Ref<PlayerHandler> character = Spawn(Content::Template("characters/player/tumbo"), false);
+    const Ref<PlayerHandler> character = Spawn(Content::Template("characters/roster/tumbo"), false);
     character->networkController->netPlayer->IsBot = echo.isBot;
     AbilityHandler& handler = *character->AbilityHandler();
     const Abilities& ability = *handler.abilities.at(0);

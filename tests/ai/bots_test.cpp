@@ -363,7 +363,7 @@ Manager:
       - {gamesPlayed: 15, playerAISettings: [ai/orb_rush/normal],
          enemyAISettings: [ai/orb_rush/normal]}
       - {playerAISettings: [ai/orb_rush/hard], enemyAISettings: [ai/orb_rush/hard]}
-    aiTemplates: [{key: Spider, entities: [characters/bot/spider], skinNames: [Spider]}]
+    bots: {asset: CharacterList, skins: settings/skins, form: bot}
 )");
     const auto tier = [](float games, int index) {
         return AIManager::GetAISettingsWithMMR(games, index, false)->assetName;
@@ -374,6 +374,10 @@ Manager:
     EXPECT_EQ(tier(1000, 0), "hard");
     EXPECT_TRUE(AIManager::GetAiTemplateEntity(" spi der", 0));
     EXPECT_THROW(AIManager::GetAiTemplateEntity("Nobody", 0), std::invalid_argument);
+    // Bots wear a character's own look, and the skins that say so, in the order of the skins.
+    EXPECT_EQ(AIManager::GetAiTemplateSkinName("Tumbo", 0), "Tumbo");
+    EXPECT_EQ(AIManager::GetAiTemplateSkinName("Tumbo", 1), "Pharaoh Tumbo");
+    EXPECT_ANY_THROW(AIManager::GetAiTemplateEntity("Pip", 1));
 }
 
 }  // namespace

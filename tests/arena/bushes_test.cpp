@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/tween.h"
 #include "foundation/data/brush_data.h"
+#include "foundation/data/character_list.h"
 #include "support/arena_test.h"
 
 namespace {
@@ -110,7 +111,8 @@ TEST_F(BushesTest, AnOverrideEndsAtWhatTheBushesCallForThen) {
 }
 
 TEST_F(BushesTest, ACharacterThatComesAndGoesDisturbsNobodyElse) {
-    const Ref<Entity> helper = Instantiate(Content::Template("characters/bot/spider"));
+    const Ref<Entity> helper =
+        Instantiate(CharacterList::TemplateOf("Spider", "Spider", "bot").Get());
     EXPECT_EQ(BrushInteractable::ClientTeam, 1);
     Place(player, {0, 0, 0});
     helper->Destroy();

@@ -86,6 +86,11 @@ TEST_F(SpawningTest, NobodyCastsFromASpawnPad) {
 
 TEST_F(SpawningTest, TheGeneralSpawnerRefillsItsPoolAndHoldsEverybodyUntilPlayStarts) {
     LogIn(Launch({.firstScene = ""}));
+    // Two bots only, so that the pool must be refilled.
+    for (const std::string character : {"tumbo", "spider"}) {
+        Content::AddFile("two_bots/" + character, "name: Bot\ntemplate: characters/roster/" +
+                                                      character + "\nwith: {form: bot}\n");
+    }
     Content::AddFile("free_for_all", R"(
 scene: Free For All
 extends: match/spawner
@@ -94,8 +99,8 @@ set:
   Bots:
     AIManager:
       aiTemplates:
-        - {key: Tumbo, entities: [characters/bot/tumbo], skinNames: [Tumbo]}
-        - {key: Spider, entities: [characters/bot/spider], skinNames: [Spider]}
+        - {key: Tumbo, entities: [two_bots/tumbo], skinNames: [Tumbo]}
+        - {key: Spider, entities: [two_bots/spider], skinNames: [Spider]}
 )");
     rig->OpenScene("Free For All");
     rig->Wait(3.5);

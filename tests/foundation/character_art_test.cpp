@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/ability_handler.h"
 #include "characters/stats/base_stats.h"
+#include "engine/scene/entity.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/character_entries.h"
+#include "foundation/data/character_list.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/values/character_skins.h"
 #include "support/engine_test.h"
@@ -47,6 +50,67 @@ entries:
     const auto skins = Content::Load<CharacterSkinCollectionValues>("settings/skins");
     EXPECT_EQ(skins->Get("Pip").skins.at(1).portrait->assetName,
               "portrait models/characters/astro_pip");
+}
+
+TEST_F(CharacterArtTest, ACharactersKeyNamesItsProfilePicture) {
+    const Ref<Sprite> picture = Sprite::Find("Pip");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->assetName, "Pip");  // as a profile stores it
+    EXPECT_EQ(picture.Id(), Sprite::Find("Pip").Id());
+    // A skin, or anything else without a roster file, names no picture.
+    for (const char* name : {"Astro Pip", "Spike", "../pip"}) {
+        EXPECT_FALSE(Sprite::Find(name)) << name;
+    }
+
+    Content::AddFile("test/pictures", R"(asset: ProfilePictures
+roster: test/roster
+)");
+    Content::AddFile("test/roster", R"(asset: CharacterEntries
+entries:
+  - {name: Pip, super: abilities/flavours/epic_dash, background: icons/cards/common}
+  - {name: Tumbo, super: abilities/flavours/epic_dash, background: icons/cards/common}
+)");
+    const auto pictures = Content::Load<SpriteArray>("test/pictures");
+    ASSERT_EQ(pictures->sprites.size(), 2U);
+    EXPECT_EQ(pictures->sprites[0]->assetName, "Pip");
+    EXPECT_EQ(pictures->sprites[1]->assetName, "Tumbo");
+}
+
+TEST_F(CharacterArtTest, EverySkinIsPlayedByItsCharactersRosterFile) {
+    Content::AddFile("test/skins", R"(asset: CharacterSkinCollectionValues
+value:
+  characterSkins:
+    - characterKey: Tumbo
+      skins: [{key: Tumbo}, {key: Pharaoh Tumbo}]
+    - characterKey: Pip
+      skins: [{key: Pip}, {key: Astro Pip, bots: true}]
+)");
+    Content::AddFile("test/players", "asset: CharacterList\nskins: test/skins\n");
+    Content::AddFile("test/bots", "asset: CharacterList\nskins: test/skins\nform: bot\n");
+    const auto names = [](std::string_view path) {
+        std::vector<std::string> found;
+        for (const CharacterList::Character& each :
+             Content::Load<CharacterList>(path)->PlayerCharacters) {
+            found.push_back(each.characterKey + ": " + each.characterName);
+            EXPECT_EQ(each.CharacterTemplate->Get<AbilityHandler>()->CharacterName,
+                      each.characterKey);
+            EXPECT_EQ(each.CharacterTemplate->Get<AbilityHandler>()->isAI, path == "test/bots");
+        }
+        return found;
+    };
+    EXPECT_EQ(names("test/players"),
+              (std::vector<std::string>{"Tumbo: Tumbo", "Tumbo: Pharaoh Tumbo", "Pip: Pip",
+                                        "Pip: Astro Pip"}));
+    EXPECT_EQ(names("test/bots"),
+              (std::vector<std::string>{"Tumbo: Tumbo", "Pip: Pip", "Pip: Astro Pip"}));
+
+    // One template for each skin and form, each made once.
+    const auto made = [](std::string_view skin, std::string_view form) {
+        return CharacterList::TemplateOf("Pip", skin, form).Get().Id();
+    };
+    EXPECT_EQ(made("Astro Pip", "player"), made("Astro Pip", "player"));
+    EXPECT_NE(made("Astro Pip", "player"), made("Pip", "player"));
+    EXPECT_NE(made("Astro Pip", "player"), made("Astro Pip", "bot"));
 }
 
 }  // namespace

@@ -172,16 +172,22 @@ Ref<Asset> LoadAsset(std::string_view path) {
 }
 
 Ref<Entity> Template(std::string_view path) {
-    if (const auto known = templates.find(path); known != templates.end()) {
+    return Template(path, {});
+}
+
+Ref<Entity> Template(std::string_view path, std::string_view with) {
+    const std::string key = with.empty() ? std::string(path) : Format("{0} {1}", path, with);
+    if (const auto known = templates.find(key); known != templates.end()) {
         return known->second;
     }
     // Templates are kept, and so are the assets written in place in them.
     const ContentLibrary::InPlaceAssets keptForGood(owned);
     Builder builder;
-    World::Tree tree = builder.Create(BlueprintReader().ReadTemplate(path));
+    const Node parameters = with.empty() ? Node() : Node::Parse(with, key);
+    World::Tree tree = builder.Create(BlueprintReader().ReadTemplate(path, parameters));
     Entity& root = *tree;
     owned.push_back(std::move(tree));
-    return Remember(templates, path, root, [&] { builder.LoadFields(); });
+    return Remember(templates, key, root, [&] { builder.LoadFields(); });
 }
 
 void FailWrongType(std::string_view path, const std::type_info& wanted) {
@@ -194,17 +200,25 @@ void Keep(std::unique_ptr<Asset> asset) {
 
 }  // namespace Content
 
+TemplateRef::TemplateRef(std::string path, std::string with)
+    : path(std::move(path)), with(std::move(with)) {
+    if (!ContentLibrary::HasTemplate(this->path)) {
+        throw ContentError(Format("There is no template '{0}'", this->path));
+    }
+}
+
 void TemplateRef::Read(const Node& node) {
     if (!ContentLibrary::HasTemplate(node.Text())) {
         node.Fail(Format("there is no template '{0}'", node.Text()));
     }
     path = node.Text();
+    with.clear();
     built = nullptr;
 }
 
 Ref<Entity> TemplateRef::Get() const {
     if (!built && !path.empty()) {
-        built = Content::Template(path);
+        built = Content::Template(path, with);
     }
     return built;
 }

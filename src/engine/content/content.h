@@ -24,6 +24,9 @@ std::vector<std::string> SceneNames(std::string_view folder = {});
 
 Ref<Asset> LoadAsset(std::string_view path);
 Ref<Entity> Template(std::string_view path);
+/// The template with its parameters filled in as a placed one's `with` does: `with` is a map
+/// in the flow style of the files, such as "{skin: astro_pip}". Each is made once.
+Ref<Entity> Template(std::string_view path, std::string_view with);
 /// The `data` of a file that holds plain data.
 const Node& Data(std::string_view path);
 /// A whole file as written, for checks that hold one file against another.
@@ -63,6 +66,11 @@ std::vector<std::string> Check();
 /// when the list is read, so a misspelt one still fails there; `tumbo-rig check` builds them all.
 class TemplateRef {
 public:
+    TemplateRef() = default;
+    /// The template at `path` with its parameters filled in, as `Content::Template` makes it.
+    /// Fails for a path that names no template.
+    TemplateRef(std::string path, std::string with);
+
     void Read(const Node& node);
     const std::string& Path() const { return path; }
 
@@ -74,6 +82,7 @@ public:
 
 private:
     std::string path;
+    std::string with;
     mutable Ref<Entity> built;
 };
 

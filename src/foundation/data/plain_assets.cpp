@@ -7,7 +7,6 @@
 #include "foundation/data/brush_data.h"
 #include "foundation/data/build_number_so.h"
 #include "foundation/data/cannon_data.h"
-#include "foundation/data/character_list.h"
 #include "foundation/data/damage_feedback_data.h"
 #include "foundation/data/game_clock_settings.h"
 #include "foundation/data/game_data_value.h"
@@ -18,7 +17,6 @@ REGISTER(ABTestingData)
 REGISTER(BrushData)
 REGISTER(BuildNumberSO)
 REGISTER(CannonData)
-REGISTER(CharacterList)
 REGISTER(DamageFeedbackData)
 REGISTER(GameClockSettings)
 REGISTER(GameDataValue)

@@ -12,7 +12,9 @@ struct Skin {
     std::string key;
     /// The key's model's portrait when left out.
     OptionalRef<Sprite> portrait;
-    FIELDS(key, portrait)
+    /// Bots wear it too. They always wear a character's own look.
+    bool bots = false;
+    FIELDS(key, portrait, bots)
 };
 
 struct CharacterSkins {

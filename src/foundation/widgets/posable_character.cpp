@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/helpers/layer_mask_extensions.h"
 #include "foundation/widgets/pointer_widgets.h"
 
@@ -18,11 +19,12 @@ namespace {
 /// The name may come from stored data or from another player, so it only ever selects among the
 /// models that there are.
 Ref<Entity> FindModel(const std::string& name) {
-    const std::string folder = Resources::PathOf(PosableCharacter::PATH);
-    const std::string wanted = Resources::PathOf(Format("{0}/{1}", PosableCharacter::PATH, name));
-    for (const std::string& known : Content::List(folder)) {
-        if (known == wanted) {
-            return Content::Template(known);
+    const std::string file = CharacterArt::FileName(name);
+    for (const std::string& known : Content::List("models/characters")) {
+        if (known == "models/characters/" + file) {
+            const std::string& named = Content::File(known).Require("name").Text();
+            return Content::Template("characters/forms/posable",
+                                     "{name: '" + named + "', skin: " + file + "}");
         }
     }
     throw ContentError(Format("There is no posable character '{0}'", name));

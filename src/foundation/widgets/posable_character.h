@@ -8,12 +8,11 @@
 /// Holds the model of a character on a menu screen. Put it below a `ModelView`.
 class PosableCharacter : public Component {
 public:
-    static constexpr std::string_view PATH = "Posable Characters";
-
     /// The model created last.
     Ref<Entity> LoadedInstance;
 
-    /// Shows the character or skin with this key. An unknown key leaves the holder empty.
+    /// Shows the character or skin with this key, by its model in characters/forms/posable. An
+    /// unknown key leaves the holder empty.
     void Change(const std::string& characterName);
     void AnimationTrigger(const std::string& key);
     /// Puts the model's renderers on the first layer of the mask.

@@ -25,7 +25,7 @@ protected:
     }
 
     static Ref<NetworkCharacterController> Spawn(const NetClient& who, Vec3 position = {}) {
-        const auto avatar = Instantiate(Content::Template("characters/player/tumbo"), position, {})
+        const auto avatar = Instantiate(Content::Template("characters/roster/tumbo"), position, {})
                                 ->Add<NetworkCharacterController>();
         avatar->netPlayer = std::make_shared<NetPlayer>();
         static_cast<NetClient&>(*avatar->netPlayer) = who;
