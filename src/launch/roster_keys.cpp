@@ -31,8 +31,8 @@ struct Table {
 };
 
 constexpr Table kTables[] = {
-    {"server/tables/characters", "data/characters/*/key", Keys::Characters},
-    {"server/tables/skins", "data/skins/*/key", Keys::OtherSkins},
+    {"server/tables/characters", "data/characters/*/key", Keys::Characters, true},
+    {"server/tables/skins", "data/skins/*/key", Keys::OtherSkins, true},
     {"characters/playable", "PlayerCharacters/*/characterName", Keys::Skins, true},
     {"ai/manager", "AIManager/aiTemplates/*/key", Keys::Characters, true},
 };
@@ -154,6 +154,12 @@ private:
                 Note(key.where, Format("'{0}' is in the roster twice", key.text));
             }
         }
+        // The backend's table of characters is made of these.
+        for (const Node& entry : Content::File("settings/roster")["entries"].List()) {
+            if (!entry["obtainBy"]) {
+                Note(entry, Format("'{0}' has no obtainBy", entry["name"].Text()));
+            }
+        }
     }
 
     void ReadSkins() {
@@ -175,6 +181,10 @@ private:
                 const std::string& key = skin["key"].Text();
                 if (!skinOwners.emplace(key, owner).second) {
                     Note(skin, Format("'{0}' is listed twice", key));
+                }
+                // The backend's table of skins is made of those that are not a character's own.
+                if (key != owner && !skin["tier"]) {
+                    Note(skin, Format("'{0}' has no tier", key));
                 }
             }
         }
@@ -206,6 +216,9 @@ private:
     }
 
     void CheckTable(const Table& table) {
+        if (table.optional && !Content::Exists(table.path)) {
+            return;
+        }
         const Node& file = Content::File(table.path);
         if (table.optional && !IsWritten(file, table.pattern)) {
             return;
@@ -295,6 +308,9 @@ private:
     }
 
     void CheckServerSkins() {
+        if (!Content::Exists("server/tables/skins")) {
+            return;
+        }
         for (const Node& skin : Content::File("server/tables/skins")["data"]["skins"].List()) {
             const auto owner = skinOwners.find(skin["key"].Text());
             if (owner != skinOwners.end() && owner->second != skin["character"].Text()) {

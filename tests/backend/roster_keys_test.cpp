@@ -68,6 +68,8 @@ entries:
     const std::vector<std::string> mistakes = RosterKeys::Mistakes();
     EXPECT_THAT(mistakes, testing::Contains("settings/roster.yaml:15: 'Newt' has no "
                                             "characters/roster/newt"));
+    // Nor does the backend know how an account comes to own it.
+    EXPECT_THAT(mistakes, testing::Contains("settings/roster.yaml:15: 'Newt' has no obtainBy"));
     EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("settings/skins.yaml")));
     EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("lacks 'Newt'")));
 }

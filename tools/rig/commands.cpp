@@ -62,8 +62,8 @@ std::vector<std::string> NamesOf(const std::string& what) {
     const Engine engine({FindContentFolder()});
     if (what == "characters") {
         std::vector<std::string> keys;
-        for (const Node& entry : Content::Data("server/tables/characters")["characters"].List()) {
-            keys.push_back(entry["key"].Text());
+        for (const Node& entry : Content::File("settings/roster")["entries"].List()) {
+            keys.push_back(entry["name"].Text());
         }
         return keys;
     }

@@ -29,8 +29,12 @@ public:
         Ref<Sprite> background;
         /// An index into the `RarityDisplayArray`.
         int rarity = 0;
+        /// How an account comes to own it: "Starter", "Milestone" (by a row of the milestones),
+        /// "Gacha" (in chests) or "In_App_Purchase". The backend's table of characters is made
+        /// of these and the rarities.
+        std::string obtainBy;
         FIELDS(name, gameClass, targetDifficulty, description, portrait, orbPortrait, super,
-               ratings, background, rarity)
+               ratings, background, rarity, obtainBy)
 
         /// These are blank rather than missing for an empty entry.
         Ref<AbilityFlavour> Super() const;

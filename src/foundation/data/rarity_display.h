@@ -6,9 +6,11 @@
 #include "foundation/values/object_array.h"
 
 struct RarityDisplay {
+    /// As the backend's tables name it.
+    std::string key;
     std::string display;
     Color color{0.5F, 0.5F, 0.5F, 1};
-    FIELDS(display, color)
+    FIELDS(key, display, color)
 };
 
 /// How each rarity is named and coloured, from the most common on.

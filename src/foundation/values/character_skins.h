@@ -14,7 +14,10 @@ struct Skin {
     OptionalRef<Sprite> portrait;
     /// Bots wear it too. They always wear a character's own look.
     bool bots = false;
-    FIELDS(key, portrait, bots)
+    /// For a skin other than a character's own look: its tier in the backend's table of skins,
+    /// which prices it in the shop.
+    int tier = 0;
+    FIELDS(key, portrait, bots, tier)
 };
 
 struct CharacterSkins {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
+#include "foundation/values/character_skins.h"
 #include "foundation/widgets/character_huds.h"
 #include "foundation/widgets/pointer_widgets.h"
 #include "foundation/widgets/posable_character.h"
@@ -15,10 +16,12 @@ protected:
     }
 };
 
-TEST_F(CharacterWidgetsTest, EveryCharacterAndSkinOfTheBackendCanPose) {
+TEST_F(CharacterWidgetsTest, EveryCharacterAndSkinCanPose) {
     const Ref<PosableCharacter> holder = LoadHolder();
-    for (const Node& skin : Content::Data("server/tables/skins")["skins"].List()) {
-        for (const std::string& key : {skin["character"].Text(), skin["key"].Text()}) {
+    for (const CharacterSkins& character :
+         Content::Load<CharacterSkinCollectionValues>("settings/skins")->value.characterSkins) {
+        for (const Skin& skin : character.skins) {
+            const std::string& key = skin.key;
             holder->Change(key);
             holder->AnimationTrigger("Victory");
             Step(2);

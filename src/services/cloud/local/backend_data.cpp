@@ -28,6 +28,53 @@ constexpr std::pair<const char*, const char*> kTables[] = {
     {"GAME_CHARACTERS", "characters"},
 };
 
+/// A character's row of the table of characters is written with it in the roster, and a skin's row
+/// of the table of skins in the skins, unless a table of its own is written. Read as text, as the
+/// curves below are.
+Bundle CharacterRows() {
+    const Node& rarities = Content::File("settings/rarities").Require("values");
+    Bundle rows = Bundle::EmptyList();
+    for (const Node& entry : Content::File("settings/roster").Require("entries").List()) {
+        const Node& rarity = entry.Require("rarity");
+        if (rarity.Int() < 0 || rarity.Int() >= std::ssize(rarities.List())) {
+            rarity.Fail("there is no such rarity in settings/rarities");
+        }
+        rows.Add(Bundle::Of(
+            {{"key", entry.Require("name").Text()},
+             {"rarity", rarities.List()[static_cast<size_t>(rarity.Int())].Require("key").Text()},
+             {"obtainBy", entry.Require("obtainBy").Text()}}));
+    }
+    return Bundle::Of({{"characters", rows}});
+}
+
+Bundle SkinRows() {
+    Bundle rows = Bundle::EmptyList();
+    const Node& file = Content::File("settings/skins");
+    for (const Node& character : file.Require("value").Require("characterSkins").List()) {
+        const std::string& owner = character.Require("characterKey").Text();
+        for (const Node& skin : character.Require("skins").List()) {
+            // A character's own look comes with it.
+            if (skin.Require("key").Text() != owner) {
+                rows.Add(Bundle::Of({{"key", skin["key"].Text()},
+                                     {"character", owner},
+                                     {"tier", skin.Require("tier").Int()}}));
+            }
+        }
+    }
+    return Bundle::Of({{"skins", rows}});
+}
+
+Bundle Table(const std::string& file) {
+    const std::string path = "server/tables/" + file;
+    if (!Content::Exists(path) && file == "characters") {
+        return CharacterRows();
+    }
+    if (!Content::Exists(path) && file == "skins") {
+        return SkinRows();
+    }
+    return Content::Data(path).ToBundle();
+}
+
 /// The game shows and subtracts what these tables say, so the backend reads the very same files.
 /// It reads them as text because their asset class belongs to the game, a layer above.
 Server::Curve ReadCurve(const std::string& name) {
@@ -51,7 +98,7 @@ Server::Curve ReadCurve(const std::string& name) {
 BackendData BackendData::Load() {
     BackendData data;
     for (const auto& [key, file] : kTables) {
-        data.gameStore.Set(key, Content::Data(std::string("server/tables/") + file).ToBundle());
+        data.gameStore.Set(key, Table(file));
     }
     LoadValue(Content::Data("server/rules"), data.rules);
     data.expToLevel = ReadCurve("exp_to_level_table");
