@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <numeric>
+
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -14,6 +16,7 @@ namespace {
 
 Renderer::Stats lastFrame;
 bool isRedrawAsked = true;
+bool isSmoothedEverywhere = false;
 glm::ivec2 lastSize{0};
 
 /// Where the camera draws, and the way from there to the screen with smooth edges. A graphics card
@@ -32,21 +35,33 @@ public:
         : target(size, gl::IsSoftware() ? 1 : WorldPainter::kSamples) {
         if (gl::IsSoftware()) {
             filter.emplace(Shaders::kScreenVertex, Shaders::kSmoothFragment);
+            copy.emplace(Shaders::kScreenVertex, Shaders::kCopyFragment);
             wholeScreen.Upload(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}},
                                std::array<std::uint32_t, 3>{0, 1, 2});
         }
     }
 
-    void CopyToScreen() const {
+    /// On a software rasteriser, the filter runs only where the picture can have edges, and the
+    /// rest is copied as it is.
+    void CopyToScreen(const EdgeAreas& edges) const {
         if (!filter) {
             target.CopyToScreen();
             return;
         }
+        // The frame's figures count what the world and the UI draw, not this.
+        const gl::Counters drawn = gl::FrameCounters();
         gl::BindScreen(target.Size());
+        target.Color().Bind();
         filter->Use();
         filter->Set("halfPixel", 0.5F / Vec2(target.Size()));
-        target.Color().Bind();
-        wholeScreen.Draw();
+        if (edges.CoversAll() || isSmoothedEverywhere) {
+            wholeScreen.Draw();
+        } else {
+            DrawAreas(edgeAreas, edges.Triangles(true));
+            copy->Use();
+            DrawAreas(flatAreas, edges.Triangles(false));
+        }
+        gl::FrameCounters() = drawn;
         // The filter then runs while the UI is being built.
         glFlush();
     }
@@ -54,13 +69,32 @@ public:
     gl::RenderTarget target;
 
 private:
+    static void DrawAreas(gl::Geometry& geometry, const std::vector<Vec2>& corners) {
+        if (corners.empty()) {
+            return;
+        }
+        std::vector<std::uint32_t> indices(corners.size());
+        std::iota(indices.begin(), indices.end(), 0);
+        geometry.Upload(corners, indices, GL_STREAM_DRAW);
+        geometry.Draw();
+    }
+
     int context = gl::ContextId();
     std::optional<gl::Shader> filter;
+    std::optional<gl::Shader> copy;
     gl::Geometry wholeScreen{sizeof(Vec2), {{2, 0}}};
+    mutable gl::Geometry edgeAreas{sizeof(Vec2), {{2, 0}}};
+    mutable gl::Geometry flatAreas{sizeof(Vec2), {{2, 0}}};
+};
+
+/// Where the world's picture is, and where it may have edges.
+struct PaintedWorld {
+    const WorldSurface& surface;
+    EdgeAreas edges;
 };
 
 /// Leaves the world's picture being drawn into its surface, which the caller then copies.
-const WorldSurface& PaintWorld(const Camera& camera, glm::ivec2 size) {
+PaintedWorld PaintWorld(const Camera& camera, glm::ivec2 size) {
     View view = camera.GetView();
     view.pixels = size;
     DrawList list(view);
@@ -72,8 +106,9 @@ const WorldSurface& PaintWorld(const Camera& camera, glm::ivec2 size) {
         }
     }
     const WorldSurface& surface = WorldSurface::OfSize(size);
-    WorldPainter::Shared().Paint(list, surface.target, list.background.value_or(camera.background));
-    return surface;
+    WorldPainter& painter = WorldPainter::Shared();
+    painter.Paint(list, surface.target, list.background.value_or(camera.background));
+    return {surface, painter.EdgesOf(list)};
 }
 
 }  // namespace
@@ -88,11 +123,11 @@ bool Renderer::DrawFrame() {
     bool isDrawn = true;
     const Ref<Camera> camera = Camera::Main();
     if (camera && !Ui::CoversScreen()) {
-        const WorldSurface& world = PaintWorld(*camera, size);
+        const PaintedWorld world = PaintWorld(*camera, size);
         // The UI is built while the rasteriser's threads draw the world, since the copy to the
         // screen waits for them.
         Ui::Build();
-        world.CopyToScreen();
+        world.surface.CopyToScreen(world.edges);
         Ui::DrawBuilt();
     } else {
         // A still screen need not be drawn again, nor what stands still on a moving one.
@@ -101,6 +136,10 @@ bool Renderer::DrawFrame() {
 
     lastFrame = {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
     return isDrawn;
+}
+
+void Renderer::SmoothEverywhere(bool isWanted) {
+    isSmoothedEverywhere = isWanted;
 }
 
 void Renderer::RedrawAll() {

@@ -17,6 +17,9 @@ struct Stats {
 bool DrawFrame();
 /// Has the next frame drawn whole, as when the window was uncovered.
 void RedrawAll();
+/// Has a software rasteriser smooth the whole of the world's picture, and not only where it can
+/// have edges, which gives the same picture at a higher cost; for comparing the two.
+void SmoothEverywhere(bool isWanted);
 /// The figures of the last `DrawFrame`.
 Stats LastFrame();
 }  // namespace Renderer

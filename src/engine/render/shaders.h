@@ -98,12 +98,14 @@ void main() {
 }
 )";
 
+/// The colour is rounded to the picture's own steps, so that a triangle of one colour fills with
+/// exactly that colour wherever interpolation strays from it: the edge filter relies on it.
 inline constexpr std::string_view kFlatFragment = R"(
 in vec4 color;
 out vec4 pixel;
 
 void main() {
-    pixel = color;
+    pixel = floor(color * 255.0 + 0.5) / 255.0;
 }
 )";
 
@@ -120,26 +122,36 @@ void main() {
 
 inline constexpr std::string_view kScreenVertex = R"(
 layout(location = 0) in vec2 position;
-out vec2 uv;
 
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
-    uv = position * 0.5 + 0.5;
 }
 )";
 
-/// Hides stair steps by blurring along edges, and never across them.
+/// Each pixel as it is.
+inline constexpr std::string_view kCopyFragment = R"(
+uniform sampler2D picture;
+out vec4 pixel;
+
+void main() {
+    pixel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+}
+)";
+
+/// Hides stair steps by blurring along edges, and never across them. It reads where its pixel is,
+/// not where it was told, so that what it gives for a pixel is the same whatever it is drawn with.
 inline constexpr std::string_view kSmoothFragment = R"(
 uniform sampler2D picture;
 uniform vec2 halfPixel;
-in vec2 uv;
 out vec4 pixel;
+vec2 uv;
 
 float Lightness(int x, int y) {
     return dot(texture(picture, uv + vec2(x, y) * halfPixel).rg, vec2(0.35, 0.65));
 }
 
 void main() {
+    uv = gl_FragCoord.xy * 2.0 * halfPixel;
     float rising = Lightness(1, 1) - Lightness(-1, -1);
     float falling = Lightness(1, -1) - Lightness(-1, 1);
     vec2 along = vec2(falling - rising, rising + falling);

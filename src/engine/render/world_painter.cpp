@@ -63,6 +63,16 @@ Sprite::View TextureOf(const Surface& surface) {
     return surface.texture ? surface.texture->Rasterize(kTexturePixels, 0, kClear) : Sprite::View();
 }
 
+/// From the bottom left by way of the bottom right.
+std::array<Vec3, 4> CornersOf(const DrawList::SpriteItem& item, const Sprite::View& picture) {
+    const Vec2 reach = Vec2(std::min(picture.aspect, 1.0F), std::min(1 / picture.aspect, 1.0F)) *
+                       (1.0F + 2.0F * picture.overhang);
+    const Vec3 right = item.right * reach.x;
+    const Vec3 up = item.up * reach.y;
+    return {item.centre - right - up, item.centre + right - up, item.centre + right + up,
+            item.centre - right + up};
+}
+
 void Clear(Color background) {
     const Vec3 premultiplied = Channels(background) * background.a;
     glDisable(GL_SCISSOR_TEST);
@@ -104,6 +114,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     for (const DrawList::MeshItem& item : list.meshes) {
         TextureOf(*item.surface);
     }
+    spritePictures = std::move(pictures);
     BuildBatches(list);
 
     target.Bind();
@@ -134,8 +145,8 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
         DrawShownThrough(*list.seenThrough);
     }
     DrawFlat(list.air, flat);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        DrawSprite(list.sprites[i], pictures[i]);
+    for (size_t i = 0; i < spritePictures.size(); ++i) {
+        DrawSprite(list.sprites[i], spritePictures[i]);
     }
 
     glDisable(GL_BLEND);
@@ -160,7 +171,7 @@ const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item, 
                                            {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}});
     geometry.Upload(baked.vertices, baked.indices);
     Mesh mesh{std::move(geometry), baked.firstInkIndex, static_cast<int>(baked.indices.size()),
-              baked.centre, baked.radius};
+              baked.centre,        baked.radius,        baked.halfSize};
     return meshes.emplace(key, std::move(mesh)).first->second;
 }
 
@@ -346,14 +357,37 @@ void WorldPainter::DrawSprite(const DrawList::SpriteItem& item, const Sprite::Vi
     if (!picture.texture) {
         return;
     }
-    const Vec2 reach = Vec2(std::min(picture.aspect, 1.0F), std::min(1 / picture.aspect, 1.0F)) *
-                       (1.0F + 2.0F * picture.overhang);
-    const Vec3 right = item.right * reach.x;
-    const Vec3 up = item.up * reach.y;
     FlatBatch quad;
-    quad.AddQuad({item.centre - right - up, item.centre + right - up, item.centre + right + up,
-                  item.centre - right + up},
-                 item.color, item.color, picture.uv.min, picture.uv.max);
+    quad.AddQuad(CornersOf(item, picture), item.color, item.color, picture.uv.min, picture.uv.max);
     picture.texture->Bind();
     DrawFlat(quad, sprite);
+}
+
+EdgeAreas WorldPainter::EdgesOf(const DrawList& list) const {
+    EdgeAreas areas(list.view);
+    for (const Batch& batch : batches) {
+        const Mesh& mesh = *batch.mesh;
+        for (const Instance& copy : batch.copies) {
+            std::array<Vec3, 8> corners;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 side((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1,
+                                (corner & 4) != 0 ? 1 : -1);
+                const Vec4 point(mesh.centre + side * mesh.halfSize, 1);
+                corners[corner] = {glm::dot(copy.poseRows[0], point),
+                                   glm::dot(copy.poseRows[1], point),
+                                   glm::dot(copy.poseRows[2], point)};
+            }
+            areas.AddHull(corners);
+        }
+    }
+    areas.AddSeams(list.floor);
+    for (const FlatBatch* flats : {&list.shadows, &list.ground, &list.air}) {
+        areas.AddTriangles(*flats);
+    }
+    for (size_t i = 0; i < spritePictures.size(); ++i) {
+        if (spritePictures[i].texture) {
+            areas.AddHull(CornersOf(list.sprites[i], spritePictures[i]));
+        }
+    }
+    return areas;
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/edge_areas.h"
 #include "engine/render/gl.h"
 #include "engine/ui/sprite.h"
 
@@ -18,6 +19,8 @@ public:
 
     /// Clears the target to `background` and draws the list into it.
     void Paint(const DrawList& list, const gl::RenderTarget& target, Color background);
+    /// Where the picture last painted, from `list`, may hold edges.
+    EdgeAreas EdgesOf(const DrawList& list) const;
 
 private:
     struct Mesh {
@@ -26,6 +29,7 @@ private:
         int indexCount;
         Vec3 centre;
         float radius;
+        Vec3 halfSize;
     };
     /// Scenery fades over the characters that hide in it, so it comes last. Last of all, what is
     /// shown through whatever hides it.
@@ -72,6 +76,8 @@ private:
     /// By model, part, level of detail and the direction it is seen in.
     std::map<std::tuple<ObjectId, int, int, int, int, int>, Mesh> meshes;
     std::vector<Batch> batches;
+    /// The pictures of the list's sprites.
+    std::vector<Sprite::View> spritePictures;
     bool isSoftware = gl::IsSoftware();
     int trianglesAtFlush = 0;
     /// Set while see-through models lay down their depth.

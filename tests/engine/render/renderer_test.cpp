@@ -99,6 +99,35 @@ Painted:
     EXPECT_THAT(ColorAt({4, 0, 0}), Is(kRed));
 }
 
+TEST_F(RendererTest, SmoothingOnlyWhereEdgesCanBeGivesTheWholePicturesPixels) {
+    // A floor with its seams and shore, and over it a model, a sprite, an effect, a shape on the
+    // ground whose colour fades, and their shadows.
+    Stage(R"(
+Floor:
+  Landscape: {style: {light: '#f0e0c0', dark: '#d8c090', beyond: '#3070c0', shore: '#ffffff'},
+              size: [14, 10]}
+Ball: {position: [3, 1, 1], MeshRenderer: {model: test/ball}}
+Ring: {position: [-3, 0, 2], scale: 3, GroundShape: {fill: '#80ff0000', dashes: 6}}
+Sign: {position: [-4, 1, -2], SpriteRenderer: {sprite: model test/ball, size: 2}}
+Burst: {position: [1, 1, -2], ParticleSystem: {emitters: [{burst: 5, life: 9, size: 1}]}}
+)");
+    const auto draw = [&](bool everywhere) {
+        Renderer::SmoothEverywhere(everywhere);
+        engine->Draw();
+        Renderer::SmoothEverywhere(false);
+        return gl::ReadPixels(kSize);
+    };
+    const Picture whole = draw(true);
+    const Picture some = draw(false);
+    int differing = 0;
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            differing += whole.At(x, y) != some.At(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RendererTest, CopiesShareOneCallAndThoseOutOfViewCostNothing) {
     Stage("Ball $i: {repeat: 10, MeshRenderer: {model: test/ball}}");
     const auto statsWith = [&](int inView) {

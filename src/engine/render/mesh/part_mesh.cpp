@@ -175,6 +175,7 @@ private:
             highest = glm::max(highest, vertex.position);
         }
         mesh.centre = (lowest + highest) / 2.0F;
+        mesh.halfSize = mesh.vertices.empty() ? Vec3(0) : (highest - lowest) / 2.0F;
         for (const PartMesh::Vertex& vertex : mesh.vertices) {
             mesh.radius = std::max(mesh.radius, Distance(vertex.position, mesh.centre));
         }

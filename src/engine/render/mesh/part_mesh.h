@@ -25,9 +25,10 @@ struct PartMesh {
     /// Clockwise from the front. The shapes come first, so that they spare the outlines' pixels.
     std::vector<std::uint32_t> indices;
     int firstInkIndex = 0;
-    /// A sphere around everything.
+    /// A sphere around everything, and half the sides of the box around it.
     Vec3 centre{0};
     float radius = 0;
+    Vec3 halfSize{0};
 
     /// As fine as it must be to look round at this size on screen, and no finer. Given the
     /// direction that it is looked at in, it leaves out what no line of sight within `kGazeSpread`
