@@ -33,6 +33,12 @@ bool IsStraightStep(Vec2 from, Vec2 to) {
     return between(from.y, to.y) || between(from.x, to.x);
 }
 
+std::array<Vec3, 3> Corners(const FlatBatch& batch, size_t firstIndex) {
+    return {batch.vertices[batch.indices[firstIndex]].position,
+            batch.vertices[batch.indices[firstIndex + 1]].position,
+            batch.vertices[batch.indices[firstIndex + 2]].position};
+}
+
 }  // namespace
 
 EdgeAreas::EdgeAreas(const View& view)
@@ -68,10 +74,7 @@ void EdgeAreas::AddHull(std::span<const Vec3> points) {
 
 void EdgeAreas::AddTriangles(const FlatBatch& batch) {
     for (size_t first = 0; first + 2 < batch.indices.size() && !isWhole; first += 3) {
-        const Vec3 corners[]{batch.vertices[batch.indices[first]].position,
-                             batch.vertices[batch.indices[first + 1]].position,
-                             batch.vertices[batch.indices[first + 2]].position};
-        AddHull(corners);
+        AddHull(Corners(batch, first));
     }
 }
 
@@ -108,10 +111,7 @@ void EdgeAreas::AddSeams(const FlatBatch& batch) {
     std::vector<Side> sides;
     for (size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
         if (!isFlat(first)) {
-            const Vec3 corners[]{batch.vertices[batch.indices[first]].position,
-                                 batch.vertices[batch.indices[first + 1]].position,
-                                 batch.vertices[batch.indices[first + 2]].position};
-            AddHull(corners);
+            AddHull(Corners(batch, first));
             continue;
         }
         for (int side = 0; side < 3; ++side) {
