@@ -54,6 +54,7 @@ constexpr float kTouch = 1;
 /// A floating number steps aside by this many pixels at a time, at most this many times.
 constexpr float kNumberStep = 14;
 constexpr int kNumberSteps = 8;
+constexpr float kNumberMargin = 4;
 /// A label's parts are measured again this often, in frames, and whenever its name changes or its
 /// candy count shows or hides.
 constexpr int kRemeasureFrames = 30;
@@ -360,8 +361,9 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
                     : Area::Around(box->Center(), it.textUnits * box->Size() / it.boxUnits);
         // The ink as it would stand at a given step aside, in pixels from where it is now.
         const Vec2 now = it.shift * unitPixels;
+        // With a margin, so that two numbers side by side never read as one.
         const auto inkAt = [&](Vec2 aside) {
-            return Area{ink.min - now + aside, ink.max - now + aside};
+            return Area{ink.min - now + aside, ink.max - now + aside}.Grown(kNumberMargin);
         };
         const auto freeOf = [&](const std::vector<Area>& areas) -> std::optional<Vec2> {
             if (!OverlapsAny(inkAt(now), areas)) {
