@@ -69,13 +69,36 @@ function(tumbo_glob result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Declares a layer made of every source file below the given folders.
+# Declares a layer made of every source file below the given folders, with the common headers
+# precompiled, or with those of the target given after PRECOMPILED_BY.
 function(tumbo_layer name)
-    tumbo_glob(sources ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" PRECOMPILED_BY "")
+    tumbo_glob(sources ${layer_UNPARSED_ARGUMENTS})
     add_library(${name} OBJECT ${sources})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_link_libraries(${name} PUBLIC tumbo_options)
-    target_precompile_headers(${name} PRIVATE ${TUMBO_COMMON_HEADERS})
+    if(layer_PRECOMPILED_BY)
+        target_precompile_headers(${name} REUSE_FROM ${layer_PRECOMPILED_BY})
+    else()
+        target_precompile_headers(${name} PRIVATE ${TUMBO_COMMON_HEADERS})
+    endif()
+endfunction()
+
+# Declares the game's folder src/<name> as the target tumbo_<name>, standing on tumbo_<below>.
+# Further arguments give the folders to take the sources from in place of src/<name>. The game's
+# folders share the precompiled headers of the lowest.
+function(tumbo_folder name below)
+    set(folders ${ARGN})
+    if(NOT folders)
+        set(folders src/${name})
+    endif()
+    if(name STREQUAL foundation)
+        tumbo_layer(tumbo_${name} ${folders})
+    else()
+        tumbo_layer(tumbo_${name} ${folders} PRECOMPILED_BY tumbo_foundation)
+    endif()
+    target_link_libraries(tumbo_${name} PUBLIC tumbo_${below})
+    tumbo_quick(tumbo_${name})
 endfunction()
 
 # Lets TUMBO_QUICK switch a target's optimisation off.

@@ -5,6 +5,7 @@ The engine includes only itself, the services only the engine and themselves. Th
 build on each other in the order that src/layers.txt gives: a folder includes itself and those
 listed before it. The same file lists the includes that still run the other way, each with its
 reason; one that is listed but no longer made is reported too, so that the list only shrinks.
+The CMake file builds each of these folders as a target that stands on the folder before it.
 """
 
 import argparse
@@ -15,8 +16,11 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 INCLUDE = re.compile(r'\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
 EXCEPTION = re.compile(r"([a-z_]+)\s*->\s*(\S+)\s*:\s*(\S.*)")
+FOLDER_TARGET = re.compile(r"\s*tumbo_folder\(\s*([a-z_]+)\s+([a-z_]+)")
 # What each of the layers below the game may include.
 LOWER = {"engine": {"engine"}, "services": {"engine", "services"}}
+# The folder of the program's entry point, which is built as the program, not as a folder.
+PROGRAM = "app"
 
 
 def shown(path):
@@ -57,15 +61,41 @@ def includes(src):
                 yield f"{shown(path)}:{number}", folder, match[1], f"{match[1]}/{match[2]}"
 
 
+def check_targets(cmake, order):
+    """Faults in the folders' targets: each folder of the order has one, standing on the folder
+    before it, and the lowest on the services."""
+    faults, declared = [], set()
+    folders = [folder for folder in order if folder != PROGRAM]
+    below = dict(zip(folders, ["services"] + folders))
+    for number, line in enumerate(cmake.read_text().splitlines(), 1):
+        match = FOLDER_TARGET.match(line)
+        if not match:
+            continue
+        name, stands_on, where = match[1], match[2], f"{shown(cmake)}:{number}"
+        declared.add(name)
+        if name not in below:
+            faults.append(f"{where}: the target of {name} is for no folder of the order")
+        elif stands_on != below[name]:
+            faults.append(f"{where}: {name} stands on {stands_on}, where the order puts "
+                          f"{below[name]} below it")
+    for folder in folders:
+        if folder not in declared:
+            faults.append(f"{shown(cmake)}: the folder {folder} has no target")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--src", type=pathlib.Path, default=ROOT / "src")
     parser.add_argument("--layers", type=pathlib.Path, default=None)
+    parser.add_argument("--cmake", type=pathlib.Path, default=ROOT / "CMakeLists.txt",
+                        help="the CMake file that declares the folders' targets")
     parser.add_argument("--all", action="store_true",
                         help="list every include against the order, listed or not")
     args = parser.parse_args()
     layers_file = args.layers or args.src / "layers.txt"
     order, allowed, faults = read_layers(layers_file)
+    faults += check_targets(args.cmake, order)
     rank = {folder: index for index, folder in enumerate(order)}
     folders = {path.name for path in args.src.iterdir() if path.is_dir()}
     for folder in sorted(folders - rank.keys() - LOWER.keys()):

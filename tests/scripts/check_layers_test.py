@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layers' check fails on each include against the order that is not listed, and on a listed
-one that is gone, and passes on what the order and the list allow."""
+"""The layers' check fails on each include against the order that is not listed, on a listed one
+that is gone, and on a folder's target that the order does not give, and passes on what the order
+and the list allow."""
 
 import pathlib
 import subprocess
@@ -14,6 +15,7 @@ LAYERS = """\
 order low high
 low -> high/listed.h: the low folder shows what the high one keeps  # a comment
 """
+TARGETS = "tumbo_folder(low services)\ntumbo_folder(high low)\n"
 # Every fixture starts from these files, which follow the order.
 CLEAN = {
     "engine/core.h": '#include "engine/other.h"\n',
@@ -23,14 +25,16 @@ CLEAN = {
 }
 
 
-def check(files, layers=LAYERS):
+def check(files, layers=LAYERS, targets=TARGETS):
     with tempfile.TemporaryDirectory() as folder:
         src = pathlib.Path(folder)
         for name, text in files.items():
             (src / name).parent.mkdir(parents=True, exist_ok=True)
             (src / name).write_text(text)
         (src / "layers.txt").write_text(layers)
-        run = subprocess.run([sys.executable, CHECK, "--src", src], capture_output=True, text=True)
+        (src / "CMakeLists.txt").write_text(targets)
+        command = [sys.executable, CHECK, "--src", src, "--cmake", src / "CMakeLists.txt"]
+        run = subprocess.run(command, capture_output=True, text=True)
         return run.returncode, run.stdout.replace(f"{src}/", "")
 
 
@@ -60,6 +64,22 @@ class CheckLayersTest(unittest.TestCase):
         for name, files, layers, fault in cases:
             with self.subTest(name):
                 code, out = check(CLEAN | files, layers)
+                self.assertEqual(code, 1, out)
+                self.assertIn(fault, out.splitlines())
+
+    def test_fails_on_a_target_that_the_order_does_not_give(self):
+        cases = [
+            ("a folder standing on one that is not just below it",
+             "tumbo_folder(low services)\ntumbo_folder(high services)\n",
+             "CMakeLists.txt:2: high stands on services, where the order puts low below it"),
+            ("a folder without a target", "tumbo_folder(low services)\n",
+             "CMakeLists.txt: the folder high has no target"),
+            ("a target for a folder outside the order", TARGETS + "tumbo_folder(stray high)\n",
+             "CMakeLists.txt:3: the target of stray is for no folder of the order"),
+        ]
+        for name, targets, fault in cases:
+            with self.subTest(name):
+                code, out = check(CLEAN, targets=targets)
                 self.assertEqual(code, 1, out)
                 self.assertIn(fault, out.splitlines())
 
