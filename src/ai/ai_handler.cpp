@@ -349,7 +349,7 @@ void FollowTypeAIHandler::AIUpdate() {
 
 bool FollowTypeAIHandler::IsEnemyNear() const {
     const auto isEnemy = [&](const Ref<Collider>& collider) {
-        const Ref<PlayerHandler> other = ColliderCacheSingleton::GetPlayerHandler(collider);
+        const Ref<PlayerHandler> other = ColliderCacheSingleton::Find<PlayerHandler>(collider);
         return other && !Perception::AreAllies(*this, *other);
     };
     return std::ranges::any_of(Probe(EnemyDetectionRadius, Tuning().enemyDetectionMask), isEnemy);

@@ -27,6 +27,8 @@ class NicknameTarget;
 /// other component on its root object.
 class PlayerHandler : public Component {
 public:
+    /// How many a typical map holds, for the cache from colliders.
+    static constexpr size_t colliderCacheCapacity = 8;
     bool isAI = false;
     Ref<CharacterData> characterData;
     /// What is seen, and what turns; the root itself never does.

@@ -106,4 +106,21 @@ TEST_F(Foundation, AColliderCacheRemembersAMissUntilItIsRemoved) {
     EXPECT_EQ(cache.Get(collider), added);
 }
 
+TEST_F(Foundation, TheScenesColliderCachesKeepEachKindApart) {
+    LoadObjects(
+        "{Wall: {BoxCollider: {size: 2}, Eavesdropper: {}}, Rock: {BoxCollider: {size: 2}}}");
+    const Ref<Collider> wall = Named("Wall")->Get<Collider>();
+    const Ref<Collider> rock = Named("Rock")->Get<Collider>();
+    const Ref<Bead> bead = Named("Rock")->Add<Bead>();
+    ColliderCacheSingleton::Register<Bead>(wall, bead);
+
+    EXPECT_EQ(ColliderCacheSingleton::Find<Eavesdropper>(wall), Named("Wall")->Get<Eavesdropper>());
+    EXPECT_EQ(ColliderCacheSingleton::Find<Bead>(wall), bead);
+    EXPECT_FALSE(ColliderCacheSingleton::Find<Eavesdropper>(rock));
+    EXPECT_EQ(ColliderCacheSingleton::Find<Bead>(rock), bead);
+    EXPECT_FALSE(ColliderCacheSingleton::Find<Bead>(nullptr));
+    ColliderCacheSingleton::Unregister<Bead>(wall);
+    EXPECT_FALSE(ColliderCacheSingleton::Find<Bead>(wall));
+}
+
 }  // namespace ObjectsTest

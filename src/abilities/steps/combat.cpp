@@ -10,13 +10,14 @@
 namespace {
 
 void AddCharacter(Characters& characters, const Ref<Collider>& collider) {
-    if (const Ref<PlayerHandler> character = ColliderCacheSingleton::GetPlayerHandler(collider)) {
+    if (const Ref<PlayerHandler> character =
+            ColliderCacheSingleton::Find<PlayerHandler>(collider)) {
         characters.push_back(character);
     }
 }
 
 void Knock(const Ref<Collider>& collider) {
-    if (const auto breakable = ColliderCacheSingleton::GetDestructableObject(collider)) {
+    if (const auto breakable = ColliderCacheSingleton::Find<DestructableObject>(collider)) {
         breakable->DestroyObject(nullptr, 0);
     }
 }

@@ -24,7 +24,7 @@ void BrushInteractable::OnCreate() {
 }
 
 void BrushInteractable::OnEnable() {
-    ColliderCacheSingleton::Register(Get<Collider>(), this);
+    ColliderCacheSingleton::Register<BrushInteractable>(Get<Collider>(), this);
 }
 
 void BrushInteractable::OnDisable() {
@@ -33,7 +33,7 @@ void BrushInteractable::OnDisable() {
         Leave(CurrentBrushesInContact.back());
     }
     if (ColliderCacheSingleton::instance) {
-        ColliderCacheSingleton::UnregisterBrushInteractable(Get<Collider>());
+        ColliderCacheSingleton::Unregister<BrushInteractable>(Get<Collider>());
     }
 }
 
@@ -75,7 +75,7 @@ void BrushInteractable::AddDetectors() {
 }
 
 void BrushInteractable::OnTriggerEnter(Ref<Collider> other) {
-    const Ref<LevelObjBrush> patch = ColliderCacheSingleton::GetLevelObjBrush(other);
+    const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other);
     if (!patch || std::ranges::count(CurrentBrushesInContact, patch) > 0) {
         return;
     }
@@ -91,7 +91,7 @@ void BrushInteractable::OnTriggerEnter(Ref<Collider> other) {
 }
 
 void BrushInteractable::OnTriggerExit(Ref<Collider> other) {
-    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::GetLevelObjBrush(other)) {
+    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
         Leave(patch);
     }
 }
@@ -229,7 +229,7 @@ void BI_Detector::OnTriggerEnter(Ref<Collider> other) {
     if (!isRevealer || !other->HasTag("Player")) {
         return;
     }
-    const Ref<BrushInteractable> seen = ColliderCacheSingleton::GetBrushInteractable(other);
+    const Ref<BrushInteractable> seen = ColliderCacheSingleton::Find<BrushInteractable>(other);
     std::vector<Ref<BrushInteractable>>& enemies = clientBrushInteractable->EnemiesInRange;
     // A character that has only just been summoned has a team before its `CurrentTeam` says so.
     const int team = LevelObjBrush::GetPlayerTeam(other->GetEntity());
@@ -243,9 +243,9 @@ void BI_Detector::OnTriggerStay(Ref<Collider> other) {
     if (!isRevealer) {
         return;
     }
-    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::GetLevelObjBrush(other)) {
+    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
         patch->ClientWithinRange();
-    } else if (const auto seen = ColliderCacheSingleton::GetBrushInteractable(other)) {
+    } else if (const auto seen = ColliderCacheSingleton::Find<BrushInteractable>(other)) {
         seen->ClientIsNearby();
     }
 }
@@ -254,9 +254,9 @@ void BI_Detector::OnTriggerExit(Ref<Collider> other) {
     if (isRevealer) {
         return;
     }
-    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::GetLevelObjBrush(other)) {
+    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
         patch->ClientOutOfRange();
-    } else if (const auto seen = ColliderCacheSingleton::GetBrushInteractable(other)) {
+    } else if (const auto seen = ColliderCacheSingleton::Find<BrushInteractable>(other)) {
         seen->ClientOutOfRange();
         std::erase(clientBrushInteractable->EnemiesInRange, seen);
     }

@@ -12,6 +12,8 @@ class LevelObjBrush;
 /// an enemy vanishes unless one of that team is near, or it has just been hit.
 class BrushInteractable : public Component {
 public:
+    /// How many a typical map holds, for the cache from colliders.
+    static constexpr size_t colliderCacheCapacity = 8;
     /// The local player's team; 0 until it is known.
     static inline int ClientTeam = 0;
 

@@ -109,7 +109,7 @@ int LevelObjBrush::GetPlayerTeam(Ref<Entity> obj) {
 }
 
 void OrbBrushInteractable::OnTriggerEnter(Ref<Collider> other) {
-    const Ref<LevelObjBrush> patch = ColliderCacheSingleton::GetLevelObjBrush(other);
+    const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other);
     if (!patch || std::ranges::count(CurrentBrushesInContact, patch) > 0) {
         return;
     }

@@ -7,6 +7,8 @@ class BrushData;
 /// One patch of bush. It turns see-through while the local player's team is near.
 class LevelObjBrush : public LevelObjBase {
 public:
+    /// How many a typical map holds, for the cache from colliders.
+    static constexpr size_t colliderCacheCapacity = 64;
     LevelObjBrush() { TypeID = ObjectTypeID::BRUSH; }
 
     /// Patches within this distance are its neighbours.

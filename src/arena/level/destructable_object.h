@@ -9,6 +9,8 @@ class SfxSO;
 /// It breaks at most once, and is gone a second later.
 class DestructableObject : public Component {
 public:
+    /// How many a typical map holds, for the cache from colliders.
+    static constexpr size_t colliderCacheCapacity = 32;
     OptionalRef<SfxSO> breakSFX;
     OptionalRef<SfxSO> hitSFX;
     /// Gets the trigger "Break", as the object's own animator does.

@@ -20,7 +20,7 @@ REGISTER(OrbTemplate, &OrbTemplate::ActivateSpawnEffect, &OrbTemplate::SetOrbGro
          &OrbTemplate::ActivateInvulnEffect, &OrbTemplate::ActivateDestroyEffect)
 
 Ref<PlayerHandler> Orb::CollectorOf(Ref<Collider> toucher) {
-    const Ref<PlayerHandler> character = ColliderCacheSingleton::GetPlayerHandler(toucher);
+    const Ref<PlayerHandler> character = ColliderCacheSingleton::Find<PlayerHandler>(toucher);
     const bool canCollect = character && !OnlineMatch::IsPlayingMulti() &&
                             !character->BasicMovement()->IsStunned &&
                             !character->OrbHandler()->isOrbCollectDisabled;

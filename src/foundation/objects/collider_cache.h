@@ -1,21 +1,34 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "foundation/objects/scene_singleton.h"
 
-class BrushInteractable;
-class DestructableObject;
-class LevelObjBrush;
-class Orb;
-class PlayerHandler;
+/// How many colliders with a T a typical map holds, so that their cache fills without growing:
+/// T's `colliderCacheCapacity`, where it gives one.
+template <class T>
+constexpr size_t ColliderCacheCapacity() {
+    if constexpr (requires { T::colliderCacheCapacity; }) {
+        return T::colliderCacheCapacity;
+    } else {
+        return 0;
+    }
+}
+
+class ColliderCacheBase {
+public:
+    virtual ~ColliderCacheBase() = default;
+};
 
 /// Remembers which T sits on a collider's own object, so that contact handlers, which run every
 /// physics step, search for it only once. It remembers that there is none, too.
 template <class T>
-class ColliderCache {
+class ColliderCache : public ColliderCacheBase {
 public:
     explicit ColliderCache(size_t capacity = 0) { cache.reserve(capacity); }
 
@@ -41,25 +54,52 @@ private:
     std::unordered_map<ObjectId, Ref<T>> cache;
 };
 
-/// The scene's caches from colliders to game components. A missing collider has none.
+/// The scene's caches from colliders to game components, one for each kind of component that is
+/// looked for. A missing collider has none.
+///
+///     const Ref<Orb> orb = ColliderCacheSingleton::Find<Orb>(other);
 class ColliderCacheSingleton : public SceneSingleton<ColliderCacheSingleton> {
 public:
-    static Ref<Orb> GetOrb(Ref<Collider> collider);
-    static Ref<LevelObjBrush> GetLevelObjBrush(Ref<Collider> collider);
-    static Ref<BrushInteractable> GetBrushInteractable(Ref<Collider> collider);
-    static Ref<PlayerHandler> GetPlayerHandler(Ref<Collider> collider);
-    static Ref<DestructableObject> GetDestructableObject(Ref<Collider> collider);
+    template <class T>
+    static Ref<T> Find(Ref<Collider> collider) {
+        return collider ? Instance()->Cache<T>().Get(*collider) : nullptr;
+    }
 
-    static void Register(Ref<Collider> collider, Ref<BrushInteractable> interactable);
-    static void UnregisterBrushInteractable(Ref<Collider> collider);
+    template <class T>
+    static void Register(Ref<Collider> collider, Ref<T> value) {
+        Instance()->Cache<T>().Add(*collider, value);
+    }
+
+    template <class T>
+    static void Unregister(Ref<Collider> collider) {
+        // This is also called while a scene is torn down, which is no time to make a new cache.
+        if (instance) {
+            instance->Cache<T>().Remove(collider.Id());
+        }
+    }
 
 private:
     void OnCreate() override { instance = this; }
 
-    // Sized so that a typical map fills them without growing.
-    ColliderCache<Orb> orbCache;
-    ColliderCache<LevelObjBrush> LevelObjBrushCache{64};
-    ColliderCache<BrushInteractable> brushInteractableCache{8};
-    ColliderCache<PlayerHandler> playerHandlerCache{8};
-    ColliderCache<DestructableObject> destructableObjectCache{32};
+    /// The place of T's cache, the same in every scene.
+    template <class T>
+    static size_t Slot() {
+        static const size_t slot = slots++;
+        return slot;
+    }
+
+    template <class T>
+    ColliderCache<T>& Cache() {
+        const size_t slot = Slot<T>();
+        if (slot >= caches.size()) {
+            caches.resize(slot + 1);
+        }
+        if (!caches[slot]) {
+            caches[slot] = std::make_unique<ColliderCache<T>>(ColliderCacheCapacity<T>());
+        }
+        return static_cast<ColliderCache<T>&>(*caches[slot]);
+    }
+
+    static inline size_t slots = 0;
+    std::vector<std::unique_ptr<ColliderCacheBase>> caches;
 };

@@ -161,7 +161,7 @@ void EscortManager::CountPushers() {
     currPlayerCount = cheatPlayerCount;
     for (const Ref<Collider>& collider :
          Physics::OverlapSphere(currPos, playerDetectionRadius, playerLayerMask)) {
-        const Ref<PlayerHandler> character = ColliderCacheSingleton::GetPlayerHandler(collider);
+        const Ref<PlayerHandler> character = ColliderCacheSingleton::Find<PlayerHandler>(collider);
         if (character && character->OrbCarrier()->TeamId() == PayloadManager::AttackerTeam) {
             ++currPlayerCount;
             SessionRecorder::AddTimeEscorting(character->roomCharacterID, Time::Delta());
