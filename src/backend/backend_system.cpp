@@ -1,6 +1,5 @@
 #include "backend/backend_system.h"
 
-#include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/backend_cache.h"
 #include "backend/controllers/user_quest_controller.h"
 #include "backend/midnight_timer.h"
@@ -50,10 +49,6 @@ void BackendSystem::ReloadBackendObject() {
     }
     currentGamer = nullptr;
     currentCloud = nullptr;
-}
-
-MyGameAnalyticsTracker& BackendSystem::tracker() {
-    return *MyGameAnalyticsTrackerResource::myGameAnalyticsTracker();
 }
 
 void BackendSystem::OnStart() {

@@ -11,7 +11,6 @@
 
 class CloudGroup;
 class Gamer;
-class MyGameAnalyticsTracker;
 struct BackendCache;
 struct Character;
 struct DailyDeals;
@@ -98,7 +97,6 @@ public:
     /// Null until a login has succeeded.
     static const std::shared_ptr<Gamer>& gamer();
     static bool IsLoggedIn();
-    static MyGameAnalyticsTracker& tracker();
 
     /// A failure is logged before `onError` runs, and never retried.
     static void InvokeUserBatch(const std::string& batchName, BackendAnswer onComplete = {},

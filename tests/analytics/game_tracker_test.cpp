@@ -1,5 +1,6 @@
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/module/analytics_module.h"
+#include "foundation/reports/game_reports.h"
 #include "services/storage/stored_settings.h"
 #include "support/game_test.h"
 #include "support/telemetry_file.h"
@@ -52,6 +53,21 @@ TEST_F(GameTrackerTest, ShortcutsFollowTheSwitchedEndpointAndRecordsDoNot) {
     EXPECT_THAT(EventNames(Sent("firebase")), ElementsAre("CHARACTER_NEW_UNLOCKED"));
     EXPECT_EQ(Sent().back()["event"].AsString(), "CHEST_NEW_OPENED");
     EXPECT_EQ(Sent().back()["data"].ToJson(), R"({"isFree":false,"reason":"B","chest_type":"A"})");
+}
+
+TEST_F(GameTrackerTest, ReportsFromBelowAnalyticsTakeTheRoadsOfTheTrackersOwn) {
+    AnalyticsModule::Initialize();
+    Tracker().SwitchEndPoint();
+    Tracker().SwitchEndPoint();
+    GameReports::SendKeyed("SHOP_PURCHASE_SHOPITEM", {{"name", "Chest"}, {"cost_type", "gems"}});
+    Sent();
+    GameReports::Send(PopupPressedEvent{.type = "Out of gems", .result = "closed"});
+
+    const std::vector<Bundle> keyed = Sent("firebase");
+    ASSERT_THAT(EventNames(keyed), ElementsAre("SHOP_PURCHASE_SHOPITEM"));
+    EXPECT_EQ(keyed[0]["data"].ToJson(), R"({"name":"Chest","cost_type":"gems"})");
+    EXPECT_EQ(Sent().back()["event"].AsString(), "POPUP_POPUP_PRESSED");
+    EXPECT_EQ(Sent().back()["data"].ToJson(), R"({"type":"Out of gems","result":"closed"})");
 }
 
 }  // namespace

@@ -3,17 +3,26 @@
 #include <fmt/core.h>
 
 #include "analytics/module/analytics_module.h"
-#include "backend/tables/shop_tables.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "foundation/launch_session.h"
+#include "foundation/reports/game_reports.h"
 
 using Corvex::Analytics::AnalyticsEvents;
 using Corvex::Analytics::AnalyticsModule;
 
 namespace {
+
+// What the folders below analytics report is tracked as the tracker's own events are.
+[[maybe_unused]] const bool reportsReceived = GameReports::Receive(
+    [](const std::string& eventName, const Properties& data) {
+        MyGameAnalyticsTrackerResource::myGameAnalyticsTracker()->TrackRecord(eventName, data);
+    },
+    [](const std::string& eventName, const Properties& data) {
+        MyGameAnalyticsTrackerResource::myGameAnalyticsTracker()->TrackTumboEvent(eventName, data);
+    });
 
 /// [-][d.]hh:mm:ss[.fffffff]
 std::string DurationText(TimeSpan span) {
@@ -84,14 +93,6 @@ void MyGameAnalyticsTracker::Track_CURRENCY_SOFT_SPENT(int value, const std::str
                                                        bool isFree, const std::string& reason) {
     TrackTumboEvent("CURRENCY_SOFT_SPENT",
                     {{"value", value}, {"type", type}, {"isFree", isFree}, {"reason", reason}});
-}
-
-void MyGameAnalyticsTracker::Track_SHOP_PURCHASE_SHOPITEM(const ShopItem& item) {
-    const Properties data = {
-        {"category", item.category},   {"name", item.name},   {"cost", item.cost},
-        {"cost_type", item.cost_type}, {"value", item.value}, {"value_type", item.value_type},
-    };
-    TrackTumboEvent("SHOP_PURCHASE_SHOPITEM", data);
 }
 
 void MyGameAnalyticsTracker::Track_TROPHYROAD_SCREEN_SHOWN(bool reward_available) {

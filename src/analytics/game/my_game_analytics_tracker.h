@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "analytics/game/game_events.h"
 #include "analytics/game/my_game_user_data.h"
 #include "analytics/module/scriptable_tracker.h"
-
-struct ShopItem;
+#include "foundation/reports/game_events.h"
 
 using Corvex::Analytics::ETrackingEndpoint;
 
@@ -27,12 +25,14 @@ public:
         TrackRecord(Record::eventName, EventData(event), endpoint);
     }
     void TrackTumboEvent(const std::string& eventName, const Properties& data);
+    /// A record's form, by the record's name and data.
+    void TrackRecord(const std::string& eventName, const Properties& data,
+                     ETrackingEndpoint endpoint = ETrackingEndpoint::AMPLITUDE);
 
     void Track_CHARACTER_NEW_UNLOCKED(const std::string& character);
     void Track_CURRENCY_SOFT_GAINED(const CurrencySoftGainedEvent& event);
     void Track_CURRENCY_SOFT_SPENT(int value, const std::string& type, bool isFree,
                                    const std::string& reason);
-    void Track_SHOP_PURCHASE_SHOPITEM(const ShopItem& item);
     void Track_TROPHYROAD_SCREEN_SHOWN(bool reward_available);
     void Track_BATTLEPASS_SCREEN_SHOWN(bool reward_available);
     /// The level's figures without the character.
@@ -49,14 +49,11 @@ public:
     void TestEvent();
     /// Conversion data comes only from the attribution service, so the text is ignored.
     void SetDummyConversionData(const std::string&) {}
-
-private:
-    void TrackRecord(const std::string& eventName, const Properties& data,
-                     ETrackingEndpoint endpoint);
 };
 
 class MyGameAnalyticsTrackerResource {
 public:
     /// Never missing: without the resource, a tracker is made in memory.
     static Ref<MyGameAnalyticsTracker> myGameAnalyticsTracker();
+    static MyGameAnalyticsTracker& tracker() { return *myGameAnalyticsTracker(); }
 };

@@ -1,8 +1,8 @@
 #include "backend/controllers/user_game_mode_progression_controller.h"
 
-#include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/backend_cache.h"
 #include "backend/viewers/user_game_mode_progression_viewer.h"
+#include "foundation/reports/game_reports.h"
 
 using Controller = BackendSystem::UserGameModeProgressionController;
 
@@ -45,8 +45,7 @@ ProcessedUserGameModeProgression Controller::Process(std::string_view gameModeKe
     const int growth = objective.process(record);
     objective.counter += growth;
     if (objective.isCompleted()) {
-        tracker().TrackTumboEvent(
-            QuestModeCompletedEvent{.game_mode_id = GetKey(mode), .number = index});
+        GameReports::Send(QuestModeCompletedEvent{.game_mode_id = GetKey(mode), .number = index});
     }
     return {.display = objective.key,
             .key = std::string(gameModeKey),

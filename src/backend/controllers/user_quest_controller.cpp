@@ -1,11 +1,11 @@
 #include "backend/controllers/user_quest_controller.h"
 
-#include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/game/session_record.h"
 #include "backend/viewers/game_quest_viewer.h"
 #include "backend/viewers/user_quest_viewer.h"
 #include "engine/core/enum_names.h"
 #include "foundation/helpers/enum_parser.h"
+#include "foundation/reports/game_reports.h"
 
 using Controller = BackendSystem::UserQuestController;
 
@@ -84,7 +84,7 @@ bool GetIsSkipProcess(const QuestProgress& quest, const SessionRecord& record,
 }
 
 void TrackCompleted(const QuestProgress& quest, QuestProgressType group) {
-    BackendSystem::tracker().TrackTumboEvent(QuestCompletedEvent{
+    GameReports::Send(QuestCompletedEvent{
         .quest_progression_type = std::string(EnumName(group)),
         .quest_type = quest.type(),
         .quest_category = quest.category(),

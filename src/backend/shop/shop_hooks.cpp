@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/backend_cache.h"
 #include "backend/controllers/user_balance_controller.h"
 #include "backend/records/chest_type.h"
@@ -13,6 +12,7 @@
 #include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "foundation/reports/game_reports.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
@@ -304,8 +304,8 @@ void ShopHooks::StoreGacha(const Bundle& reward) {
         CollectRewardPage::coinRewardType.reason = "Purchased Shop chest: " + item.key;
     }
     const ChestEvent chest{IsFree(), "shop", ChestType::GetString(ChestType::GetTier(subject))};
-    tracker().TrackTumboEvent(ChestNewGainedEvent{chest});
-    tracker().TrackTumboEvent(ChestNewOpenedEvent{chest});
+    GameReports::Send(ChestNewGainedEvent{chest});
+    GameReports::Send(ChestNewOpenedEvent{chest});
 
     int tier = 0;
     const std::vector<GachaItem> items = GachaItem::GetItems(reward, tier);
@@ -329,7 +329,12 @@ void ShopHooks::StoreGacha(const Bundle& reward) {
 
 void ShopHooks::Succeed() {
     onSuccess(receipt);
-    tracker().Track_SHOP_PURCHASE_SHOPITEM(item);
+    GameReports::SendKeyed("SHOP_PURCHASE_SHOPITEM", {{"category", item.category},
+                                                      {"name", item.name},
+                                                      {"cost", item.cost},
+                                                      {"cost_type", item.cost_type},
+                                                      {"value", item.value},
+                                                      {"value_type", item.value_type}});
 }
 
 void ShopHooks::Fail(const CloudError& error) {

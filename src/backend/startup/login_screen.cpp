@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/game/session_recorder.h"
 #include "analytics/module/analytics_module.h"
 #include "backend/controllers/events_controller.h"
@@ -16,6 +15,7 @@
 #include "foundation/data/game_mode_data.h"
 #include "foundation/game_globals.h"
 #include "foundation/game_mode_keys.h"
+#include "foundation/reports/game_reports.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/message_boxes.h"
 #include "menus/landing/landing_page.h"
@@ -135,7 +135,7 @@ void LoginScreen::StartFirstMatch() {
         return;
     }
     SessionRecorder::Init();
-    BackendSystem::tracker().TrackTumboEvent(GameLevelStartedEvent{
-        .mode = GameModeKeys::ORB_RUSH, .character = BackendSystem::UserCharacters().selected});
+    GameReports::Send(GameLevelStartedEvent{.mode = GameModeKeys::ORB_RUSH,
+                                            .character = BackendSystem::UserCharacters().selected});
     Scenes::Load(mode.maps.front().sceneName);
 }

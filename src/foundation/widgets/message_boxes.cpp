@@ -1,9 +1,9 @@
 #include "foundation/widgets/message_boxes.h"
 
-#include "analytics/game/my_game_analytics_tracker.h"
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
 #include "foundation/helpers/scene_manager_helper.h"
+#include "foundation/reports/game_reports.h"
 #include "foundation/widgets/null_safe.h"
 #include "services/storage/stored_settings.h"
 
@@ -27,8 +27,7 @@ void AlertMessageBox::ShowScene(std::string message, Callback<> onClose, std::st
 }
 
 void AlertMessageBox::OnStart() {
-    MyGameAnalyticsTrackerResource::myGameAnalyticsTracker()->TrackTumboEvent(
-        PopupShownEvent{.type = _message});
+    GameReports::Send(PopupShownEvent{.type = _message});
     NullSafeOnClickAddListener(okayButton, this, &AlertMessageBox::Close);
     NullSafeSetText(text, _message);
     NullSafeSetText(okayText, _okayString);
@@ -41,8 +40,7 @@ void AlertMessageBox::Close() {
     if (!answering.TryEnter()) {
         return;
     }
-    MyGameAnalyticsTrackerResource::myGameAnalyticsTracker()->TrackTumboEvent(
-        PopupPressedEvent{.type = _message, .result = "closed"});
+    GameReports::Send(PopupPressedEvent{.type = _message, .result = "closed"});
     Guard(std::exchange(_onClose, nullptr));
     SceneManagerHelper::TryUnloadSceneAsync(SCENE_NAME);
 }

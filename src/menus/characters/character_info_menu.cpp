@@ -41,7 +41,7 @@ void MirrorSelection(const std::string& key) {
 void MirrorUpgrade(const std::string& key, int cost) {
     Character& character = BackendSystem::GetCharacter(key);
     character.level = character.Level() + 1;
-    MyGameAnalyticsTracker& tracker = BackendSystem::tracker();
+    MyGameAnalyticsTracker& tracker = MyGameAnalyticsTrackerResource::tracker();
     tracker.TrackTumboEvent(
         CharacterUpgradedEvent{.character = key, .rank = character.rank, .level = character.level});
     tracker.Track_CURRENCY_SOFT_SPENT(cost, "coins", true, "upgrade_character_" + key);

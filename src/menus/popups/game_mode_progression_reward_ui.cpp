@@ -17,7 +17,8 @@ void GameModeProgressionRewardUi::Show(GameModeProgressionRewardRequest request)
 
 void GameModeProgressionRewardUi::OnStart() {
     request = s_request;
-    BackendSystem::tracker().TrackTumboEvent(PopupShownEvent{.type = request.message});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
+        PopupShownEvent{.type = request.message});
     okayButton->OnClick.Add(this, &GameModeProgressionRewardUi::Close);
     missionText->SetText(request.message);
 }
@@ -25,7 +26,7 @@ void GameModeProgressionRewardUi::OnStart() {
 void GameModeProgressionRewardUi::Close() {
     // A second press in the same frame would pay twice.
     okayButton->OnClick.Remove(this);
-    BackendSystem::tracker().TrackTumboEvent(PopupPressedEvent{
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(PopupPressedEvent{
         .type = "Game Mode Progression Reward: " + request.message, .result = "closed"});
     sfxSO->PlaySound();
     request.onClose();

@@ -25,9 +25,11 @@ namespace {
 struct GoldCandyMadnessPopupTracker {
     static constexpr const char* TYPE = "Gold Candy Madness";
 
-    static void Shown() { BackendSystem::tracker().TrackTumboEvent(PopupShownEvent{TYPE}); }
+    static void Shown() {
+        MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(PopupShownEvent{TYPE});
+    }
     static void Pressed(const char* result) {
-        BackendSystem::tracker().TrackTumboEvent(PopupPressedEvent{TYPE, result});
+        MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(PopupPressedEvent{TYPE, result});
     }
 };
 

@@ -14,7 +14,7 @@ constexpr const char* kShop = "Shop";
 }  // namespace
 
 void LimitedTimeOfferPopup::OnStart() {
-    BackendSystem::tracker().TrackTumboEvent(PopupShownEvent{.type = msg});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(PopupShownEvent{.type = msg});
     StartRoutine(limitedTimeOffer.Tick());
     closeButton->OnClick.Add(this, &LimitedTimeOfferPopup::Close);
     if (shopButton) {
@@ -35,6 +35,7 @@ void LimitedTimeOfferPopup::Leave(const char* result) {
     if (shopButton) {
         shopButton->OnClick.Remove(this);
     }
-    BackendSystem::tracker().TrackTumboEvent(PopupPressedEvent{.type = msg, .result = result});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
+        PopupPressedEvent{.type = msg, .result = result});
     Scenes::Unload(SCENE_NAME);
 }

@@ -97,7 +97,7 @@ void SeasonPassPage::OnStart() {
 
     BuildCells();
     Refresh();
-    BackendSystem::tracker().Track_BATTLEPASS_SCREEN_SHOWN(isAnyRewardUncollected);
+    MyGameAnalyticsTrackerResource::tracker().Track_BATTLEPASS_SCREEN_SHOWN(isAnyRewardUncollected);
     SetClickable(false);
     repeatingReward->SetRepeatPoints(BackendSystem::GameSeason().repeatingPointsNeeded);
     StartRoutine(SnapWhenLaidOut());
@@ -319,7 +319,7 @@ void SeasonPassPage::Reveal(const Bundle& answer) {
                                                      }});
     if (tier > 0) {
         try {
-            BackendSystem::tracker().TrackTumboEvent(ChestNewOpenedEvent{{
+            MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(ChestNewOpenedEvent{{
                 .isFree = true,
                 .reason = "battle_pass_free",
                 .chest_type = ChestType::GetString(tier),

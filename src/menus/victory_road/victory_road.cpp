@@ -228,7 +228,7 @@ void VictoryRoad::OnStart() {
     }
     milestonePointsText->SetText(std::to_string(Milestones::GetPoints()));
     const bool isRewardAvailable = PopulateCells();
-    BackendSystem::tracker().Track_TROPHYROAD_SCREEN_SHOWN(isRewardAvailable);
+    MyGameAnalyticsTrackerResource::tracker().Track_TROPHYROAD_SCREEN_SHOWN(isRewardAvailable);
     FillProgress();
     invitationHandler.Start();
     SetClickable(false);
@@ -380,7 +380,7 @@ void VictoryRoad::OnCollected(int id, const Bundle& answer) {
                                                          UserCoinText::Refresh();
                                                      }});
     if (tier > 0) {
-        BackendSystem::tracker().TrackTumboEvent(ChestNewOpenedEvent{{
+        MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(ChestNewOpenedEvent{{
             .isFree = true,
             .reason = "trophy_road",
             .chest_type = ChestType::GetString(tier),

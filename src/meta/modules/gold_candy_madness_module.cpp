@@ -40,7 +40,8 @@ void GoldCandyMadnessModule::Play(BackendAnswer onResolved, BackendFailure onRej
 void GoldCandyMadnessModule::GiveReward(int coins, Callback<> onComplete) {
     BackendSystem::PostUntilStored(Currency::SOFT_CURRENCY, coins, "Gold Candy Madness",
                                    std::move(onComplete));
-    BackendSystem::tracker().TrackTumboEvent(GoldCandyMadnessCollectedEvent{.coins = coins});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
+        GoldCandyMadnessCollectedEvent{.coins = coins});
 }
 
 }  // namespace GoldCandyMadness

@@ -144,7 +144,8 @@ void VictoryChallengeModule::Collect(Callback<> onResolved) {
                                                 CollectRewardPage::s_dontModifyUserValues = true;
                                                 CollectRewardPage::Show(0, items);
                                             }});
-    BackendSystem::tracker().TrackTumboEvent(VictoryChallengeCollectedEvent{.day = day});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
+        VictoryChallengeCollectedEvent{.day = day});
 }
 
 UserVictoryChallengeValue::Entry& VictoryChallengeModule::EditDay(int day) {

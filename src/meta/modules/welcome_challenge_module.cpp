@@ -210,7 +210,7 @@ void WelcomeChallengeModule::CollectReward(Type type, Callback<> onCollected) {
     // Not as the overlay's action: a second claim would replace that, and these gems with it.
     LoadingOverlay::ShowScene();
     rewarder.Give();
-    BackendSystem::tracker().TrackTumboEvent(
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
         WelcomeChallengeCollectedEvent{.challenge = std::string(EnumName(type)), .stage = stage});
 }
 

@@ -45,13 +45,13 @@ void TryTrackChestGained(const std::string& rewardType, const std::string& rewar
                          const char* reason) {
     if (rewardType == "Gacha") {
         const std::string chestType = ChestType::GetString(ChestType::GetTier(rewardValue));
-        BackendSystem::tracker().TrackTumboEvent(
+        MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
             ChestNewGainedEvent{{.isFree = true, .reason = reason, .chest_type = chestType}});
     }
 }
 
 void TrackSeasonTier(int tier) {
-    BackendSystem::tracker().TrackTumboEvent(BattlePassTierUnlockedEvent{tier});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(BattlePassTierUnlockedEvent{tier});
     const BattlePassReward& reward = Seasons::seasonRewards().at(tier);
     TryTrackChestGained(reward.type, reward.value, "battle_pass_free");
     if (Seasons::IsPremiumBattlePass()) {
@@ -60,7 +60,7 @@ void TrackSeasonTier(int tier) {
 }
 
 void TrackMilestoneTier(int tier) {
-    BackendSystem::tracker().TrackTumboEvent(TrophyRoadTierUnlockedEvent{tier});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(TrophyRoadTierUnlockedEvent{tier});
     const std::vector<Reward>& rewards = BackendSystem::Milestones().rewards;
     if (tier < std::ssize(rewards)) {
         TryTrackChestGained(rewards[tier].type, rewards[tier].value, "trophy_road");

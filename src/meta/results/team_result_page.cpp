@@ -45,7 +45,7 @@ void TeamResultPage::OnStart() {
     Init();
     ExtractFromSessionRecorder();
     if (TutorialSession::IsTutorial) {
-        BackendSystem::tracker().TrackTumboEvent(TutorialStageCompletedEvent());
+        MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(TutorialStageCompletedEvent());
     }
     AssignMVP();
     winObj->SetActive(IsWin());

@@ -98,7 +98,7 @@ std::string SummaryText(const GachaItem& item) {
 void CollectRewardPage::Show(int chestTier, std::vector<GachaItem> rewardItems, Callback<> onExit) {
     for (const GachaItem& item : rewardItems) {
         if (item.type == GachaItemType::Unlock) {
-            BackendSystem::tracker().Track_CHARACTER_NEW_UNLOCKED(item.character);
+            MyGameAnalyticsTrackerResource::tracker().Track_CHARACTER_NEW_UNLOCKED(item.character);
         }
     }
     pending.push_back(

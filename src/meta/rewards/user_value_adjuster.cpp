@@ -40,10 +40,11 @@ void UserValueAdjuster::AdjustSoftCurrency(const GachaItem& item) const {
         return;
     }
     BackendSystem::UserBalanceController::AdjustCoins(item.amount);
-    BackendSystem::tracker().Track_CURRENCY_SOFT_GAINED({.value = item.amount,
-                                                         .type = "coins",
-                                                         .isFree = coinRewardType.isFree,
-                                                         .reason = coinRewardType.reason});
+    MyGameAnalyticsTrackerResource::tracker().Track_CURRENCY_SOFT_GAINED(
+        {.value = item.amount,
+         .type = "coins",
+         .isFree = coinRewardType.isFree,
+         .reason = coinRewardType.reason});
 }
 
 void UserValueAdjuster::AdjustHardCurrency(const GachaItem& item) const {

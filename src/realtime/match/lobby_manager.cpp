@@ -1,6 +1,5 @@
 #include "realtime/match/lobby_manager.h"
 
-#include "analytics/game/game_events.h"
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
@@ -9,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "foundation/reports/game_events.h"
 #include "foundation/scene_names.h"
 #include "menus/landing/landing_page.h"
 #include "realtime/match/matchmaking_offline.h"

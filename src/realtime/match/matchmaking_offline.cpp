@@ -166,7 +166,7 @@ void Matchmaking_Offline::TrackGameStart() const {
     if (character == nullptr) {
         return;
     }
-    BackendSystem::tracker().TrackTumboEvent(GameLevelStartedEvent{
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(GameLevelStartedEvent{
         .mode = SelectedMode(),
         .level_id = GameGlobals::mapID,
         .matchmaking_time = matchMakingTime(),

@@ -75,9 +75,10 @@ void MultiplayerUIController::MultiplayerMatchFailed() {
 }
 
 void MultiplayerUIController::TrackEvent(bool isSuccess) {
-    BackendSystem::tracker().TrackTumboEvent(MultiplayerGameSuccessEvent{isSuccess});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(
+        MultiplayerGameSuccessEvent{isSuccess});
 }
 
 void MultiplayerUIController::TrackServerPlayInitiated(int gameMode) {
-    BackendSystem::tracker().TrackTumboEvent(ServerPlayInitiatedEvent{gameMode});
+    MyGameAnalyticsTrackerResource::tracker().TrackTumboEvent(ServerPlayInitiatedEvent{gameMode});
 }
