@@ -7,6 +7,7 @@
 #include "arena/hud/world_labels.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
+#include "characters/powerup_handler.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
@@ -203,6 +204,24 @@ TEST_F(HudTest, CandyCountsAndTheirPopupsKeepOffEveryNameAndBar) {
         }
     }
     EXPECT_GT(popupsSeen, 0);
+}
+
+TEST_F(HudTest, ANeighbourMakesWayForThePlayersPickupNoticeAsForTheRestOfTheLabel) {
+    OpenArena();
+    rig->OpenDisplay();
+    const Vec3 spot{-8, 0, 0};
+    Place(player, spot);
+    Place(enemies[0], spot + Vec3(0.2F, 0, 0));
+    rig->Wait(0.5);
+    player->PowerupHandler()->DisplayPopup("+ Speed");
+    rig->Wait(0.5);
+    const Area notice = Ui::ScreenArea(player->PowerupHandler()->powerupPickupHud).value();
+    const Ref<PlayerHandler> enemy = enemies[0];
+    const bool isFaint = BarOf(enemy)->GetEntity()->GetInParent<Canvas>()->Alpha() < 0.5F;
+    for (const Area& area : {Ui::TextArea(*NameOf(enemy)).value(),
+                             Ui::ScreenArea(BarOf(enemy)->GetEntity()).value()}) {
+        EXPECT_TRUE(isFaint || !Overlap(area, notice));
+    }
 }
 
 TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfItsName) {

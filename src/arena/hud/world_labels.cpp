@@ -4,10 +4,12 @@
 
 #include "arena/hud/nickname.h"
 #include "arena/hud/orb_count_hud.h"
+#include "arena/hud/powerup_huds.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/spawning/ground_indicator.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
+#include "characters/powerup_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
@@ -92,6 +94,20 @@ Area Unite(const Area& a, const Area& b) {
 
 Area InkOf(const ::Label& label) {
     return Ui::TextArea(label).value_or(Area{});
+}
+
+/// The power packs while any shows, and the notices of a pickup while they rise; null for each
+/// that does not show.
+std::array<Ref<Entity>, 3> PowerupParts(const PowerupHandler& powerups) {
+    const auto showing = [](const Ref<Entity>& entity) {
+        return entity && entity->IsActive() ? entity : nullptr;
+    };
+    Ref<Entity> packs = powerups.hud ? powerups.hud->GetEntity() : nullptr;
+    const bool anyPack = packs && std::ranges::any_of(packs->RawChildren(), [](const Entity* it) {
+                             return it->IsActiveSelf();
+                         });
+    return {showing(anyPack ? packs : nullptr), showing(powerups.powerupPickupHud),
+            showing(powerups.goldPickupHud)};
 }
 
 Area AreaOf(Ref<Entity> entity) {
@@ -197,6 +213,7 @@ WorldLabels::Parts WorldLabels::PartsOf(Ref<StunBarHUD> bar) {
     parts.candy = parts.canvas
                       ? parts.canvas->GetEntity()->GetInChildren<OrbCountHUD>(Inactive::Include)
                       : nullptr;
+    parts.powerups = parts.character ? parts.character->PowerupHandler() : nullptr;
     parts.charges = parts.canvas
                         ? parts.canvas->GetEntity()->GetInChildren<SkillBarHud>(Inactive::Include)
                         : nullptr;
@@ -222,10 +239,25 @@ Area WorldLabels::Parts::Measure(const Affine& toScreen) const {
     if (candy) {
         units = Unite(units, inUnits(AreaOf(candy->GetEntity())));
     }
+    if (powerups) {
+        for (const Ref<Entity>& part : PowerupParts(*powerups)) {
+            units = Unite(units, inUnits(AreaOf(part)));
+        }
+    }
     if (charges) {
         units = Unite(units, inUnits(AreaOf(charges->skillBarParent)));
     }
     return units;
+}
+
+int WorldLabels::Parts::Showing() const {
+    int shown = candy && candy->GetEntity()->IsActive() ? 1 : 0;
+    if (powerups) {
+        for (const Ref<Entity>& part : PowerupParts(*powerups)) {
+            shown = shown * 2 + (part ? 1 : 0);
+        }
+    }
+    return shown;
 }
 
 std::vector<WorldLabels::Label> WorldLabels::Gather() {
@@ -250,12 +282,12 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
             canvas->order = 0;
             continue;
         }
-        const bool candyShows = parts.candy && parts.candy->GetEntity()->IsActive();
+        const int shown = parts.Showing();
         const std::string& name = parts.nickname ? parts.nickname->GetNickname() : parts.shownName;
-        if (--parts.age < 0 || candyShows != parts.candyShown || name != parts.shownName) {
+        if (--parts.age < 0 || shown != parts.shown || name != parts.shownName) {
             parts.units = parts.Measure(*toScreen);
             parts.age = kRemeasureFrames;
-            parts.candyShown = candyShows;
+            parts.shown = shown;
             parts.shownName = name;
         }
         Label label{.bar = bar,

@@ -11,6 +11,7 @@ class Label;
 class OrbCountHUD;
 class Rect;
 class PlayerHandler;
+class PowerupHandler;
 class SkillBarHud;
 class StunBarHUD;
 namespace NickNameUI {
@@ -49,14 +50,18 @@ private:
         Ref<PlayerHandler> character;
         Ref<NickNameUI::NicknameTarget> nickname;
         Ref<OrbCountHUD> candy;
+        /// Its power packs, and the notices of a pickup that rise over it.
+        Ref<PowerupHandler> powerups;
         /// Shown on the player's own label alone.
         Ref<SkillBarHud> charges;
         Area units;
         int age = 0;
-        bool candyShown = false;
+        /// Which of the parts that come and go showed when it was last measured.
+        int shown = 0;
         std::string shownName;
 
         Area Measure(const Affine& toScreen) const;
+        int Showing() const;
     };
     static Parts PartsOf(Ref<StunBarHUD> bar);
     static void ShowThroughOthers(const PlayerHandler& character);
