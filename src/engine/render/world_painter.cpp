@@ -73,9 +73,14 @@ std::array<Vec3, 4> CornersOf(const DrawList::SpriteItem& item, const Sprite::Vi
             item.centre - right + up};
 }
 
-void Clear(Color background) {
+void Clear(Color background, std::optional<glm::ivec4> inside) {
     const Vec3 premultiplied = Channels(background) * background.a;
-    glDisable(GL_SCISSOR_TEST);
+    if (inside) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(inside->x, inside->y, inside->z, inside->w);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -104,7 +109,8 @@ WorldPainter::WorldPainter()
                     {4, offsetof(FlatBatch::Vertex, color), GL_UNSIGNED_BYTE},
                     {2, offsetof(FlatBatch::Vertex, uv)}}) {}
 
-void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, Color background) {
+void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, Color background,
+                         std::optional<glm::ivec4> inside) {
     // A sprite may itself be a photograph, which has to be taken before this picture is begun.
     std::vector<Sprite::View> pictures;
     for (const DrawList::SpriteItem& item : list.sprites) {
@@ -118,7 +124,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     BuildBatches(list);
 
     target.Bind();
-    Clear(background);
+    Clear(background, inside);
     trianglesAtFlush = gl::FrameCounters().triangles;
     for (const gl::Shader* shader : {&toon, &texturedToon, &flat, &sprite, &silhouette}) {
         shader->Use();
@@ -152,6 +158,14 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+std::pair<Vec3, float> WorldPainter::ReachOf(const DrawList::MeshItem& item, const View& view) {
+    const Mesh& mesh = MeshFor(item, view);
+    const float outline =
+        item.surface->outlineOnly ? std::max(item.surface->outlineScale, 1.0F) : 1;
+    return {item.pose * Vec4(mesh.centre, 1), mesh.radius * LargestScale(item.pose) * outline};
 }
 
 const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item, const View& view) {

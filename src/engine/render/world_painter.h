@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/edge_areas.h"
@@ -17,10 +19,15 @@ public:
     /// The painter of the open display.
     static WorldPainter& Shared();
 
-    /// Clears the target to `background` and draws the list into it.
-    void Paint(const DrawList& list, const gl::RenderTarget& target, Color background);
+    /// Clears the target to `background` and draws the list into it. Given `inside`, pixels from
+    /// the bottom left as (x, y, width, height), it draws only there and keeps the rest.
+    void Paint(const DrawList& list, const gl::RenderTarget& target, Color background,
+               std::optional<glm::ivec4> inside = std::nullopt);
     /// Where the picture last painted, from `list`, may hold edges.
     EdgeAreas EdgesOf(const DrawList& list) const;
+    /// A sphere, centre and radius in the world, around every pixel that an item of the list
+    /// may cover.
+    std::pair<Vec3, float> ReachOf(const DrawList::MeshItem& item, const View& view);
 
 private:
     struct Mesh {

@@ -15,6 +15,8 @@ namespace {
 /// How far shadows, outlines and skews may reach beyond a rectangle, in canvas units.
 constexpr float kOverhang = 64;
 
+bool isDrawingWhole = true;
+
 Painter& ThePainter() {
     static std::unique_ptr<Painter> painter;
     static int context = 0;
@@ -112,7 +114,7 @@ bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
         shown.upperPicture.emplace(size, 1);
         whole = true;
     }
-    const bool isLowerChanged = whole || !std::ranges::equal(shown.lower, lower);
+    const bool isLowerChanged = whole || AnyChanged(shown.lower, lower);
     const std::vector<Area> upperChanged =
         whole ? std::vector{screen} : ChangedAreas(shown.upper, upper, screen);
     shown.lower.assign(lower.begin(), lower.end());
@@ -139,6 +141,7 @@ void Ui::Draw() {
 }
 
 void Ui::Build() {
+    isDrawingWhole = true;
     CollectWithRoom();
     TheShown().reset();
 }
@@ -150,9 +153,10 @@ void Ui::DrawBuilt() {
 }
 
 bool Ui::DrawChanges(bool whole) {
-    CollectWithRoom();
     std::optional<Shown>& shown = TheShown();
     whole |= !shown;
+    isDrawingWhole = whole;
+    CollectWithRoom();
     if (!shown) {
         shown.emplace();
     }
@@ -174,6 +178,10 @@ bool Ui::DrawChanges(bool whole) {
     gl::BindScreen(Screen::Size());
     ThePainter().DrawInside(Screen::Size(), changed, Painter::Layers::Both);
     return true;
+}
+
+bool Ui::IsDrawingWhole() {
+    return isDrawingWhole;
 }
 
 void Ui::Rehearse(const gl::Texture& texture) {

@@ -1,10 +1,18 @@
 #include "engine/ui/model_view.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+
 #include "engine/content/register.h"
+#include "engine/core/time.h"
 #include "engine/render/display.h"
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_painter.h"
 #include "engine/ui/paint/ui_mesh.h"
+#include "engine/ui/ui.h"
 
 REGISTER(ModelView)
 
@@ -13,11 +21,135 @@ namespace {
 /// The picture's sides grow in steps, so that a panel popping in does not remake it every frame.
 constexpr int kSizeStep = 32;
 constexpr int kLongestSide = 2048;
+/// Pixels around what moved that are drawn again too: the smoothing of its edges, and the
+/// screen's sampling of the picture between its pixels.
+constexpr int kSeam = 2;
+
+/// Pixels of a picture, from its bottom left.
+struct Box {
+    glm::ivec2 min{0};
+    glm::ivec2 max{0};
+
+    bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    Box Joined(const Box& other) const {
+        if (IsEmpty() || other.IsEmpty()) {
+            return IsEmpty() ? other : *this;
+        }
+        return {glm::min(min, other.min), glm::max(max, other.max)};
+    }
+    Box Within(glm::ivec2 size) const {
+        return {glm::clamp(min - kSeam, glm::ivec2(0), size),
+                glm::clamp(max + kSeam, glm::ivec2(0), size)};
+    }
+};
+
+template <typename Value>
+bool SameBytes(const std::vector<Value>& a, const std::vector<Value>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0;
+}
+
+bool SameFlat(const FlatBatch& a, const FlatBatch& b) {
+    return SameBytes(a.vertices, b.vertices) && a.indices == b.indices;
+}
+
+/// Surfaces are changed in place, by a flash for instance.
+bool SameSurface(const ::Surface& a, const ::Surface& b) {
+    return a.baseColor == b.baseColor && a.multiply == b.multiply && a.opacity == b.opacity &&
+           a.specular == b.specular && a.rimSize == b.rimSize && a.blackness == b.blackness &&
+           a.texture.Get() == b.texture.Get() && a.textureScale == b.textureScale &&
+           a.textureOffset == b.textureOffset && a.outlineOnly == b.outlineOnly &&
+           a.outlineColor == b.outlineColor && a.outlineScale == b.outlineScale;
+}
+
+bool SameItem(const DrawList::MeshItem& a, const ::Surface& aSurface, const DrawList::MeshItem& b) {
+    return a.model == b.model && a.part == b.part && a.pose == b.pose &&
+           a.pixelsPerUnit == b.pixelsPerUnit && a.color == b.color && a.surface == b.surface &&
+           SameSurface(aSurface, *b.surface);
+}
+
+bool SameSprite(const DrawList::SpriteItem& a, const DrawList::SpriteItem& b) {
+    return a.sprite == b.sprite && a.centre == b.centre && a.right == b.right && a.up == b.up &&
+           a.color == b.color;
+}
+
+/// The pixels that the points may cover, or none when one of them is not ahead of the lens.
+std::optional<Box> PixelsOf(std::span<const Vec3> points, const View& view) {
+    Box box{glm::ivec2(INT32_MAX), glm::ivec2(INT32_MIN)};
+    for (const Vec3& point : points) {
+        const Vec3 seen = view.WorldToScreen(point);
+        if (seen.z < view.nearClip) {
+            return std::nullopt;
+        }
+        box.min = glm::min(box.min, glm::ivec2(glm::floor(Vec2(seen))));
+        box.max = glm::max(box.max, glm::ivec2(glm::ceil(Vec2(seen))));
+    }
+    return box;
+}
+
+/// The corners of the cube around a sphere hold its picture under any perspective.
+std::optional<Box> PixelsOf(std::pair<Vec3, float> sphere, const View& view) {
+    const auto [centre, radius] = sphere;
+    std::array<Vec3, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = centre + radius * Vec3(i & 1U ? 1 : -1, i & 2U ? 1 : -1, i & 4U ? 1 : -1);
+    }
+    return PixelsOf(corners, view);
+}
+
+std::optional<Box> PixelsOf(const FlatBatch& batch, const View& view) {
+    std::vector<Vec3> points;
+    points.reserve(batch.vertices.size());
+    for (const FlatBatch::Vertex& vertex : batch.vertices) {
+        points.push_back(vertex.position);
+    }
+    return PixelsOf(points, view);
+}
 
 }  // namespace
 
+/// The picture, and what it showed when it was last drawn, so that only what moved since is
+/// drawn again.
 struct ModelView::Surface {
     gl::RenderTarget target;
+    std::optional<DrawList> shown;
+    /// How each of its models looked, and where it lay.
+    std::vector<::Surface> surfaces;
+    std::vector<std::optional<Box>> pixels;
+    /// What the frame's drawing changed, to be reported again if the UI is collected twice.
+    int frame = -1;
+    Box changed;
+
+    /// What differs between the shown picture and one of `list`, or none when all may.
+    std::optional<Box> ChangeTo(const DrawList& list,
+                                const std::vector<std::optional<Box>>& now) const {
+        if (!shown || shown->view.pixels != list.view.pixels ||
+            shown->view.position != list.view.position ||
+            shown->view.rotation != list.view.rotation || shown->background != list.background ||
+            shown->meshes.size() != list.meshes.size() || shown->seenThrough || list.seenThrough ||
+            !SameFlat(shown->floor, list.floor) || !SameFlat(shown->ground, list.ground) ||
+            !SameFlat(shown->air, list.air) ||
+            !std::ranges::equal(shown->sprites, list.sprites, SameSprite)) {
+            return std::nullopt;
+        }
+        Box box;
+        for (size_t i = 0; i < list.meshes.size(); ++i) {
+            if (!SameItem(shown->meshes[i], surfaces[i], list.meshes[i])) {
+                if (!pixels[i] || !now[i]) {
+                    return std::nullopt;
+                }
+                box = box.Joined(*pixels[i]).Joined(*now[i]);
+            }
+        }
+        if (!SameFlat(shown->shadows, list.shadows)) {
+            const std::optional<Box> before = PixelsOf(shown->shadows, list.view);
+            const std::optional<Box> after = PixelsOf(list.shadows, list.view);
+            if (!before || !after) {
+                return std::nullopt;
+            }
+            box = box.Joined(*before).Joined(*after);
+        }
+        return box.IsEmpty() ? box : box.Within(list.view.pixels);
+    }
 };
 
 ModelView::ModelView() = default;
@@ -50,10 +182,46 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
                                 {pitch, 180 + yaw}, pixels),
                   origin.y);
     list.AddTree(subject);
-    WorldPainter::Shared().Paint(list, surface->target, kClear);
-    surface->target.Resolve();
-    gl::BindScreen(Display::Current()->PixelSize());
 
+    // Only what moved is drawn again, and the rest of the picture is kept.
+    std::vector<std::optional<Box>> placed;
+    for (const DrawList::MeshItem& item : list.meshes) {
+        placed.push_back(PixelsOf(WorldPainter::Shared().ReachOf(item, list.view), list.view));
+    }
+    const std::optional<Box> change =
+        Ui::IsDrawingWhole() ? std::nullopt : surface->ChangeTo(list, placed);
+    const Box changed = change.value_or(Box{glm::ivec2(0), pixels});
+    if (!changed.IsEmpty()) {
+        const glm::ivec2 extent = changed.max - changed.min;
+        WorldPainter::Shared().Paint(list, surface->target, kClear,
+                                     glm::ivec4(changed.min, extent));
+        // Only the same part of the picture is smoothed anew.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(changed.min.x, changed.min.y, extent.x, extent.y);
+        surface->target.Resolve();
+        glDisable(GL_SCISSOR_TEST);
+        gl::BindScreen(Display::Current()->PixelSize());
+        surface->surfaces.clear();
+        for (const DrawList::MeshItem& item : list.meshes) {
+            surface->surfaces.push_back(*item.surface);
+        }
+        surface->shown.emplace(std::move(list));
+        surface->pixels = std::move(placed);
+    }
+    if (std::exchange(surface->frame, Time::FrameCount()) == Time::FrameCount()) {
+        surface->changed = surface->changed.Joined(changed);
+    } else {
+        surface->changed = changed;
+    }
+
+    const Area uv = Area::Around(Vec2(0.5F), shown);
     mesh.texture = &surface->target.Color();
-    mesh.AddQuad(area, Area::Around(Vec2(0.5F), shown), color);
+    mesh.AddQuad(area, uv, color);
+    // Where the picture changed, in the area's own units.
+    const Vec2 perPixel = area.Size() / (uv.Size() * Vec2(pixels));
+    const Vec2 corner = area.min - uv.min * Vec2(pixels) * perPixel;
+    mesh.redrawn = surface->changed.IsEmpty() ? Area{}
+                                              : Area{corner + Vec2(surface->changed.min) * perPixel,
+                                                     corner + Vec2(surface->changed.max) * perPixel}
+                                                    .Intersection(area);
 }

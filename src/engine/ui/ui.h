@@ -31,6 +31,9 @@ void DrawBuilt();
 /// Draws every canvas over a black screen, but only where the picture differs from the one that the
 /// screen holds from the last call, unless `whole`. False when nothing was drawn.
 bool DrawChanges(bool whole);
+/// Whether the frame being laid out is drawn whole: models that screens show are then drawn whole
+/// too, rather than only where they moved.
+bool IsDrawingWhole();
 /// For the engine, between frames: draws a picture where nothing shows, so that the graphics
 /// program that draws it is compiled now rather than in the frame that first shows it.
 void Rehearse(const gl::Texture& texture);

@@ -1,7 +1,9 @@
+#include "engine/content/content.h"
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/sprite.h"
 #include "support/ui_test.h"
@@ -72,6 +74,9 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
     const PaintedMesh far{4, {{80, 80}, {90, 90}}};
     const PaintedMesh big{5, {{0, 0}, {90, 90}}};
     const PaintedMesh away{6, {{150, 150}, {160, 160}}};
+    // A picture drawn again in parts keeps its digest.
+    const PaintedMesh picture{7, {{40, 40}, {60, 60}}, {{45, 45}, {50, 50}}};
+    const PaintedMesh stillPicture{7, picture.bounds};
     struct Case {
         const char* what;
         std::vector<PaintedMesh> before;
@@ -88,6 +93,15 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
         {"mostly changed", {ground}, {ground, big}, {screen}},
         {"off the screen", {ground}, {ground, away}, {}},
         {"a twin of one shown", {ground, dot}, {ground, dot, dot}, {dot.bounds}},
+        {"a picture's part drawn again",
+         {ground, stillPicture},
+         {ground, picture},
+         {picture.redrawn}},
+        {"the same part in the next frame too",
+         {ground, picture},
+         {ground, picture},
+         {picture.redrawn}},
+        {"a picture that stood still", {ground, picture}, {ground, stillPicture}, {}},
     };
     for (const Case& it : cases) {
         EXPECT_EQ(ChangedAreas(it.before, it.now, screen), it.changed) << it.what;
@@ -142,6 +156,33 @@ TEST_P(ChangesTest, DrawingWhatChangedLeavesTheWholeFramesPicture) {
     Step(600);
     const std::vector<std::uint8_t> turned = Shown(false);
     EXPECT_LE(LargestDifference(turned, Shown(true)), kRounding) << "after ten seconds";
+}
+
+TEST_P(ChangesTest, AModelThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
+    Content::AddFile("test/ball", "{asset: Model, shapes: [{sphere: 1, color: '#ff4000'}]}");
+    LoadCanvas(std::string(GetParam() ? "Back: {Backdrop: {}}, " : "") +
+               R"(View: {Rect: {size: [900, 600]}, ModelView: {lookAt: 0, height: 6}, children: {
+            Still: {position: [-1.5, 0, 0], MeshRenderer: {model: test/ball}},
+            Moving: {position: [1.5, 0, 0], MeshRenderer: {model: test/ball}}}},
+        Over: {Rect: {at: [150, 0], size: [300, 80]}, Box: {color: '#40c0ff', radius: 20}})");
+    Shown(true);
+    Step();
+    // The rays of a backdrop turn on their own.
+    EXPECT_EQ(Ui::DrawChanges(false), GetParam()) << "nothing moved";
+
+    for (const Vec3& step : {Vec3(0, 0.4F, 0), Vec3(-0.3F, 0, 0.2F), Vec3(0, -1.5F, 0)}) {
+        Named("Moving")->SetPosition(Named("Moving")->Position() + step);
+        Step();
+        Ui::DrawChanges(false);
+    }
+    const std::vector<std::uint8_t> changed = gl::ReadPixels(Screen::Size()).bytes;
+    // A view made anew draws its whole picture.
+    Named("View")->Get<ModelView>()->DestroyComponent();
+    Step();
+    Named("View")->Add<ModelView>()->lookAt = Vec3(0);
+    Named("View")->Get<ModelView>()->height = 6;
+    Step();
+    EXPECT_LE(LargestDifference(changed, Shown(true)), kRounding);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackdrop, ChangesTest, testing::Bool());

@@ -158,9 +158,15 @@ std::vector<Area> Merged(std::vector<Area> areas, const Area& screen) {
 
 }  // namespace
 
+bool AnyChanged(std::span<const PaintedMesh> before, std::span<const PaintedMesh> now) {
+    return !std::ranges::equal(before, now, {}, &PaintedMesh::digest, &PaintedMesh::digest) ||
+           !std::ranges::equal(before, now, {}, &PaintedMesh::bounds, &PaintedMesh::bounds) ||
+           std::ranges::any_of(now, [](const PaintedMesh& it) { return !it.redrawn.IsEmpty(); });
+}
+
 std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
                                std::span<const PaintedMesh> now, const Area& screen) {
-    if (std::ranges::equal(before, now)) {
+    if (!AnyChanged(before, now)) {
         return {};
     }
     // Each mesh of this frame is matched with the first unmatched one of the last that leaves the
@@ -185,6 +191,9 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
         lastMatch = found->second;
         isMatched[found->second] = true;
         unmatched.erase(found);
+        if (!mesh.redrawn.IsEmpty()) {
+            changed.push_back(mesh.redrawn);
+        }
     }
     for (size_t i = 0; i < before.size(); ++i) {
         if (!isMatched[i]) {
@@ -248,7 +257,10 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     Digest digest;
     digest.Add(std::as_bytes(std::span(vertices).subspan(first)));
     digest.Add(std::as_bytes(std::span(mesh.indices)));
-    digest.Add(mesh.texture ? mesh.texture->Stamp() : 0);
+    // A texture drawn again in parts tells where it changed instead.
+    digest.Add(!mesh.texture  ? 0
+               : mesh.redrawn ? std::bit_cast<std::uintptr_t>(mesh.texture)
+                              : mesh.texture->Stamp());
     digest.Add(state.isGrey);
     digest.Add(std::bit_cast<std::uint32_t>(mesh.pixelScale));
     digest.Add(state.clip);
@@ -256,7 +268,15 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     if (bounds.IsEmpty()) {
         return;
     }
-    painted.push_back({digest.Value(), bounds});
+    Area redrawn{};
+    if (mesh.redrawn && !mesh.redrawn->IsEmpty()) {
+        const Area& part = *mesh.redrawn;
+        const std::array<Vec2, 4> around{state.toScreen * part.min, state.toScreen * part.max,
+                                         state.toScreen * Vec2(part.min.x, part.max.y),
+                                         state.toScreen * Vec2(part.max.x, part.min.y)};
+        redrawn = PixelsAround(around, state.clip).Intersection(bounds);
+    }
+    painted.push_back({digest.Value(), bounds, redrawn.IsEmpty() ? Area{} : redrawn});
 
     if (!mesh.texture || state.isGrey) {
         Append(material, mesh.indices, first, bounds);

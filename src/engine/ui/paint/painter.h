@@ -20,9 +20,14 @@ struct PaintState {
 struct PaintedMesh {
     std::uint64_t digest = 0;
     Area bounds;
+    /// Where a texture drawn again in parts changed since the frame before, which the digest
+    /// leaves out.
+    Area redrawn{};
     bool operator==(const PaintedMesh&) const = default;
 };
 
+/// Whether a frame of `now` may show other pixels than one of `before`.
+bool AnyChanged(std::span<const PaintedMesh> before, std::span<const PaintedMesh> now);
 /// The rectangles, in whole pixels inside `screen`, outside which a frame of `now` shows the same
 /// pixels as one of `before`. Empty when nothing changed.
 std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,

@@ -18,6 +18,7 @@ void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
     texture = nullptr;
+    redrawn.reset();
 }
 
 void UiMesh::AddQuad(const Area& area, const Area& uv, Color color) {

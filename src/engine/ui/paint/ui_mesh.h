@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -24,6 +25,9 @@ struct UiMesh {
     const gl::Texture* texture = nullptr;
     /// Screen pixels to a unit: how finely pictures and letters are to be rasterised.
     float pixelScale = 1;
+    /// Set for a texture that is drawn again in parts: where, in the mesh's own space, it may have
+    /// changed since the last frame, empty where it did not. Drawing into it is then no change.
+    std::optional<Area> redrawn;
 
     /// Empties the mesh and keeps its memory.
     void Clear();
