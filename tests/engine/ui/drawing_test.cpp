@@ -106,6 +106,18 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
     for (const Case& it : cases) {
         EXPECT_EQ(ChangedAreas(it.before, it.now, screen), it.changed) << it.what;
     }
+
+    // Badges that bob on a page of cards stay apart, up to a point.
+    const auto badges = [](int count, int stamp) {
+        std::vector<PaintedMesh> meshes;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 corner(float(i % 10 * 10), float(i / 10 * 10));
+            meshes.push_back({std::uint64_t(stamp + i), {corner, corner + Vec2(2)}});
+        }
+        return meshes;
+    };
+    EXPECT_EQ(ChangedAreas(badges(12, 100), badges(12, 200), screen).size(), 12);
+    EXPECT_EQ(ChangedAreas(badges(40, 100), badges(40, 200), screen), std::vector<Area>{screen});
 }
 
 namespace {

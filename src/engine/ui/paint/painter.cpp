@@ -130,9 +130,9 @@ bool Touch(const Area& a, const Area& b) {
 }
 
 /// Joins rectangles that touch, and all of them once there are many, since each costs a pass
-/// over every mesh.
+/// over every mesh. A screen of cards that each bob a badge or an arrow shows a few dozen.
 std::vector<Area> Merged(std::vector<Area> areas, const Area& screen) {
-    constexpr size_t kMostAreas = 6;
+    constexpr size_t kMostAreas = 32;
     constexpr float kLargestShare = 0.5F;
     for (bool joined = true; joined;) {
         joined = false;
