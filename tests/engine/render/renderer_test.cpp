@@ -100,14 +100,15 @@ Painted:
 }
 
 TEST_F(RendererTest, SmoothingOnlyWhereEdgesCanBeGivesTheWholePicturesPixels) {
-    // A floor with its seams and shore, and over it a model, a sprite, an effect, a shape on the
-    // ground whose colour fades, and their shadows.
+    // A floor with its seams and shore, and over it a model, a sprite, an effect, shapes on the
+    // ground whose straight sides cross the floor's, and their shadows.
     Stage(R"(
 Floor:
   Landscape: {style: {light: '#f0e0c0', dark: '#d8c090', beyond: '#3070c0', shore: '#ffffff'},
               size: [14, 10]}
 Ball: {position: [3, 1, 1], MeshRenderer: {model: test/ball}}
 Ring: {position: [-3, 0, 2], scale: 3, GroundShape: {fill: '#80ff0000', dashes: 6}}
+Patch: {position: [1.3, 0, 2.7], scale: 3.3, GroundShape: {kind: Square, fill: '#60000000'}}
 Sign: {position: [-4, 1, -2], SpriteRenderer: {sprite: model test/ball, size: 2}}
 Burst: {position: [1, 1, -2], ParticleSystem: {emitters: [{burst: 5, life: 9, size: 1}]}}
 )");
