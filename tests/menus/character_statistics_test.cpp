@@ -34,7 +34,9 @@ TEST_F(CharacterStatisticsTest, ShowWhatEachCharacterOfTheRosterPlaysBy) {
         EXPECT_EQ(shown.normalAttackInfo.abilityValues.Id(), abilities[0]->values.Id());
         EXPECT_EQ(shown.superAttackInfo.abilityValues.Id(), abilities[1]->values.Id());
         EXPECT_TRUE(shown.normalAttackInfo.abilityFlavour);
-        EXPECT_TRUE(shown.superAttackInfo.abilityFlavour);
+        // The roster's own pages name the same super.
+        EXPECT_EQ(entry.Super().Id(), shown.superAttackInfo.abilityFlavour.Id());
+        EXPECT_TRUE(entry.background);
     }
 }
 

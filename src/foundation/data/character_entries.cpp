@@ -6,6 +6,7 @@
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/ui/sprite.h"
+#include "foundation/data/rarity_display.h"
 #include "foundation/helpers/asset_helper.h"
 #include "foundation/helpers/character_art.h"
 #include "foundation/helpers/string_extensions.h"
@@ -45,6 +46,15 @@ void CharacterEntries::OnLoaded() {
         if (const std::string ratings = "characters/stats/" + file;
             !entry.ratings && Content::Exists(ratings)) {
             entry.ratings = Content::Load<StatsRatings>(ratings);
+        }
+        if (const std::string roster = "characters/roster/" + file;
+            !entry.super && Content::Exists(roster)) {
+            if (const Node& super = Content::File(roster)["with"]["super"]) {
+                entry.super = Content::Load<AbilityFlavour>("abilities/flavours/" + super.Text());
+            }
+        }
+        if (!entry.background) {
+            entry.background = RarityDisplayArray::GetRarityDisplay(rarities, entry.rarity).card;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/values/sprite_array.h"
 
 class AbilityFlavour;
+class RarityDisplayArray;
 class Sprite;
 class StatsRatings;
 
@@ -20,13 +21,14 @@ public:
         std::string gameClass;
         std::string targetDifficulty;
         std::string description;
-        /// These three follow from the name when left out (see `OnLoaded`).
+        /// These follow from the name and the rarity when left out (see `OnLoaded`).
         OptionalRef<Sprite> portrait;
         /// The picture on the character's shards.
         OptionalRef<Sprite> orbPortrait;
-        Ref<AbilityFlavour> super;
+        OptionalRef<AbilityFlavour> super;
         OptionalRef<StatsRatings> ratings;
-        Ref<Sprite> background;
+        /// The card's face.
+        OptionalRef<Sprite> background;
         /// An index into the `RarityDisplayArray`.
         int rarity = 0;
         /// How an account comes to own it: "Starter", "Milestone" (by a row of the milestones),
@@ -46,10 +48,12 @@ public:
     };
 
     std::vector<Entry> entries;
-    FIELDS(entries)
+    OptionalRef<RarityDisplayArray> rarities;
+    FIELDS(entries, rarities)
 
-    /// An entry's portrait, shard picture and ratings follow from its name where it gives none:
-    /// "Pip" is drawn from models/characters/pip and rated by characters/stats/pip.
+    /// An entry's portrait, shard picture, super and ratings follow from its name where it gives
+    /// none: "Pip" is drawn from models/characters/pip, plays the super that
+    /// characters/roster/pip names and is rated by characters/stats/pip. Its card is its rarity's.
     void OnLoaded() override;
 
     /// Ignores case but not white space. An unknown name gives an empty entry.

@@ -1,6 +1,7 @@
 #include "foundation/data/rarity_display.h"
 
 #include "engine/content/register.h"
+#include "engine/ui/sprite.h"
 #include "foundation/helpers/array_extensions.h"
 
 REGISTER(RarityDisplayArray)

@@ -5,12 +5,16 @@
 #include "engine/core/color.h"
 #include "foundation/values/object_array.h"
 
+class Sprite;
+
 struct RarityDisplay {
     /// As the backend's tables name it.
     std::string key;
     std::string display;
     Color color{0.5F, 0.5F, 0.5F, 1};
-    FIELDS(key, display, color)
+    /// The face of the card of a character of this rarity.
+    OptionalRef<Sprite> card;
+    FIELDS(key, display, color, card)
 };
 
 /// How each rarity is named and coloured, from the most common on.
