@@ -45,7 +45,8 @@ struct Box {
 
 template <typename Value>
 bool SameBytes(const std::vector<Value>& a, const std::vector<Value>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0;
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Value)) == 0);
 }
 
 bool SameFlat(const FlatBatch& a, const FlatBatch& b) {
