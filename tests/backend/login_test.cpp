@@ -1,4 +1,5 @@
 #include "backend/loading/loading_overlay.h"
+#include "backend/login/store_readers.h"
 #include "engine/core/main_loop.h"
 #include "engine/ui/event_system.h"
 #include "foundation/helpers/scene_manager_helper.h"
@@ -67,6 +68,12 @@ protected:
     std::shared_ptr<ScriptedSignIn> signIn = std::make_shared<ScriptedSignIn>();
     Callback<> restart;
 };
+
+// A feature that the account names but that never registers would silently miss the player's
+// values at every login.
+TEST(StoreReaders, EveryFeatureThatTheAccountNamesHasItsReader) {
+    EXPECT_TRUE(StoreReaders::AllRegistered());
+}
 
 TEST_F(Login, AGuestComesBackWhateverBecameOfTheNetworksName) {
     const std::string id = BackendSystem::GamerId();

@@ -5,6 +5,8 @@
 #include "backend/records/user_milestones.h"
 #include "backend/records/user_records.h"
 #include "backend/social/friend.h"
+#include "backend/split_tests/split_test.h"
+#include "backend/split_tests/temp_ab_test_manager.h"
 #include "backend/startup/mobile_notification.h"
 #include "backend/tables/rewards.h"
 #include "backend/viewers/date_and_time_viewer.h"
@@ -19,8 +21,6 @@
 #include "engine/core/log.h"
 #include "foundation/game_mode_keys.h"
 #include "menus/popups/shop_popup.h"
-#include "meta/modules/split_test.h"
-#include "meta/modules/temp_ab_test_manager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "backend/backend_system.h"
 #include "backend/login/credential_keys.h"
+#include "backend/login/store_readers.h"
 #include "backend/social/match_controller.h"
 #include "engine/core/dates.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "meta/modules/gold_candy_madness_module.h"
 #include "realtime/net/message_helper.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
@@ -130,8 +130,7 @@ void BackendSystem::LoginSucces(const std::shared_ptr<Gamer>& next) {
     }
     MatchController::ForgetParty();
     currentGamer = next;
-    GoldCandyMadness::GoldCandyMadnessModule::Instance()->RegisterDate =
-        Dates::DayOf(next->RegisterTime());
+    StoreReaders::RunLogin(*next);
 
     // The id goes beside the secret too, so that either file is enough to find the account again.
     CredentialStore::Current().Set(CredentialKeys::GamerSecretKey, next->Secret());

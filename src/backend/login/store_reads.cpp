@@ -5,18 +5,13 @@
 #include "backend/controllers/user_game_mode_progression_controller.h"
 #include "backend/controllers/user_offers_controller.h"
 #include "backend/controllers/user_quest_controller.h"
+#include "backend/login/store_readers.h"
 #include "backend/social/friend_controller.h"
+#include "backend/split_tests/split_test.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "engine/core/bundle_fields.h"
 #include "engine/core/log.h"
 #include "foundation/game_debug.h"
-#include "meta/modules/events_module.h"
-#include "meta/modules/gold_candy_madness_module.h"
-#include "meta/modules/knockback_counter_module.h"
-#include "meta/modules/map_cycle_module.h"
-#include "meta/modules/split_test.h"
-#include "meta/modules/victory_challenge_module.h"
-#include "meta/modules/welcome_challenge_module.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
 #include "services/device/device.h"
@@ -44,8 +39,8 @@ void ReadGameStore(const Bundle& store) {
     Assign(cache.emotes, store["GAME_EMOTES"]);
     BackendSystem::GameGachaController::Load(store);
     BackendSystem::GameQuestController::Load(store);
-    WelcomeChallenge::WelcomeChallengeModule::Instance()->ReadGameValue(store);
-    VictoryChallenge::VictoryChallengeModule::Instance()->LoadSettings(store);
+    StoreReaders::Run(StoreReader::WelcomeChallengeSettings, StoreReader::VictoryChallengeSettings,
+                      store);
     cache.gameCharacters.Load(store);
 }
 
@@ -61,15 +56,6 @@ void SupplyStartVersion(const Bundle& store) {
         BackendSystem::InvokeUserBatchWithParams(
             "Records_SetStartVersion", Bundle::Of({{"start_version", Device::AppVersion()}}));
     }
-}
-
-void LoadModules(const Bundle& store) {
-    GoldCandyMadness::GoldCandyMadnessModule::Instance()->LoadUserValue(store);
-    MapCycle::MapCycleModule::Instance()->LoadUserValue(store);
-    VictoryChallenge::VictoryChallengeModule::Instance()->LoadUserValue(store);
-    WelcomeChallenge::WelcomeChallengeModule::Instance()->LoadUserValue(store);
-    EventsScene::EventsModule::Instance()->LoadUserValue(store);
-    TumboFray::Modules::KnockbackCounter::KnockbackCounterModule::Instance()->LoadUserValue(store);
 }
 
 /// A new player starts in the split test's mode, and keeps any other mode already unlocked.
@@ -90,7 +76,7 @@ void ReadPlayerStore(const Bundle& store) {
     SupplyStartVersion(store);
     BackendSystem::FriendController::LoadFriendRequests(store);
     BackendSystem::FriendController::LoadFriendsPending(store);
-    LoadModules(store);
+    StoreReaders::Run(StoreReader::GoldCandyMadness, StoreReader::KnockbackCounter, store);
     // The split tests need the characters, and the modes need the split tests.
     SplitTest::SetUserValue(store);
     ChooseFirstGameMode();

@@ -5,6 +5,7 @@
 #include "analytics/game/session_recorder.h"
 #include "analytics/module/analytics_module.h"
 #include "backend/controllers/events_controller.h"
+#include "backend/split_tests/split_test.h"
 #include "backend/startup/mobile_notification.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "engine/content/register.h"
@@ -18,8 +19,6 @@
 #include "foundation/reports/game_reports.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/message_boxes.h"
-#include "menus/landing/landing_page.h"
-#include "meta/modules/split_test.h"
 #include "services/device/device.h"
 
 using Corvex::Analytics::AnalyticsModule;
@@ -49,7 +48,7 @@ void LoginScreen::OnStart() {
                          Callback<>{this, &LoginScreen::OnError},
                          Callback<float>{this, &LoginScreen::FillProgress});
     isGuest = !BackendSystem::RecoverStoredAccount();
-    Landing::LandingPage::IsTryShowGoldCandyMadnessPopup = true;
+    IsTryShowGoldCandyMadnessPopup = true;
 
     BackendSystem::GetCloud({.onComplete = {this, [this](const auto&) { DoLogin(); }},
                              .onFail = {this, &LoginScreen::ShowErrorMsg}});

@@ -24,6 +24,10 @@ public:
     Ref<Slider> loadingProgress;
     FIELDS(gameModeDataArray, gameValueVersion, appStoreUrl, loadingProgress)
 
+    /// Set by the login, so that the landing page offers the bonus match once a launch and not on
+    /// every return.
+    static inline bool IsTryShowGoldCandyMadnessPopup = false;
+
 private:
     void OnStart() override;
     void OnFrame() override { UpdateProgressBar(); }

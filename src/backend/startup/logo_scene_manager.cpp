@@ -1,12 +1,12 @@
 #include "backend/startup/logo_scene_manager.h"
 
 #include "analytics/consent/user_consent_module.h"
+#include "backend/split_tests/temp_ab_test_manager.h"
 #include "engine/content/register.h"
 #include "engine/core/main_loop.h"
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_so.h"
-#include "meta/modules/temp_ab_test_manager.h"
 #include "services/telemetry/telemetry.h"
 
 using Corvex::UserConsent::UserConsentModule;

@@ -1,9 +1,9 @@
 #include "devtools/pages/split_test_demo.h"
 
+#include "backend/split_tests/split_test.h"
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "meta/modules/split_test.h"
 
 REGISTER(SplitTestDemo)
 

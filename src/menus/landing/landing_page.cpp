@@ -10,6 +10,8 @@
 #include "backend/records/user_quest.h"
 #include "backend/records/user_records.h"
 #include "backend/records/user_skins.h"
+#include "backend/split_tests/temp_ab_test_manager.h"
+#include "backend/startup/login_screen.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "backend/viewers/user_game_mode_progression_viewer.h"
 #include "engine/content/register.h"
@@ -40,7 +42,6 @@
 #include "menus/widgets/journey_side_board.h"
 #include "menus/widgets/scatter_ui.h"
 #include "meta/modules/gold_candy_madness_module.h"
-#include "meta/modules/temp_ab_test_manager.h"
 #include "meta/modules/welcome_challenge_module.h"
 #include "realtime/match/multiplayer_ui_controller.h"
 
@@ -89,7 +90,7 @@ void LandingPage::OnDisable() {
 void LandingPage::OnDestroy() {
     SceneFacade::isAskingForName = false;
     IsFromResultPage = false;
-    IsTryShowGoldCandyMadnessPopup = false;
+    LoginScreen::IsTryShowGoldCandyMadnessPopup = false;
     IsForceShowGoldCandyMadnessPopup = false;
 }
 
@@ -221,7 +222,8 @@ void LandingPage::UpdateGameModeAndKey() {
 void LandingPage::OfferGoldCandyMadness() {
     const auto bonus = GoldCandyMadness::GoldCandyMadnessModule::Instance();
     const bool isAvailable = bonus->IsNotDayZero() && bonus->CountDown() <= TimeSpan::zero();
-    if (IsForceShowGoldCandyMadnessPopup || (IsTryShowGoldCandyMadnessPopup && isAvailable)) {
+    if (IsForceShowGoldCandyMadnessPopup ||
+        (LoginScreen::IsTryShowGoldCandyMadnessPopup && isAvailable)) {
         GoldCandyMadness::GoldCandyMadnessPopup::Show();
     }
 }

@@ -58,8 +58,6 @@ public:
     static inline int s_seaonPointsEarned = 0;
     static inline int s_milestonePointsEarned = 0;
     static inline int s_gameModeProgressionSeasonPoints = 0;
-    /// Set by the login, so that the bonus match is offered once a launch and not on every return.
-    static inline bool IsTryShowGoldCandyMadnessPopup = false;
     /// Set after a bonus match, to show when the next one is.
     static inline bool IsForceShowGoldCandyMadnessPopup = false;
 

@@ -4,6 +4,8 @@
 
 #include "arena/hud/overlays.h"
 #include "backend/social/match_viewer.h"
+#include "backend/split_tests/split_test.h"
+#include "backend/split_tests/temp_ab_test_manager.h"
 #include "backend/tables/rewards.h"
 #include "backend/viewers/user_milestones_viewer.h"
 #include "engine/content/register.h"
@@ -15,8 +17,6 @@
 #include "foundation/widgets/posable_character.h"
 #include "menus/season_pass/season_pass_hud.h"
 #include "menus/victory_road/milestone_reward_icons.h"
-#include "meta/modules/split_test.h"
-#include "meta/modules/temp_ab_test_manager.h"
 
 namespace Landing {
 

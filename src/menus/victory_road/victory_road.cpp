@@ -7,6 +7,7 @@
 #include "backend/records/chest_type.h"
 #include "backend/records/user_milestones.h"
 #include "backend/records/user_records.h"
+#include "backend/split_tests/split_test.h"
 #include "backend/tables/rewards.h"
 #include "backend/viewers/user_milestones_viewer.h"
 #include "engine/content/register.h"
@@ -32,7 +33,6 @@
 #include "menus/characters/power_balls_controller.h"
 #include "menus/widgets/journey_side_board.h"
 #include "menus/widgets/user_coin_text.h"
-#include "meta/modules/split_test.h"
 #include "meta/rewards/collect_reward_page.h"
 
 REGISTER(RankObject)

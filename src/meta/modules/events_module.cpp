@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/login/store_readers.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -54,3 +55,11 @@ void EventsModule::Change(const std::string& key) {
 }
 
 }  // namespace EventsScene
+
+namespace {
+
+[[maybe_unused]] const bool readsEvents = StoreReaders::Register(
+    StoreReader::Events,
+    [](const Bundle& store) { EventsScene::EventsModule::Instance()->LoadUserValue(store); });
+
+}  // namespace

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/feature_module.h"
 #include "foundation/values/scriptable_value.h"
-#include "meta/modules/feature_module.h"
 
 struct UserEventsValue {
     static constexpr const char* KEY = "EVENTS";

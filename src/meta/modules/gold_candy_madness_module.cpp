@@ -1,10 +1,12 @@
 #include "meta/modules/gold_candy_madness_module.h"
 
 #include "analytics/game/my_game_analytics_tracker.h"
+#include "backend/login/store_readers.h"
 #include "backend/records/user_balance.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "engine/content/register.h"
 #include "engine/core/dates.h"
+#include "services/cloud/gamer.h"
 
 REGISTER(GoldCandyMadnessSettings)
 
@@ -45,3 +47,17 @@ void GoldCandyMadnessModule::GiveReward(int coins, Callback<> onComplete) {
 }
 
 }  // namespace GoldCandyMadness
+
+namespace {
+
+[[maybe_unused]] const bool readsGoldCandyMadness =
+    StoreReaders::Register(StoreReader::GoldCandyMadness, [](const Bundle& store) {
+        GoldCandyMadness::GoldCandyMadnessModule::Instance()->LoadUserValue(store);
+    });
+// The player's first day counts from the account's registration.
+[[maybe_unused]] const bool readsLogin = StoreReaders::RegisterLogin([](const Gamer& player) {
+    GoldCandyMadness::GoldCandyMadnessModule::Instance()->RegisterDate =
+        Dates::DayOf(player.RegisterTime());
+});
+
+}  // namespace

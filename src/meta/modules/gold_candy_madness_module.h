@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "backend/records/feature_module.h"
 #include "engine/content/asset.h"
 #include "engine/core/clock.h"
-#include "meta/modules/feature_module.h"
 
 class GoldCandyMadnessSettings : public Asset {
 public:

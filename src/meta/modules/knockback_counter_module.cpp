@@ -1,5 +1,6 @@
 #include "meta/modules/knockback_counter_module.h"
 
+#include "backend/login/store_readers.h"
 #include "engine/core/log.h"
 
 namespace TumboFray::Modules::KnockbackCounter {
@@ -41,3 +42,13 @@ int KnockbackCounterModule::Total() const {
 }
 
 }  // namespace TumboFray::Modules::KnockbackCounter
+
+namespace {
+
+[[maybe_unused]] const bool readsKnockbackCounter =
+    StoreReaders::Register(StoreReader::KnockbackCounter, [](const Bundle& store) {
+        TumboFray::Modules::KnockbackCounter::KnockbackCounterModule::Instance()->LoadUserValue(
+            store);
+    });
+
+}  // namespace

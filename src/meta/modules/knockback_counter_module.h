@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/modules/feature_module.h"
+#include "backend/records/feature_module.h"
 
 struct CharacterKnockbackCount {
     std::string character;

@@ -1,5 +1,6 @@
 #include "meta/modules/map_cycle_module.h"
 
+#include "backend/login/store_readers.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -38,3 +39,11 @@ MapCycleGameMode* MapCycleModule::Find(GameMode mode) {
 }
 
 }  // namespace MapCycle
+
+namespace {
+
+[[maybe_unused]] const bool readsMapCycle = StoreReaders::Register(
+    StoreReader::MapCycle,
+    [](const Bundle& store) { MapCycle::MapCycleModule::Instance()->LoadUserValue(store); });
+
+}  // namespace

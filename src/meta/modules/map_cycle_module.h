@@ -1,7 +1,7 @@
 #pragma once
 
+#include "backend/records/feature_module.h"
 #include "backend/records/game_mode.h"
-#include "meta/modules/feature_module.h"
 
 namespace MapCycle {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/game/my_game_analytics_tracker.h"
+#include "backend/login/store_readers.h"
 #include "backend/records/user_balance.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_skins.h"
@@ -156,3 +157,16 @@ UserVictoryChallengeValue::Entry& VictoryChallengeModule::EditDay(int day) {
 }
 
 }  // namespace VictoryChallenge
+
+namespace {
+
+[[maybe_unused]] const bool readsVictoryChallengeSettings =
+    StoreReaders::Register(StoreReader::VictoryChallengeSettings, [](const Bundle& store) {
+        VictoryChallenge::VictoryChallengeModule::Instance()->LoadSettings(store);
+    });
+[[maybe_unused]] const bool readsVictoryChallenge =
+    StoreReaders::Register(StoreReader::VictoryChallenge, [](const Bundle& store) {
+        VictoryChallenge::VictoryChallengeModule::Instance()->LoadUserValue(store);
+    });
+
+}  // namespace

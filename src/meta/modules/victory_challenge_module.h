@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/records/feature_module.h"
 #include "foundation/values/scriptable_value.h"
-#include "meta/modules/feature_module.h"
 
 namespace VictoryChallenge {
 

@@ -5,6 +5,7 @@
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/loading/loading_overlay.h"
+#include "backend/login/store_readers.h"
 #include "backend/records/user_balance.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "backend/viewers/user_characters_viewer.h"
@@ -215,3 +216,16 @@ void WelcomeChallengeModule::CollectReward(Type type, Callback<> onCollected) {
 }
 
 }  // namespace WelcomeChallenge
+
+namespace {
+
+[[maybe_unused]] const bool readsWelcomeChallengeSettings =
+    StoreReaders::Register(StoreReader::WelcomeChallengeSettings, [](const Bundle& store) {
+        WelcomeChallenge::WelcomeChallengeModule::Instance()->ReadGameValue(store);
+    });
+[[maybe_unused]] const bool readsWelcomeChallenge =
+    StoreReaders::Register(StoreReader::WelcomeChallenge, [](const Bundle& store) {
+        WelcomeChallenge::WelcomeChallengeModule::Instance()->LoadUserValue(store);
+    });
+
+}  // namespace

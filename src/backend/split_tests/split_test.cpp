@@ -1,14 +1,14 @@
-#include "meta/modules/split_test.h"
+#include "backend/split_tests/split_test.h"
 
 #include <algorithm>
 #include <charconv>
 
+#include "backend/records/feature_module.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "meta/modules/feature_module.h"
 
 REGISTER(SplitTestSettings)
 

@@ -1,4 +1,4 @@
-#include "meta/modules/temp_ab_test_manager.h"
+#include "backend/split_tests/temp_ab_test_manager.h"
 
 #include "engine/core/random.h"
 #include "services/storage/stored_settings.h"
