@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "abilities/ability_types.h"
+#include "characters/stats/ability_types.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "abilities/ability_types.h"
 #include "abilities/ability_values.h"
+#include "characters/stats/ability_types.h"
 #include "engine/content/asset.h"
 #include "engine/core/math.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/ai_settings.h"
+#include "arena/spawning/cheats.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
@@ -11,7 +12,6 @@
 #include "foundation/data/character_list.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/string_extensions.h"
-#include "realtime/match/cheats.h"
 
 REGISTER(AIManager)
 

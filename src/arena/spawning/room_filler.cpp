@@ -8,6 +8,7 @@
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
 #include "arena/match/game_room_settings.h"
+#include "arena/spawning/cheats.h"
 #include "arena/spawning/game_characters_spawner.h"
 #include "arena/spawning/random_names.h"
 #include "backend/backend_system.h"
@@ -18,7 +19,6 @@
 #include "characters/stun_handler.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/string_extensions.h"
-#include "realtime/match/cheats.h"
 
 namespace {
 

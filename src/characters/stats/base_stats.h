@@ -1,6 +1,6 @@
 #pragma once
 
-#include "abilities/ability_types.h"
+#include "characters/stats/ability_types.h"
 #include "engine/content/asset.h"
 
 /// Where one character sits within each range of its `BaseStats`, from 0 to 1.

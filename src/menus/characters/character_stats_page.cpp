@@ -2,6 +2,7 @@
 
 #include "abilities/ability_so.h"
 #include "abilities/ability_values.h"
+#include "arena/spawning/cheats.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
 #include "backend/viewers/user_characters_viewer.h"
@@ -18,7 +19,6 @@
 #include "foundation/helpers/character_art.h"
 #include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
-#include "realtime/match/cheats.h"
 
 REGISTER(CharacterStatsPageRequest)
 REGISTER(AttackPanel)

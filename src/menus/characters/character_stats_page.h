@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "abilities/ability_types.h"
 #include "backend/records/user_characters.h"
+#include "characters/stats/ability_types.h"
 #include "engine/content/asset.h"
 #include "foundation/objects/scene_singleton.h"
 #include "foundation/widgets/tween_ui_body.h"

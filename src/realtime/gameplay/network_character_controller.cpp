@@ -7,6 +7,7 @@
 #include "abilities/abilities.h"
 #include "abilities/ability_handler.h"
 #include "arena/hud/stun_bar_hud.h"
+#include "arena/match/wire_limits.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/movement/player_movement.h"
 #include "characters/player_handler.h"
@@ -18,7 +19,6 @@
 #include "realtime/gameplay/network_vfx_controller.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/network_util.h"
-#include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/realtime.pb.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <memory>
 
-#include "abilities/ability_types.h"
+#include "characters/stats/ability_types.h"
 #include "engine/scene/component.h"
 #include "realtime/match/net_player.h"
 

@@ -4,11 +4,11 @@
 #include "abilities/projectiles/projectile.h"
 #include "abilities/summons/tesla_coil.h"
 #include "abilities/summons/tesla_coil_tower.h"
+#include "arena/match/wire_limits.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
-#include "realtime/match/wire_limits.h"
 #include "realtime/net/message_codes.h"
 
 REGISTER(ProjectileData)

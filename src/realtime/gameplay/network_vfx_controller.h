@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "abilities/ability_types.h"
+#include "characters/stats/ability_types.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
 

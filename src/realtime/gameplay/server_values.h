@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "arena/match/wire_limits.h"
 #include "realtime/match/network_util.h"
-#include "realtime/match/wire_limits.h"
 #include "realtime/net/network_manager.h"
 #include "realtime/net/realtime.pb.h"
 

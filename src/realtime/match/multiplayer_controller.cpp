@@ -4,6 +4,7 @@
 #include <array>
 
 #include "arena/match/game_room_settings.h"
+#include "arena/match/wire_limits.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "engine/content/register.h"
@@ -12,7 +13,6 @@
 #include "engine/core/strings.h"
 #include "foundation/game_mode_keys.h"
 #include "realtime/match/network_util.h"
-#include "realtime/match/wire_limits.h"
 #include "realtime/net/realtime.pb.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <optional>
 
-#include "abilities/ability_types.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_skins.h"
+#include "characters/stats/ability_types.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"

@@ -4,9 +4,9 @@
 #include <random>
 
 #include "abilities/ability_handler.h"
-#include "abilities/ability_types.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "characters/stats/ability_types.h"
 #include "engine/scene/scenes.h"
 #include "foundation/game_globals.h"
 #include "meta/emotes/emote_display.h"

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "abilities/ability_types.h"
 #include "abilities/projectiles/projectile.h"
 #include "analytics/game/session_recorder.h"
 #include "arena/level/destructable_object.h"
@@ -10,6 +9,7 @@
 #include "arena/modes/rps_manager.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
+#include "characters/stats/ability_types.h"
 #include "engine/ui/label.h"
 #include "meta/emotes/emote_display.h"
 #include "realtime/gameplay/base_game_mode.h"
