@@ -56,9 +56,10 @@ constexpr float kTouch = 1;
 /// A floating number steps aside by this many pixels at a time, at most this many times.
 constexpr float kNumberStep = 14;
 constexpr int kNumberSteps = 8;
+/// Pixels that a floating number keeps from the others, so that two never read as one.
 constexpr float kNumberMargin = 4;
-/// A label's parts are measured again this often, in frames, and whenever its name changes or its
-/// candy count shows or hides.
+/// A label's parts are measured again this often, in frames, and whenever its name changes or one
+/// of its parts that come and go (the candy count, the power packs, a notice) shows or hides.
 constexpr int kRemeasureFrames = 30;
 /// A label at least this opaque shows at full strength: numbers keep off it above all.
 constexpr float kStrong = 0.5F;

@@ -61,6 +61,7 @@ private:
         std::string shownName;
 
         Area Measure(const Affine& toScreen) const;
+        /// One bit for each of the parts that come and go, set while it shows.
         int Showing() const;
     };
     static Parts PartsOf(Ref<StunBarHUD> bar);
