@@ -1,12 +1,11 @@
 #include "engine/content/files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/content/content.h"
 #include "engine/core/format.h"
+#include "engine/core/whole_file.h"
 
 namespace {
 
@@ -41,9 +40,7 @@ void IndexScene(const std::string& path, std::string_view text) {
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(text).str();
+    return ReadWholeFile(file).value_or(std::string());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/core/cache_folder.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+
+#include "engine/core/whole_file.h"
 
 namespace CacheFolder {
 namespace {
@@ -37,21 +37,7 @@ void SetRoot(std::filesystem::path root) {
 }
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
-    // One read of the whole file: a map's first load reads a couple of hundred of these.
-    const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0) {
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes;
-    struct stat status {};
-    if (fstat(handle, &status) == 0 && status.st_size >= 0) {
-        std::string read(static_cast<std::size_t>(status.st_size), '\0');
-        if (::read(handle, read.data(), read.size()) == static_cast<ssize_t>(read.size())) {
-            bytes = std::move(read);
-        }
-    }
-    close(handle);
-    return bytes;
+    return ReadWholeFile(file);
 }
 
 void Write(const std::filesystem::path& file, std::string_view bytes) {

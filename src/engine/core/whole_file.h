@@ -1,0 +1,9 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// A file's bytes from one read, without a stream's set-up, which costs more than the read for
+/// the small files that content and the cache folder hold; nothing when it cannot be read whole.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
