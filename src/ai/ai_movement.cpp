@@ -114,6 +114,9 @@ void AIMovement::FollowPath() {
 }
 
 Vec3 AIMovement::AvoidBreakables(Vec3 heading) {
+    if (DestructableObject::Existing() == 0) {
+        return heading;
+    }
     const Vec3 origin = Position();
     for (const RaycastHit& hit : Physics::RaycastAll(origin, heading, kLookAhead, LayerMask::All(),
                                                      {kLookAheadHits, entity})) {

@@ -218,6 +218,19 @@ TEST_F(Bots, CastTheFirstAbilityAtABreakableBesideTheObjectiveWhenItIsReady) {
     EXPECT_EQ(Tally(0)->abandoned, 0);
 }
 
+// The arena has no crate until this one is put in the bot's way.
+TEST_F(Bots, StepAsideForACrateInTheirWay) {
+    Begin("{asset: TallyObjective}");
+    Place(bot, {-8, 0, -3});
+    AIMovement& legs = *bot->Get<AIMovement>();
+    legs.SetPos(bot->Position() + Vec3(6, 0, 0));
+    rig->Step(5);
+    EXPECT_FALSE(legs.isSteering);
+    Instantiate(Content::Template("match/props/crate"), bot->Position() + Vec3(1.5F, 0, 0),
+                Quat(1, 0, 0, 0));
+    rig->Until([&] { return legs.isSteering; }, "a step aside", 1);
+}
+
 // The countdown passes over a missing condition, takes the first group that holds, and is over
 // after one go; it stays over when no group holds.
 TEST_F(Bots, TheOverrideCountdownTakesTheFirstGroupThatHoldsOnce) {

@@ -14,6 +14,7 @@ constexpr float kRemovalDelay = 1;
 }  // namespace
 
 void DestructableObject::OnCreate() {
+    ++existing;
     health = maxHealth;
     // Paths are baked once, and must still be right after this has broken.
     for (const Ref<Collider>& collider : entity->GetAll<Collider>()) {

@@ -35,8 +35,15 @@ public:
     /// Takes the damage, and tells whether no health is left. It does not break the object.
     bool CanBeDestroyed(int damage);
 
+    /// How many have been created and not yet destroyed, so that bots need not look out for them
+    /// on a map that has none.
+    static int Existing() { return existing; }
+
 private:
     void OnCreate() override;
+    void OnDestroy() override { --existing; }
+
+    static inline int existing = 0;
 
     Event<> OnDestroyAction;
     Event<int> OnHitAction;
