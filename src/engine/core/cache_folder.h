@@ -17,9 +17,18 @@ std::filesystem::path Of(std::string_view part);
 /// Replaces `$XDG_CACHE_HOME/tumbo-fray`; an empty path keeps nothing.
 void SetRoot(std::filesystem::path root);
 
+/// A file read back is marked as used, at most once a day, so that pruning keeps what is in use.
 std::optional<std::string> Read(const std::filesystem::path& file);
-/// Written beside its place and then moved there, so that a reader never sees half of it.
+/// Written beside its place and then moved there, so that a reader never sees half of it. The
+/// first write of a process into a folder of the cache also prunes that folder (see `Prune`).
 void Write(const std::filesystem::path& file, std::string_view bytes);
+
+/// A folder of the cache holds at most this many bytes: far more than one build's navigation
+/// meshes or parsed content, so that several builds' entries fit side by side.
+inline constexpr std::uintmax_t kMostBytesInAFolder = 16 << 20;
+/// Removes what a writer that died left half-written, and, once the folder holds more than
+/// `mostBytes`, the files used longest ago until it holds three quarters of that.
+void Prune(const std::filesystem::path& folder, std::uintmax_t mostBytes = kMostBytesInAFolder);
 
 /// 64-bit FNV-1a: names a file and checks what it holds, and needs to be neither secret nor
 /// strong.

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::time_t* modified) {
     const int handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (handle < 0) {
         return std::nullopt;
@@ -15,6 +15,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
         std::string read(static_cast<std::size_t>(status.st_size), '\0');
         if (::read(handle, read.data(), read.size()) == static_cast<ssize_t>(read.size())) {
             bytes = std::move(read);
+        }
+        if (modified != nullptr) {
+            *modified = status.st_mtime;
         }
     }
     close(handle);
