@@ -36,10 +36,12 @@ MENUS = [
 LAUNCH_SCENES = ["Intro", "Splash Scene", "Login Page", "Landing Page"]
 
 
-def play(scene, seed, *options):
+def play(scene, seed, *options, program=None, cache=None):
     """One match's figures, with the process's peak memory and whole CPU time added."""
-    command = [RIG, "match", "--scene", scene, "--seed", str(seed), *options]
-    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as rig:
+    command = [program or RIG, "match", "--scene", scene, "--seed", str(seed), *options]
+    env = dict(os.environ, XDG_CACHE_HOME=str(cache)) if cache else None
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          env=env) as rig:
         output = rig.stdout.read()
         usage = os.wait4(rig.pid, 0)[2]
     if not output:
@@ -191,12 +193,19 @@ def main():
     parser.add_argument("--loads", action="store_true",
                         help="time the loads of menus and maps, and the launch, instead")
     parser.add_argument("--launches", type=int, default=5, help="launches timed with --loads")
+    parser.add_argument("--beside", type=pathlib.Path, metavar="BIN_FOLDER",
+                        help="instead, play the undrawn matches with this build and another's "
+                             "bin folder in turn, and print the whole-process speeds and ratios")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2),
                         help="undrawn matches played at once; drawn ones are played one by one")
     arguments = parser.parse_args()
     maps = arguments.maps or subprocess.check_output([RIG, "list", "maps"], text=True).splitlines()
 
     print_machine("start")
+    if arguments.beside:
+        print_beside(maps, arguments.beside, arguments.seeds)
+        print_machine("end")
+        return
     if arguments.loads:
         print_loads(maps)
         print_launches(arguments.launches)
@@ -217,6 +226,35 @@ def main():
     if not arguments.no_draw:
         print_all_drawn(maps, first_seed)
     print_machine("end")
+
+
+def print_beside(maps, other, seeds):
+    """This build beside another, a seed of each in turn, alternating which plays first.
+
+    Each build keeps its own cache folder, filled by a first match of every map, so that neither
+    bakes or parses what the other's program or content left there.
+    """
+    builds = {"old": other / "tumbo-rig", "new": RIG}
+    with tempfile.TemporaryDirectory() as folder:
+        caches = {name: pathlib.Path(folder) / name for name in builds}
+        for name, rig in builds.items():
+            for scene in maps:
+                play(scene, 1, program=rig, cache=caches[name])
+        print_head("map", "old", "new", "new / old", "same digests")
+        for scene in maps:
+            speeds = {name: [] for name in builds}
+            digests = {name: [] for name in builds}
+            for seed in range(1, seeds + 1):
+                order = list(builds) if seed % 2 else list(builds)[::-1]
+                for name in order:
+                    match = play(scene, seed, program=builds[name], cache=caches[name])
+                    speeds[name].append(match["gameSeconds"] / match["processCpuSeconds"])
+                    digests[name].append(match["digest"])
+            ratios = [new / old for old, new in zip(speeds["old"], speeds["new"])]
+            print_row(scene, round(statistics.median(speeds["old"])),
+                      round(statistics.median(speeds["new"])),
+                      f"{statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})",
+                      "yes" if digests["old"] == digests["new"] else "NO")
 
 
 def print_all_drawn(maps, undrawn):
