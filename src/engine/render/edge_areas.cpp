@@ -11,7 +11,7 @@ namespace {
 /// each direction; this is that reach, with room for the rasteriser's rounding of corners and
 /// ours.
 constexpr float kReach = 1.125F;
-constexpr int kCellPixels = 4;
+constexpr int kCellPixels = 16;
 /// Where a seam's ends lie is rounded to this many places a unit.
 constexpr float kSidePlaces = 1024;
 
@@ -72,78 +72,80 @@ void EdgeAreas::AddHull(std::span<const Vec3> points) {
     AddBox(low, high);
 }
 
-void EdgeAreas::AddSeams(const FlatBatch& batch, bool isUnderAll) {
+void EdgeAreas::AddTriangles(const FlatBatch& batch) {
+    for (size_t first = 0; first + 2 < batch.indices.size() && !isWhole; first += 3) {
+        AddHull(Corners(batch, first));
+    }
+}
+
+void EdgeAreas::AddSeams(const FlatBatch& batch) {
     if (isWhole) {
         return;
     }
+    const auto isFlat = [&](size_t first) {
+        const glm::u8vec4 color = batch.vertices[batch.indices[first]].color;
+        return Same(color, batch.vertices[batch.indices[first + 1]].color) &&
+               Same(color, batch.vertices[batch.indices[first + 2]].color);
+    };
     // Sides by where their ends lie, rounded finer than any pixel, the lower end first: neighbours
     // that each have their own corners still find their common side.
     using Key = std::array<std::int32_t, 6>;
+    const auto keyOf = [&](size_t first, int side) {
+        const auto place = [&](int corner) {
+            const Vec3 at = batch.vertices[batch.indices[first + corner]].position;
+            return glm::ivec3(glm::round(at * kSidePlaces));
+        };
+        glm::ivec3 a = place(side);
+        glm::ivec3 b = place((side + 1) % 3);
+        if (std::tie(b.x, b.y, b.z) < std::tie(a.x, a.y, a.z)) {
+            std::swap(a, b);
+        }
+        return Key{a.x, a.y, a.z, b.x, b.y, b.z};
+    };
     struct Side {
         Key key;
         glm::u8vec4 color;
-        Vec2 from;
-        Vec2 to;
-        /// Which way from the side its triangle lies, on the screen.
-        bool isLeft;
+        size_t first;
+        int side;
     };
     std::vector<Side> sides;
     for (size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
-        const std::array<Vec3, 3> corners = Corners(batch, first);
-        std::array<Vec2, 3> pixels;
-        for (int corner = 0; corner < 3; ++corner) {
-            const std::optional<Vec2> pixel = Project(corners[corner]);
-            if (!pixel) {
-                AddAll();
-                return;
-            }
-            pixels[corner] = *pixel;
-        }
-        const glm::u8vec4 color = batch.vertices[batch.indices[first]].color;
-        if (!Same(color, batch.vertices[batch.indices[first + 1]].color) ||
-            !Same(color, batch.vertices[batch.indices[first + 2]].color)) {
-            AddBox(glm::min(glm::min(pixels[0], pixels[1]), pixels[2]),
-                   glm::max(glm::max(pixels[0], pixels[1]), pixels[2]));
+        if (!isFlat(first)) {
+            AddHull(Corners(batch, first));
             continue;
         }
         for (int side = 0; side < 3; ++side) {
-            int a = side;
-            int b = (side + 1) % 3;
-            glm::ivec3 low(glm::round(corners[a] * kSidePlaces));
-            glm::ivec3 high(glm::round(corners[b] * kSidePlaces));
-            if (std::tie(high.x, high.y, high.z) < std::tie(low.x, low.y, low.z)) {
-                std::swap(low, high);
-                std::swap(a, b);
-            }
-            const Vec2 along = pixels[b] - pixels[a];
-            const Vec2 toThird = pixels[3 - a - b] - pixels[a];
-            sides.push_back({{low.x, low.y, low.z, high.x, high.y, high.z},
-                             color,
-                             pixels[a],
-                             pixels[b],
-                             along.x * toThird.y - along.y * toThird.x > 0});
+            sides.push_back(
+                {keyOf(first, side), batch.vertices[batch.indices[first]].color, first, side});
         }
     }
-    std::ranges::sort(sides, {}, &Side::key);
+    const auto byKey = [](const Side& a, const Side& b) { return a.key < b.key; };
+    std::ranges::sort(sides, byKey);
 
-    // A side that two triangles of one colour share from either side is no seam; any other is
-    // added once.
+    // A side between two triangles of one colour is no seam; one between two colours is drawn once.
     for (size_t i = 0; i < sides.size() && !isWhole;) {
         size_t end = i + 1;
+        bool isSeam = false;
         while (end < sides.size() && sides[end].key == sides[i].key) {
+            isSeam |= !Same(sides[end].color, sides[i].color);
             ++end;
         }
-        const bool isInside = end - i == 2 && Same(sides[i].color, sides[i + 1].color) &&
-                              sides[i].isLeft != sides[i + 1].isLeft;
-        if (!isInside) {
+        if (end - i == 1 || isSeam) {
             const Side& side = sides[i];
-            if (isUnderAll && IsStraightStep(side.from, side.to)) {
-                // Where other sides meet it, at its ends, a third colour comes in. What lies over
-                // it may cross it anywhere, and brings its own sides.
-                AddBox(side.from, side.from);
-                AddBox(side.to, side.to);
+            const std::optional<Vec2> from =
+                Project(batch.vertices[batch.indices[side.first + side.side]].position);
+            const std::optional<Vec2> to =
+                Project(batch.vertices[batch.indices[side.first + (side.side + 1) % 3]].position);
+            if (!from || !to) {
+                AddAll();
+                return;
+            }
+            if (IsStraightStep(*from, *to)) {
+                // Where it meets other sides, a third colour comes in.
+                AddBox(*from, *from);
+                AddBox(*to, *to);
             } else {
-                AddSide(side.from, side.to);
+                AddSide(*from, *to);
             }
         }
         i = end;

@@ -17,11 +17,12 @@ public:
 
     /// Around everything inside the hull of these points.
     void AddHull(std::span<const Vec3> points);
+    /// Around each triangle of the batch.
+    void AddTriangles(const FlatBatch& batch);
     /// Along the sides of the batch's one-coloured triangles where they meet another colour or
-    /// nothing, and around each triangle whose colour varies. Inside the sides, what the batch
-    /// lays over a flat picture stays flat, even where it lets the picture through. `isUnderAll`
-    /// for the opaque floor, which is drawn first and lies under everything else.
-    void AddSeams(const FlatBatch& batch, bool isUnderAll);
+    /// nothing, and around each triangle whose colour varies: for a floor, whose triangles are
+    /// large and mostly of one colour.
+    void AddSeams(const FlatBatch& batch);
     /// The whole picture.
     void AddAll();
 

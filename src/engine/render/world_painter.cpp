@@ -394,9 +394,9 @@ EdgeAreas WorldPainter::EdgesOf(const DrawList& list) const {
             areas.AddHull(corners);
         }
     }
-    areas.AddSeams(list.floor, true);
+    areas.AddSeams(list.floor);
     for (const FlatBatch* flats : {&list.shadows, &list.ground, &list.air}) {
-        areas.AddSeams(*flats, false);
+        areas.AddTriangles(*flats);
     }
     for (size_t i = 0; i < spritePictures.size(); ++i) {
         if (spritePictures[i].texture) {
