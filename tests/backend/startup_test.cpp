@@ -202,7 +202,8 @@ TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
     // A picture made in the frame that first shows it would add the draws of its photograph.
     // Both frames are drawn whole, since the second would otherwise draw only what moved.
     Play("until scene Landing Page");
-    for (const char* scene : {"Landing Page", "Select Game Mode", "Matchmaking"}) {
+    for (const char* scene :
+         {"Landing Page", "Select Game Mode", "Matchmaking", "Select Character", "Change Icon"}) {
         if (!Scenes::IsLoaded(scene)) {
             rig->OpenScene(scene);
         }

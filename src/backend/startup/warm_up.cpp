@@ -7,7 +7,9 @@
 #include "engine/content/builder.h"
 #include "engine/content/register.h"
 #include "engine/ui/sprite.h"
+#include "foundation/data/character_entries.h"
 #include "foundation/data/game_mode_data.h"
+#include "foundation/values/sprite_array.h"
 
 REGISTER(WarmUp)
 
@@ -58,6 +60,16 @@ void WarmUp::Plan() const {
     }
     for (const Ref<Sprite>& thumbnail : thumbnails) {
         Steps().emplace_back([thumbnail, size = thumbnailSize] { thumbnail->Prepare(size); });
+    }
+    for (const CharacterEntries::Entry& entry : roster->entries) {
+        if (entry.portrait) {
+            Steps().emplace_back([portrait = Ref<Sprite>(entry.portrait), size = portraitSize] {
+                portrait->Prepare(size);
+            });
+        }
+    }
+    for (const Ref<Sprite>& icon : icons->sprites) {
+        Steps().emplace_back([icon, size = iconSize] { icon->Prepare(size); });
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include "engine/scene/component.h"
 
+class CharacterEntries;
 class GameModeDataArray;
 class Sprite;
+class SpriteArray;
 
 /// Makes, while the start-up screens hold the player anyway, what the first menus would otherwise
 /// make as they open: their content read, the pictures they show drawn, and with those the
@@ -27,10 +29,17 @@ public:
     /// Each map's thumbnail, at the largest size that a menu shows it; smaller ones reuse it.
     Ref<GameModeDataArray> gameModes;
     float thumbnailSize = 0;
+    /// Last, the pictures of the menus that show a whole list of them: every character's
+    /// portrait, at the size of the heroes' cards, and every profile picture, at the size of the
+    /// choice of pictures.
+    Ref<CharacterEntries> roster;
+    float portraitSize = 0;
+    Ref<SpriteArray> icons;
+    float iconSize = 0;
     /// Real seconds from the scene's start to the first step, so that an animation that draws the
     /// eye has played before the frames that do the work come.
     float delay = 0;
-    FIELDS(scenes, pictures, gameModes, thumbnailSize, delay)
+    FIELDS(scenes, pictures, gameModes, thumbnailSize, roster, portraitSize, icons, iconSize, delay)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();
