@@ -1,5 +1,6 @@
 #include "backend/startup/warm_up.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -23,6 +24,10 @@ std::deque<std::function<void()>>& Steps() {
 }
 
 bool isPlanned = false;
+
+/// Steps follow one another in a frame until they have held it this long, so that the many small
+/// ones are done while the logo holds still rather than over the login's frames.
+constexpr std::chrono::milliseconds kWorkPerFrame{20};
 
 }  // namespace
 
@@ -78,9 +83,12 @@ Routine WarmUp::Work() {
     co_await NextFrame();
     co_await RealSeconds(delay);
     while (!Steps().empty()) {
-        const std::function<void()> step = std::move(Steps().front());
-        Steps().pop_front();
-        step();
+        const auto start = std::chrono::steady_clock::now();
+        do {
+            const std::function<void()> step = std::move(Steps().front());
+            Steps().pop_front();
+            step();
+        } while (!Steps().empty() && std::chrono::steady_clock::now() - start < kWorkPerFrame);
         co_await NextFrame();
     }
 }
