@@ -9,12 +9,15 @@
 #include "engine/core/dates.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui.h"
 #include "foundation/scene_names.h"
 #include "menus/characters/character_stats_page.h"
 #include "menus/popups/rank_info_popup.h"
 #include "menus/quests/quest_controller.h"
+#include "menus/season_pass/season_pass_cell.h"
 #include "menus/season_pass/season_pass_page.h"
 #include "rig/account.h"
 #include "rig/prepared_account.h"
@@ -82,6 +85,29 @@ TEST_F(ProgressScreens, TheRoadBadgeAndTheRankTableAgreeOnTheRankOfTheTrophiesSh
         }
         EXPECT_EQ(badge, std::to_string(reached)) << trophies << " trophies";
         EXPECT_EQ(marked, std::to_string(reached)) << trophies << " trophies";
+    }
+}
+
+TEST_F(ProgressScreens, TheClaimHintTapsTheButtonAndLeavesEveryTierNumberInSight) {
+    const auto overlap = [](const Area& a, const Area& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {960, 720}, {1680, 720}}) {
+        rig.reset();
+        Launch({.size = size});
+        Open("veteran", "Battle Pass");
+        const Ref<Entity> hint = FindAll<SeasonPassPage>().at(0)->tutorial;
+        ASSERT_TRUE(hint->IsActive());
+        const Area hand = Ui::ScreenArea(hint->Find("Bob/Hand")).value();
+        const Area advice = Ui::ScreenArea(hint->Find("Bob/Advice")).value();
+        const Ref<SeasonPassCell> tier = hint->Parent()->Get<SeasonPassCell>();
+        EXPECT_TRUE(
+            overlap(hand, Ui::ScreenArea(tier->freeRewards.claimButton->GetEntity()).value()))
+            << size.x;
+        for (const Ref<SeasonPassCell>& cell : FindAll<SeasonPassCell>()) {
+            const Area number = Ui::ScreenArea(cell->GetEntity()->Find("Badge")).value();
+            EXPECT_FALSE(overlap(hand, number) || overlap(advice, number)) << size.x;
+        }
     }
 }
 
