@@ -111,7 +111,10 @@ std::function<void(Rig&)> Offering(const char* valueType, const char* costType) 
     return [=](Rig&) {
         DailyDeals& deals = *BackendSystem::Cache().dailyDeals;
         const bool isFree = std::string_view(costType) == "Free";
+        // Named as the shop's roll names it: by the character, skin or emote that it gives.
+        const std::string_view type = valueType;
         deals.shopDailyItems = {{.key = kDealKey,
+                                 .name = std::string(type.substr(type.find('_') + 1)),
                                  .cost = isFree ? "0" : "40",
                                  .cost_type = costType,
                                  .value = "25",
@@ -413,7 +416,7 @@ TEST_F(DealsOfADayGoneBy, AreNoLongerSoldAndLeaveTheStoredDealsAlone) {
     std::vector<std::string> outcomes;
     StartShopPurchase(kDealKey, [&](const std::string& outcome) { outcomes.push_back(outcome); });
     Settle();
-    EXPECT_THAT(outcomes, testing::ElementsAre(testing::HasSubstr("has ended")));
+    EXPECT_THAT(outcomes, testing::ElementsAre("This deal has ended: Tumbo"));
     BackendPlayer stored = Stored();
     EXPECT_EQ(stored.Coins(), coins);
     EXPECT_EQ(stored.Value(DailyDeals::KEY), shown);

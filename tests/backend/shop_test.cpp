@@ -32,9 +32,10 @@ protected:
     }
 
     /// Makes this today's only deal, with the key "deal".
-    static void Offer(const char* valueType, const char* costType = "Coin") {
+    static void Offer(const char* valueType, const char* costType = "Coin", const char* name = "") {
         DailyDeals& deals = *BackendSystem::Cache().dailyDeals;
         deals.shopDailyItems = {{.key = "deal",
+                                 .name = name,
                                  .cost = costType == std::string("Free") ? "0" : "40",
                                  .cost_type = costType,
                                  .value = "25",
@@ -84,16 +85,22 @@ TEST_F(Shop, AChestWhoseReadsAllFailReportsOneFailure) {
     EXPECT_NE(Buy("ChestT2"), "ok");
 }
 
+// A deal bought already is refused by the name that its card shows, not by its key.
 TEST_F(Shop, EachKindOfDealIsStoredAndSoldOnce) {
-    const std::pair<const char*, const char*> deals[] = {{"Power_Tumbo", "Coin"},
-                                                         {"Skin_Pharaoh Tumbo", "Coin"},
-                                                         {"Emote_Cool", "Coin"},
-                                                         {"Coin", "Free"}};
-    for (const auto& [valueType, costType] : deals) {
-        Offer(valueType, costType);
+    const struct {
+        const char* valueType;
+        const char* costType;
+        const char* name;
+        const char* shown;
+    } deals[] = {{"Power_Tumbo", "Coin", "Tumbo", "Tumbo"},
+                 {"Skin_Pharaoh Tumbo", "Coin", "Pharaoh Tumbo", "Pharaoh Tumbo"},
+                 {"Emote_Cool", "Coin", "Cool", "Cool"},
+                 {"Coin", "Free", "25", "25 Coins"}};
+    for (const auto& [valueType, costType, name, shown] : deals) {
+        Offer(valueType, costType, name);
         EXPECT_EQ(Buy("deal"), "ok") << valueType;
         LogIn(*rig);
-        EXPECT_EQ(Buy("deal"), "Item has been purchased: deal");
+        EXPECT_EQ(Buy("deal"), std::string("Item has been purchased: ") + shown);
     }
     EXPECT_EQ(Balance::GetCoinCount(), 1000 - 3 * 40 + 25);
     EXPECT_EQ(BackendSystem::GetCharacter("Tumbo").exp, 25);
@@ -152,10 +159,11 @@ TEST_F(Shop, ADayKeepsItsClaimsWhicheverWayTheClockIsTurned) {
         LogIn(*rig);
         claims.push_back(BackendSystem::GetDailyDeals()->Date + " " + Buy("freeCoins0"));
     }
-    EXPECT_THAT(claims, ElementsAre("04/03/2026 ok", "05/03/2026 ok",
-                                    "04/03/2026 Item has been purchased: freeCoins0",
-                                    "05/03/2026 Item has been purchased: freeCoins0",
-                                    "04/03/2026 Item has been purchased: freeCoins0"));
+    const auto bought = [](const char* day) {
+        return testing::MatchesRegex(std::string(day) + " Item has been purchased: [0-9]+ Coins");
+    };
+    EXPECT_THAT(claims, ElementsAre("04/03/2026 ok", "05/03/2026 ok", bought("04/03/2026"),
+                                    bought("05/03/2026"), bought("04/03/2026")));
     ExpectCacheEqualsFreshLogin();
 }
 

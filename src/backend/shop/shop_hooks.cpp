@@ -151,10 +151,10 @@ std::optional<CloudError> ShopHooks::Refusal() const {
 
 std::optional<CloudError> ShopHooks::DealRefusal() const {
     if (!IsOnSaleToday(item)) {
-        return Refused("This deal has ended: " + item.key);
+        return Refused("This deal has ended: " + item.ShownName());
     }
     if (GetHasPurchased(item.key)) {
-        return Refused("Item has been purchased: " + item.key);
+        return Refused("Item has been purchased: " + item.ShownName());
     }
     if (goods == Goods::Power && !UserCharacters().HasCharacter(subject)) {
         return Refused("You do not have " + subject + " yet");
@@ -261,7 +261,7 @@ void ShopHooks::GiveCosmetic(const char* key, const Bundle& cached) {
 void ShopHooks::Send(CloudGroup purchase) {
     // The deals may have turned over while what the purchase needs was read.
     if (isDeal && !IsOnSaleToday(item)) {
-        return Fail(Refused("This deal has ended: " + item.key));
+        return Fail(Refused("This deal has ended: " + item.ShownName()));
     }
     dealsBought = isDeal ? DealsBought(item.key) : std::nullopt;
     if (dealsBought) {

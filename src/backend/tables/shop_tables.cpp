@@ -20,6 +20,13 @@ int ShopItem::Value() const {
     return NumberIn(value);
 }
 
+std::string ShopItem::ShownName() const {
+    if (value_type == "Coin" || value_type == "Gem") {
+        return name + " " + value_type + "s";
+    }
+    return name == "Small Chest" ? "Goodie Giftbox" : name;
+}
+
 ShopFixedItems::ShopFixedItems()
     : shopFixedItems{
           {"ChestT2", "Chests", "Big Chest", "50", "Gem", "0", "T2"},

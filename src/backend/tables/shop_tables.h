@@ -22,6 +22,8 @@ struct ShopItem {
     /// `cost` and `value` as numbers; 0 when they hold none.
     int Cost() const;
     int Value() const;
+    /// The name that the shop shows it by, which is the one the player knows.
+    std::string ShownName() const;
 };
 
 struct ShopFixedItems {

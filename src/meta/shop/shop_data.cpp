@@ -210,10 +210,7 @@ Color ShopData::GetBGColor(const ShopItem& item) {
 }
 
 std::string ShopData::GetName(const ShopItem& item) {
-    if (item.value_type == "Coin" || item.value_type == "Gem") {
-        return item.name + " " + item.value_type + "s";
-    }
-    return item.name == "Small Chest" ? "Goodie Giftbox" : item.name;
+    return item.ShownName();
 }
 
 std::optional<GachaItem> ShopData::GetGachaItem(const ShopItem& item) {
