@@ -19,7 +19,8 @@ public:
     bool isDebug = false;
     OptionalRef<StunBarHUD> hud;
     OptionalRef<SfxSO> regenSFX;
-    /// Seconds between two bites of a damaging area.
+    /// Seconds between two bites of a damaging area, such as gas or poison: shorter bites harder,
+    /// since each bite takes the same; much longer and a character walks through unhurt.
     float DOTInterval = 1;
     FIELDS(isDebug, hud, regenSFX, DOTInterval)
 

@@ -4,8 +4,12 @@
 
 class BlinkSO : public AbilitySO {
 public:
+    /// Units: the reach of the arrival's push. Too wide and there is no stepping out of it, too
+    /// narrow and only a blink onto someone counts.
     float impactRadius = 0;
-    /// Seconds from the cast to the arrival, and from there until the caster can move again.
+    /// Seconds from the cast to the arrival, and from there until the caster can move again. A
+    /// longer wait gives the enemies time to leave the spot; a longer recovery leaves the caster
+    /// open after it.
     float preBlinkDelayDuration = 0;
     float recoveryDuration = 0;
     LayerMask obstacleMask;
@@ -18,18 +22,23 @@ public:
 
     OptionalRef<ParticleSystem> vfxTemplateStart;
     OptionalRef<ParticleSystem> enemyVFXStart;
+    /// Seconds that the departure's effect lives, and below the arrival's, the trail's and a
+    /// knock-out's: too short and the blink cannot be followed by eye, too long and they cover the
+    /// fight.
     float startVfxDuration = 0;
     /// One unit across; it is scaled to the impact.
     OptionalRef<ParticleSystem> vfxTemplateEnd;
     OptionalRef<ParticleSystem> enemyVFXEnd;
+    /// Seconds.
     float endVfxDuration = 0;
     OptionalRef<ParticleSystem> trailsVFX;
     OptionalRef<ParticleSystem> enemyTrailsVFX;
-    /// Also how long the effect of a knock-out takes to fly to the caster.
+    /// Seconds; also how long the effect of a knock-out takes to fly to the caster.
     float trailsVFXDuration = 0;
     OptionalRef<ParticleSystem> hitVFX;
     OptionalRef<ParticleSystem> killedVFX;
     OptionalRef<ParticleSystem> enemyKilledVFX;
+    /// Seconds.
     float killedVFXDuration = 0;
     OptionalRef<SfxSO> voSFX;
     OptionalRef<SfxSO> killSFX;

@@ -4,18 +4,25 @@
 
 class RiftWalkSO : public BlinkSO {
 public:
-    /// Seconds from the arrival to the pull.
+    /// Seconds from the arrival to the pull: too long and everybody has left, too short and it
+    /// gives no warning.
     float delayBeforePull = 0;
+    /// Units of the pull's reach: too wide and it drags in half the arena, too narrow and only
+    /// those already at the arrival are caught.
     float pullRadius = 0;
+    /// Factors of the ability's damage for the arrival's hit and for the pull's. Together above
+    /// about 1 the rift outdoes every other super.
     float instantDmgMultiplier = 0;
     float pullDmgMultiplier = 0;
-    /// The drag: its seconds, its hop, and their eases.
+    /// The drag: its seconds and its hop in units, and their eases. A long drag leaves the victims
+    /// helpless for long; a high hop carries them over walls.
     float pullDuration = 0;
     float pullUpHeight = 0;
     Ease pullTween = Ease::Linear;
     Ease upTween = Ease::Linear;
     Ease downTween = Ease::Linear;
     OptionalRef<ParticleSystem> pullVFX;
+    /// Seconds that the pull's effect lives.
     float pullVFXDuration = 0;
     OptionalRef<SfxSO> impactSFX;
     FIELDS_WITH_BASE(BlinkSO, delayBeforePull, pullRadius, instantDmgMultiplier, pullDmgMultiplier,

@@ -10,9 +10,13 @@ class BulletDashSO : public DashSO {
 public:
     Ref<TimerTrap> bulletTemplate;
     OptionalRef<ParticleSystem> bulletFiredVFX;
-    /// Seconds of fuse.
+    /// Seconds of fuse: too long and everybody walks away from the bomb, too short and nobody can.
     float delayDuration = 0;
+    /// Units of the blast's reach: too wide and there is no getting out of it, too narrow and it
+    /// only hurts those who stand still.
     float explodeRadius = 0;
+    /// A factor of the caster's damage for the blast. Too high and the bomb outdoes the dash that
+    /// laid it; too low and it is only a push.
     float bombDamageMultiplier = 0;
     Ref<WallKnockbackSO> bombKnockbackSO;
     /// Whom the blast reaches.

@@ -4,8 +4,11 @@
 
 class ChargeBashSO : public DashSO {
 public:
+    /// Units of the blast's reach at the arrival: too wide and it catches those who dodged the
+    /// rush, too narrow and only a direct hit counts.
     float impactRadius = 0;
-    /// Seconds from the arrival to the blast.
+    /// Seconds from the arrival to the blast. Too long and the enemies have left; too short and
+    /// the charge cannot be seen before it goes off.
     float chargeDuration = 0;
     OptionalRef<ParticleSystem> chargeVFX;
     OptionalRef<ParticleSystem> enemyChargeVFX;

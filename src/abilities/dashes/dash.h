@@ -14,24 +14,28 @@ struct DashVO {
 
 class DashSO : public AbilitySO {
 public:
-    /// Seconds over the full range; a shorter dash takes its share of them.
+    /// Seconds over the full range; a shorter dash takes its share of them. Too long and the dash
+    /// is easy to step aside from; too short and it cannot be seen coming at all.
     float dashDuration = 0;
     Ease dashTweenType = Ease::Linear;
     Ref<WallKnockbackSO> knockbackSO;
     OptionalRef<ParticleSystem> dashVFX;
     OptionalRef<ParticleSystem> enemyDashVFX;
-    /// How far the dash's box sweeps sideways. Only its first 0.5 units count as touching, so above
-    /// that the dash reaches further to its left than to its right.
+    /// Units that the dash's box sweeps sideways: too wide and it hits what it only passed, too
+    /// narrow and it misses what it ran through. Only its first 0.5 units count as touching, so
+    /// above that the dash reaches further to its left than to its right.
     float characterCollisionWidth = 0;
-    /// Also the radius of the look-ahead for walls: at the character's own radius or more, a wall
-    /// alongside blocks the dash.
+    /// Units: the radius of the look-ahead for walls. At the character's own radius or more, a wall
+    /// alongside blocks the dash; too small and the dash ends inside a wall's edge.
     float obstacleCollisionWidth = 0;
     LayerMask characterLayer;
     LayerMask obstacleLayer;
     OptionalRef<SfxSO> DashSFX;
     std::vector<DashVO> VOList;
     OptionalRef<SfxSO> DashHitWallSFX;
-    /// For a hit at the far end of the range, and for one at its start.
+    /// Factors of the damage, for a hit at the far end of the range and for one at its start. The
+    /// wider apart, the more a dash from point-blank pays and one from afar does not; a maximum too
+    /// high makes a dash at a neighbour a knock-out.
     float minDamageMultiplier = 0.2F;
     float maxDamageMultiplier = 2;
     bool isStopByFirstContact = true;

@@ -8,22 +8,27 @@ class GameEvent;
 
 class EpicDashSO : public AbilitySO {
 public:
-    /// Seconds, however far the dash gets.
+    /// Seconds, however far the dash gets. Too long and it is easy to dodge; too short and it
+    /// cannot be seen coming.
     float dashDuration = 0;
     Ease dashTweenType = Ease::Linear;
     /// Characters and breakables.
     LayerMask hitLayer;
     LayerMask wallLayer;
-    /// Added to the 2 units that the caster's own box is wide.
+    /// Units added to the 2 that the caster's own box is wide. Too wide and it hits what it only
+    /// passed; at 0 only a dead-on hit counts.
     float width = 0;
     Ref<WallKnockbackSO> knockbackSO;
     OptionalRef<ParticleSystem> dashVFX;
     OptionalRef<ParticleSystem> enemyDashVFX;
     OptionalRef<SfxSO> dashSFX;
+    /// Seconds that a victim stays stunned: too long and it cannot answer the follow-up, too short
+    /// and the hit has no weight.
     float stunDuration = 0;
     /// Raised by a hit that a player deals or takes.
     OptionalRef<GameEvent> onHit;
-    /// For a hit at the far end of the range, and for one at its start.
+    /// Factors of the damage, for a hit at the far end of the range and for one at its start. The
+    /// wider apart, the more a close hit pays; a maximum too high makes one hit a knock-out.
     float minDamageMultiplier = 0.2F;
     float maxDamageMultiplier = 2;
     FIELDS_WITH_BASE(AbilitySO, dashDuration, dashTweenType, hitLayer, wallLayer, width,

@@ -9,7 +9,8 @@ public:
     /// On a healed ally.
     OptionalRef<ParticleSystem> healVFX;
     OptionalRef<ParticleSystem> enemyHealVFX;
-    /// Seconds that the trail and the heal effect live.
+    /// Seconds that the trail and the heal effect live: too short and a heal goes unnoticed, too
+    /// long and the effects cover the fight.
     float healingDashVFXDuration = 0;
     float healVFXDuration = 1;
     FIELDS_WITH_BASE(DashSO, healVFX, enemyHealVFX, healingDashVFXDuration, healVFXDuration)

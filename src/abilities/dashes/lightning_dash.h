@@ -6,19 +6,23 @@
 
 class LightningDashSO : public DashSO {
 public:
-    /// How many jumps follow the first contact; there is always one if it has a target.
+    /// How many jumps follow the first contact, a whole number; there is always one if it has a
+    /// target. Too many and one cast clears a crowd; 0 is a plain dash.
     float maxStrikeCount = 0;
-    /// Seconds of the first jump, and of each later one.
+    /// Seconds of the first jump, and of each later one. Too long and the victims walk out of the
+    /// chain; too short and the chain cannot be followed by eye.
     float blinkDelay = 0;
     float linkDelay = 0;
     OptionalRef<ParticleSystem> hitSpark;
     OptionalRef<ParticleSystem> enemyHitSpark;
     OptionalRef<ParticleSystem> dashEndVFX;
     OptionalRef<ParticleSystem> enemyDashEndVFX;
-    /// Seconds that the trail lives. It is all that shows of the caster, so let it outlast a chain.
+    /// Seconds that the trail lives. It is all that shows of the caster, so let it outlast a chain;
+    /// much longer and old trails clutter the arena.
     float vfxLastingDuration = 1;
     OptionalRef<SfxSO> blinkSFX;
-    /// Of the first contact.
+    /// Seconds that the first contact stays stunned: too long and it cannot escape the next jump's
+    /// return, too short and the chain's victims scatter.
     float stunDuration = 1;
     FIELDS_WITH_BASE(DashSO, maxStrikeCount, blinkDelay, linkDelay, hitSpark, enemyHitSpark,
                      dashEndVFX, enemyDashEndVFX, vfxLastingDuration, blinkSFX, stunDuration)

@@ -11,10 +11,14 @@ class PoisonSkinSO : public DashSO {
 public:
     Ref<PoisonProjectile> poisonCloud;
     Ref<PoisonProjectile> enemeyPoisonCloud;
+    /// Seconds between two bites of a cloud's poison: shorter bites harder, since each one takes
+    /// the same share.
     float damageTickInterval = 0;
-    /// Seconds between two clouds of the trail.
+    /// Seconds between two clouds of the trail: too long and the trail has gaps to walk through,
+    /// too short and the clouds pile up into one wall.
     float waveInterval = 0;
-    /// Seconds that a cloud stays, and that its poison lasts.
+    /// Seconds that a cloud stays, and that its poison lasts. Too long and the trail closes off
+    /// the arena; too short and it is gone before anybody walks in.
     float lifeSpan = 0;
     OptionalRef<GameEvent> onHit;
     FIELDS_WITH_BASE(DashSO, poisonCloud, enemeyPoisonCloud, damageTickInterval, waveInterval,

@@ -4,10 +4,13 @@
 
 class RockBashSO : public DashSO {
 public:
+    /// Units of the bash's reach around the arrival: too wide and it hits those who dodged, too
+    /// narrow and it is only the dash's own hit.
     float bashRadius = 0;
     Ref<WallKnockbackSO> bashKBData;
     OptionalRef<ParticleSystem> impactVFX;
     OptionalRef<ParticleSystem> enemyImpactVFX;
+    /// Seconds that the impact's effect lives.
     float impactVFXDuration = 0;
     FIELDS_WITH_BASE(DashSO, bashRadius, bashKBData, impactVFX, enemyImpactVFX, impactVFXDuration)
 

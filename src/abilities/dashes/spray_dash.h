@@ -9,22 +9,29 @@ class SprayDashSO : public AbilitySO {
 public:
     Ref<PoisonProjectile> poisonCloud;
     Ref<PoisonProjectile> enemyPoisonCloud;
-    /// Seconds between waves. The caster stands still for four of them.
+    /// Seconds between waves. The caster stands still for four of them, so too long leaves it a
+    /// sitting target.
     float waveInterval = 0;
+    /// Seconds between two bites of the poison: shorter bites harder.
     float damageTickInterval = 0;
-    /// Wave n flies n times 1.5 this speed, and n times `distancePerWave` plus one unit.
+    /// Wave n flies n times 1.5 this speed (units a second), and n times `distancePerWave` plus one
+    /// unit. Faster or further and the spray covers the arena's width; slower or shorter and it
+    /// only reaches those already on top of the caster.
     float travelSpeed = 0;
     float distancePerWave = 0;
-    /// Seconds that a cloud stays, and that its poison lasts.
+    /// Seconds that a cloud stays, and that its poison lasts. Too long and the spray closes off the
+    /// arena; too short and it is gone before anybody walks in.
     float lifeSpan = 0;
     OptionalRef<GameEvent> onHit;
     OptionalRef<ParticleSystem> sprayVFX;
     OptionalRef<ParticleSystem> poisonTickVFX;
-    /// Seconds over the full range.
+    /// Seconds over the full range: too long and the dash is easy to dodge, too short and it cannot
+    /// be seen coming.
     float dashDuration = 0;
     Ease dashTweenType = Ease::Linear;
     Ref<WallKnockbackSO> knockbackSO;
-    /// The radii of balls.
+    /// Units: the radii of the balls swept for characters and for walls. Too wide and it hits what
+    /// it only passed, or stops at walls beside it; too narrow and it misses what it ran through.
     float characterCollisionWidth = 0;
     float obstacleCollisionWidth = 0;
     LayerMask characterLayer;

@@ -7,11 +7,13 @@ class DestructableObject;
 class PullSO : public AbilitySO {
 public:
     /// Seconds before the tongue leaves, that it takes to its full reach, and from its hit or miss
-    /// to the end of the cast. The clip "specialskill" is timed to them.
+    /// to the end of the cast. The clip "specialskill" is timed to them. Longer and the lick is
+    /// easy to walk out of and leaves the caster open; shorter and nobody sees it coming.
     float windUpDelay = 0;
     float lickDuration = 0;
     float windDownDelay = 0;
-    /// Of the tongue's tip.
+    /// Units: the radius of the tongue's tip. Too wide and it catches those beside its line, too
+    /// narrow and it misses what it touched.
     float lickDetectionRadius = 0;
     LayerMask lickDetectionMask;
     LayerMask obstacleMask;

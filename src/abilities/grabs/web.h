@@ -7,17 +7,23 @@ class Material;
 
 class WebSO : public AbilitySO {
 public:
+    /// Units of the web's reach: too far and it catches from off the screen, too short and the
+    /// caster must walk into harm first.
     float webDistance = 0;
-    /// Full lengths a second.
+    /// Full lengths a second: too fast and it cannot be dodged, too slow and everybody can.
     float webTravelSpeed = 0;
+    /// Seconds of the pull, of the victim or of the caster: too long and the pulled one is a
+    /// sitting target, too short and the pull is a jump cut.
     float pullingDuration = 0;
     Ease tweenType = Ease::Linear;
-    /// Of the tip. At the character's own radius or more, it catches on a wall alongside.
+    /// Units: the radius of the tip. At the character's own radius or more, it catches on a wall
+    /// alongside; too small and it slips past what it touched.
     float detectionSphereRadius = 0;
     /// What the tip sticks to: characters and obstacles.
     LayerMask mask;
 
-    /// The line: its height over both ends, and its look from the tip to the caster.
+    /// The line: its height over both ends, and its look from the tip to the caster, in units. Too
+    /// high or wide and it hides those it passes; too thin and it cannot be seen.
     float webOffset = 0;
     OptionalRef<Material> webMaterial;
     float lineRendererStartWidth = 0;

@@ -6,11 +6,16 @@ class GameEvent;
 
 class LeapSO : public AbilitySO {
 public:
+    /// Units of the leap's top. Too high and it leaves the camera's view; too low and it cannot
+    /// clear what it leaps over.
     float height = 0;
-    /// The reach of the landing.
+    /// Units: the reach of the landing. Too wide and there is no stepping out of it, too narrow
+    /// and only a landing on top of someone counts.
     float aoeRadiue = 0;
     bool disableAOE = false;
-    /// Seconds of a full leap, and of its rise. A shorter one takes its share of them.
+    /// Seconds of a full leap, and of its rise. A shorter one takes its share of them. Too long and
+    /// everybody leaves the landing spot; too short and nobody can. A rise near the whole leap
+    /// drops like a stone.
     float duration = 0;
     float durationUp = 0;
     Ease distanceEase = Ease::Linear;
@@ -24,6 +29,8 @@ public:
     LayerMask blockMask;
     LayerMask obstacleMask;
     LayerMask hitMask;
+    /// Units: the radius kept clear of walls at the landing. Too wide and the leap lands short of
+    /// an open spot; too narrow and it lands inside a wall's edge.
     float wallCollisionWidth = 0.5F;
 
     OptionalRef<SfxSO> preLeapSfx;
@@ -31,6 +38,7 @@ public:
     OptionalRef<ParticleSystem> preLeapVfx;
     OptionalRef<ParticleSystem> landingVfx;
     OptionalRef<ParticleSystem> enemyLandingVfx;
+    /// Seconds that the landing's effect lives.
     float destroyLandingVfxDuration = 1;
     OptionalRef<GameEvent> onPlayerLeapLanded;
 

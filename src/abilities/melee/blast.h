@@ -6,11 +6,14 @@ class GameEvent;
 
 class BlastSO : public AbilitySO {
 public:
-    /// The cone: its length, and its opening in degrees.
+    /// The cone: its length in units, and its opening in degrees. Too long or wide and it cannot be
+    /// dodged; too short or narrow and it misses those in front.
     float distance = 0;
     float angle = 0;
+    /// Seconds of turning to the aim before the blast: too long and the target walks away, too
+    /// short and it gives no warning.
     float windUpDuration = 0;
-    /// Only handed on to a knock-out: the blast itself stuns nobody.
+    /// Seconds, only handed on to a knock-out: the blast itself stuns nobody.
     float stunDuration = 0;
     LayerMask hitLayer;
     OptionalRef<ParticleSystem> blastVFX;

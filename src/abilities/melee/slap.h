@@ -4,7 +4,8 @@
 
 class SlapSO : public AbilitySO {
 public:
-    /// Seconds from the swing to the waking.
+    /// Seconds from the swing to the waking: too long and the stunned ally is walled again first,
+    /// too short and the swing cannot be seen.
     float slappingDelay = 0.5F;
     FIELDS_WITH_BASE(AbilitySO, slappingDelay)
 

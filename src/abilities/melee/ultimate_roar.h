@@ -4,6 +4,7 @@
 
 class UltimateSO : public AbilitySO {
 public:
+    /// Charges. Nothing in a match reads them.
     float maxCharge = 0;
     float chargesPerAction = 0;
     FIELDS_WITH_BASE(AbilitySO, maxCharge, chargesPerAction)

@@ -10,17 +10,23 @@ class KnockbackProjectile;
 class BulletStormSO : public AbilitySO {
 public:
     int bulletAmount = 0;
-    /// Their product is the storm's reach.
+    /// Units a second and seconds; their product is the storm's reach. Too fast and a bullet cannot
+    /// be dodged; too slow and everybody can. Too long a life and it hits from off the screen.
     float bulletSpeed = 0;
     float lifeSpan = 0;
-    /// Seconds between the bullets of an aimed storm.
+    /// Seconds between the bullets of an aimed storm: too long and the victim walks out of the
+    /// series, too short and it lands as one shot.
     float interval = 0;
-    /// Degrees from one bullet to the next, at the least. From 180 on no such angle may exist.
+    /// Degrees from one bullet to the next, at the least. Too small and bullets bunch up; from 180
+    /// on no such angle may exist.
     float minAngleDifference = 45;
-    /// Added to the caster's speed for the duration, over which the bullets are spread as well.
+    /// A share added to the caster's speed for the duration in seconds, over which the bullets are
+    /// spread as well. Too much and the caster cannot be caught; too long a duration and the
+    /// bullets trickle out.
     float speedIncreamentMultiplier = 0.5F;
     float speedIncreamentDuration = 0;
-    /// Each bullet's share of the ability's damage.
+    /// Each bullet's share of the ability's damage: times the number of bullets that find one
+    /// victim, it is what the storm does to it.
     float damageMultiplier = 0;
     Ref<KnockbackProjectile> bulletTemplate;
     OptionalRef<KnockbackProjectile> enemyBulletTemplate;

@@ -4,15 +4,22 @@
 
 class BooNormalSO : public AbilitySO {
 public:
-    /// Added to the caster's speed while it is faded.
+    /// Added to the caster's speed while it is faded, as a share (0.6 is 60% faster). Too much and
+    /// a faded Boo cannot be caught or aimed at.
     float speedIncrementPercentage = 0;
-    /// The radius within which it bumps into an enemy.
+    /// Units: the radius within which it bumps into an enemy. Too wide and it scares those it only
+    /// passed; too narrow and it slips by its target.
     float characterCollisionWidth = 0;
-    /// Seconds until the scare, if it bumps into nobody.
+    /// Seconds until the scare, if it bumps into nobody: too long and Boo roams unseen, too short
+    /// and it cannot reach anybody.
     float invisibleDuration = 0;
+    /// Units of the scare's reach: too wide and there is no stepping out of it, too narrow and
+    /// only the one bumped into is hit.
     float impactRadius = 0;
+    /// Seconds of the fade, and the opacity, from 0 to 1, that the caster's own side and the
+    /// others see it at. Too high for the others and the fade hides nothing; near 0 for its own
+    /// side and they lose track of their Boo.
     float fadeDuration = 0;
-    /// As the caster's own side sees it, and as the others do.
     float fadeOpacity = 0;
     float enemyFadeOpacity = 0;
     LayerMask characterLayer;
@@ -21,6 +28,7 @@ public:
     /// Of the scare.
     OptionalRef<ParticleSystem> vfx;
     OptionalRef<ParticleSystem> enemyVfx;
+    /// Seconds that the scare's effect lives.
     float vfxDuration = 0;
     FIELDS_WITH_BASE(AbilitySO, speedIncrementPercentage, characterCollisionWidth,
                      invisibleDuration, impactRadius, fadeDuration, fadeOpacity, enemyFadeOpacity,

@@ -4,21 +4,25 @@
 
 class BooSpecialSO : public AbilitySO {
 public:
+    /// Seconds of the terror: too long and the enemies spend the match fleeing, too short and it
+    /// drains nobody.
     float abilityDuration = 0;
-    /// Added to the caster's speed for that time.
+    /// Added to the caster's speed for that time, as a share (0.45 is 45% faster).
     float speedModifierPercentage = 0;
-    /// Of the terror and of the drain.
+    /// Units: the reach of the terror and of the drain. Too wide and there is no getting away from
+    /// it; too narrow and only those on top of the caster are caught.
     float effectRadius = 0;
     LayerMask characterLayer;
-    /// How long an enemy flees, and the time between two drains of it. Both pass by one physics
-    /// step a frame.
+    /// Seconds that an enemy flees, and between two drains of it. Both pass by one physics step a
+    /// frame. A long flight takes the enemy out of the fight; a short delay drains it fast.
     float debuffDuration = 0;
     float delayPerDrain = 0;
-    /// The share of the ability's damage that a drain takes, and the share of that which heals.
+    /// The share of the ability's damage that a drain takes, and the share of that which heals
+    /// the caster, from 0 to 1. Too much of both and Boo cannot be worn down while it drains.
     float damageModifierPercentage = 1;
     float healPercentage = 0;
 
-    /// On the caster: throughout, at the start and at the end.
+    /// On the caster: throughout, at the start and at the end, each with its seconds.
     OptionalRef<ParticleSystem> vfx;
     OptionalRef<ParticleSystem> enemyVFX;
     float vfxDuration = 0;
@@ -28,7 +32,8 @@ public:
     OptionalRef<ParticleSystem> despawnVFX;
     OptionalRef<ParticleSystem> enemyDespawnVFX;
     float despawnVFXDuration = 0;
-    /// On a fleeing enemy, and flying from a drained one to the caster.
+    /// On a fleeing enemy, and flying from a drained one to the caster, with the seconds of the
+    /// flight and of the effect.
     OptionalRef<ParticleSystem> fearVFX;
     OptionalRef<ParticleSystem> drainVFX;
     OptionalRef<ParticleSystem> enemyDrainVFX;

@@ -8,16 +8,20 @@ class SumoDaddySO : public AbilitySO {
 public:
     /// The follower's template.
     Ref<FollowTypeAIHandler> sumoAI;
-    /// How near an enemy must come for the follower to set on it, and how near it keeps to the
-    /// caster otherwise.
+    /// Units: how near an enemy must come for the follower to set on it, and how near it keeps to
+    /// the caster otherwise. Too wide a watch and it chases across the arena, leaving its owner;
+    /// too narrow and it lets enemies walk past. Too near a keep and it gets in its owner's way.
     float detectionRadius = 0;
     float nearPlayerRange = 0;
-    /// The longest throw, and its seconds.
+    /// The longest throw in units, and its seconds: a long throw plants it in the enemy's midst, a
+    /// slow one can be seen landing and avoided.
     float deployDistance = 0;
     float summonDuration = 0;
-    /// Seconds from the landing to the follower's appearance.
+    /// Seconds from the landing to the follower's appearance: too long and the throw is wasted
+    /// while the fight moves on.
     float spawnDuration = 0;
     LayerMask obstacleLayer;
+    /// Units: the radius of the circle that marks the landing.
     float indicatorRadius = 3;
     Ref<Entity> summonProjectile;
     OptionalRef<ParticleSystem> summonVFX;

@@ -10,8 +10,11 @@ public:
     Ref<TeslaCoilTower> teslaCoilTemplate;
     /// What a tower cannot land in.
     LayerMask obstacleMask;
+    /// Units kept clear of walls where the tower lands: too wide and it lands short of open
+    /// ground, too narrow and it stands inside a wall's edge.
     float wallCollisionWidth = 0;
-    /// The throw: its seconds, its height, the seconds of its rise, and their eases.
+    /// The throw: its seconds, its height in units, the seconds of its rise, and their eases. A
+    /// slow throw can be seen landing and avoided; a high one leaves the camera's view.
     float deployDuration = 0;
     float tweenHeight = 0;
     float upTweenDuration = 0;
@@ -19,12 +22,17 @@ public:
     Ease upEase = Ease::Linear;
     Ease downEase = Ease::Linear;
 
+    /// Seconds that a tower stands, and the units of its reach. Too long or wide and a tower closes
+    /// off part of the arena; too short or narrow and it strikes nobody.
     float lifeSpan = 0;
     float detectionRadius = 0;
-    /// Seconds between two strikes at one enemy, and before the first.
+    /// Seconds between two strikes at one enemy, and before the first: shorter strikes more often,
+    /// and below the stun it holds a victim for good.
     float strikingDelay = 0;
+    /// Seconds that a struck enemy stays stunned.
     float stunDuration = 0;
-    /// Counts twice: once at the throw, and once in the tower.
+    /// A factor of the ability's damage for each strike. Counts twice: once at the throw, and once
+    /// in the tower.
     float damageMultiplier = 0;
     /// Raised when a player is struck.
     OptionalRef<GameEvent> onHit;

@@ -4,7 +4,8 @@
 
 class HymnPerseveranceSO : public AbilitySO {
 public:
-    /// Half the beam's width.
+    /// Units: half the beam's width. Too wide and it heals and washes away half the arena; too
+    /// narrow and it misses those it was aimed at.
     float healingRadius = 0;
     LayerMask characterMask;
     /// Its distance is ignored: enemies are washed to the beam's end.
@@ -14,10 +15,13 @@ public:
     /// On a healed ally.
     OptionalRef<ParticleSystem> healVFX;
     OptionalRef<ParticleSystem> enemyHealVFX;
+    /// Seconds that the heal's effect lives: too short and a heal goes unnoticed.
     float healVFXDuration = 0;
     /// The beam, made for a half width and a length of 3; it is scaled to the real ones.
     OptionalRef<ParticleSystem> healingVFX;
     OptionalRef<ParticleSystem> enemyHealingVFX;
+    /// Seconds that the beam shows: too short and nobody sees where it went, too long and it hides
+    /// the fight.
     float healingVFXDuration = 0;
     /// Of a beam that the server echoes.
     Color friendlyColor{0, 0, 1, 1};

@@ -4,11 +4,15 @@
 
 class ShieldUpSO : public AbilitySO {
 public:
+    /// Seconds that the shield holds: too long and the caster wins every exchange, too short and
+    /// it is over before the fight.
     float duration = 0;
-    /// The share of incoming damage that is taken off.
+    /// The share of incoming damage that is taken off, from 0 to 1: near 1 and the caster cannot
+    /// be worn down at all.
     float damageReducetionPercentage = 0;
     OptionalRef<ParticleSystem> vfx;
     OptionalRef<ParticleSystem> enemyVFX;
+    /// Seconds that the shield's effect lives; shorter than `duration` and the shield holds unseen.
     float vfxDuration = 0;
     FIELDS_WITH_BASE(AbilitySO, duration, damageReducetionPercentage, vfx, enemyVFX, vfxDuration)
 

@@ -18,7 +18,9 @@ struct BattleRoyaleValue;
 /// stuns, pushes (knockback.cpp), damage and being knocked out (respawn.cpp).
 class BasicMovement : public CharacterPart {
 public:
-    /// The flight of a knock-out: its eases along the ground and upwards, its height and reach.
+    /// The flight of a knock-out: its eases along the ground and upwards, its height and reach in
+    /// units. Too high or far and the flight leaves the camera's view; too low or short and a
+    /// knock-out reads as an ordinary push.
     Ease pushbackTweenType = Ease::Linear;
     Ease upTweenType = Ease::Linear;
     float respawnHeight = 0;
@@ -29,9 +31,13 @@ public:
     /// The trails of pushed allies and of pushed enemies.
     OptionalRef<ParticleSystem> kbTrails;
     OptionalRef<ParticleSystem> enemyKbTrail;
+    /// Seconds from the arrival at the respawn point to its effect, and that the effect lasts: too
+    /// late and the character pops up unannounced, too long and the effect hides it.
     float respawnVFXDelay = 0.5F;
     float respawnVFXLifetime = 2;
-    /// Seconds of hit-stop: on an ordinary hit, and before the flight of a knock-out.
+    /// Seconds of hit-stop: on an ordinary hit, and before the flight of a knock-out. Too long and
+    /// every hit stalls the fight; too short and hits have no weight. The second also lengthens
+    /// the time out of a knock-out.
     float staggerDuration = 0.1F;
     float deathStaggerduration = 0.3F;
     /// The bounce off a wall.

@@ -8,10 +8,18 @@ class DashSO;
 
 /// How a kind of push moves its victim.
 struct WallKnockbackData {
+    /// Units of the slide, unless a wall comes first. Too far and every push reaches a wall, so
+    /// fights end at the first hit; too short and walls are out of reach and nobody is knocked out.
     float pushbackDistance = 0;
-    /// Seconds for the full distance. From 0.9 on, a push outlasts the flight of a knock-out.
+    /// Seconds for the full distance. Too long and the victim floats, easy to follow up; too short
+    /// and the push is a jump cut. From 0.9 on, a push outlasts the flight of a knock-out.
     float pushbackDuration = 0;
+    /// Units of the hop over the slide. Too high and the victim sails over low walls and bushes;
+    /// at 0 it skids along the floor.
     float pushBackHeight = 0;
+    /// Seconds that the victim stays stunned when the push slams it into a wall (and, for the
+    /// abilities that strike with it, from the hit). Too long and a wall is a free knock-out;
+    /// too short and the victim walks away before anybody can follow up.
     float stunDuration = 0;
     /// Of the slide, and of the two halves of the hop.
     Ease tweenType = Ease::Linear;

@@ -15,10 +15,12 @@ class CharacterData : public Asset {
 public:
     enum class RatingType { HEALTH, MOVE_SPEED, NORMAL_ATTACK, SUPER_ATTACK };
 
-    /// Seconds of safety after a respawn.
+    /// Seconds of safety after a respawn. Too long and a respawned character charges in
+    /// untouchable; too short and it can be walled again before it has found its feet.
     float invincibleDuration = 3;
     /// Units a second gained each second. The speed cap counts the fall speed too, so below about
-    /// 1000 bots, which always press downwards, never reach their full pace.
+    /// 1000 bots, which always press downwards, never reach their full pace, and the stick feels
+    /// sluggish; above that a character is at full pace at once.
     float acceleration = 0;
 
     /// Keys of the character's `EffectHandler`: while stunned, when woken, on every push, and at
@@ -46,13 +48,19 @@ public:
 
     OptionalRef<ParticleSystem> wallSpark;
     std::string respawnAnimTrigger = "Stun";
+    /// Seconds. Nothing in a match reads it: a stun lasts as long as the push or ability that gave
+    /// it says.
     float stunDuration = 1;
-    /// These two are part of the time a knocked-out character flies.
+    /// Seconds, and both part of the time a knocked-out character flies: longer and a knock-out
+    /// keeps a player out of the fight for longer, shorter and the flight is too quick to follow.
     float respawnDelayDuration = 0.25F;
     float cameraPanDuration = 0.5F;
-    /// Seconds from arriving at the respawn point to being in control.
+    /// Seconds from arriving at the respawn point to being in control. Too long and a knock-out
+    /// costs a team too much; too short and there is no time to see where one has landed.
     float delayAfterRespawnDuration = 2;
     Ease cameraPanEase = Ease::OutCubic;
+    /// Seconds. Nothing in a match reads it: the hit-stop of a knock-out is the movement's
+    /// `deathStaggerduration`.
     float killAnimationStopDuration = 0.5F;
 
     OptionalRef<StatsRatings> statsRatings;
@@ -75,6 +83,8 @@ public:
 /// A healer's data; its `baseStats` are `HealingStats`.
 class HealingCharacterData : public CharacterData {
 public:
+    /// Where the healer's normal and super heal sit in its `HealingStats` range, from 0 to 1: too
+    /// high and its team outlasts any other, too low and it cannot keep anyone on their feet.
     float healingRating = 0;
     float superHealingRating = 0;
     FIELDS_WITH_BASE(CharacterData, healingRating, superHealingRating)
