@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Draws the same seeded matches with two builds of the rig, map by map, and compares their frames.
+
+For each map the two builds play seed 1 drawn at 1280 x 720, one after the other, alternating which
+goes first from map to map, so that a change in the machine's load falls on both alike. Each run
+can be pinned to some cores (`--cores`, for taskset) and given a number of rasteriser threads
+(`--threads`, four by default). Prints one row a map: the medians and 99th percentiles of the
+frame times, their ratios (new over old), the ratio of the CPU seconds, whether the digests agree,
+and the one-minute load average over the pair.
+"""
+
+import argparse
+import json
+import os
+import pathlib
+import subprocess
+
+
+def load_average():
+    return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
+
+
+def play(rig, scene, cores, threads):
+    command = [str(rig), "match", "--scene", scene, "--draw"]
+    if cores:
+        command = ["taskset", "-c", cores] + command
+    environment = dict(os.environ, LP_NUM_THREADS=str(threads))
+    result = subprocess.run(command, env=environment, capture_output=True, text=True, check=True)
+    return json.loads(result.stdout)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("old", type=pathlib.Path, help="the rig of the build to compare against")
+    parser.add_argument("new", type=pathlib.Path, help="the rig of the build to judge")
+    parser.add_argument("maps", nargs="*", help="scene names; every map when none is given")
+    parser.add_argument("--cores", help="run each match on these cores, as taskset takes them")
+    parser.add_argument("--threads", type=int, default=4, help="rasteriser threads")
+    arguments = parser.parse_args()
+
+    maps = arguments.maps or subprocess.run(
+        [str(arguments.new), "list", "maps"], capture_output=True, text=True, check=True
+    ).stdout.split()
+
+    print("| map | median ms old | new | ratio | p99 ms old | new | ratio | CPU s ratio "
+          "| same digest | load |")
+    print("|---|---|---|---|---|---|---|---|---|---|")
+    for index, scene in enumerate(maps):
+        loads = [load_average()]
+        order = ["old", "new"] if index % 2 == 0 else ["new", "old"]
+        runs = {}
+        for build in order:
+            rig = arguments.old if build == "old" else arguments.new
+            runs[build] = play(rig, scene, arguments.cores, arguments.threads)
+            loads.append(load_average())
+        old, new = runs["old"], runs["new"]
+        print(
+            f"| {scene} | {old['frameMs']['median']:.1f} | {new['frameMs']['median']:.1f} "
+            f"| {new['frameMs']['median'] / old['frameMs']['median']:.2f} "
+            f"| {old['frameMs']['p99']:.1f} | {new['frameMs']['p99']:.1f} "
+            f"| {new['frameMs']['p99'] / old['frameMs']['p99']:.2f} "
+            f"| {new['cpuSeconds'] / old['cpuSeconds']:.2f} "
+            f"| {'yes' if old['digest'] == new['digest'] else 'no'} "
+            f"| {min(loads):.0f}-{max(loads):.0f} |",
+            flush=True,
+        )
+
+
+if __name__ == "__main__":
+    main()
