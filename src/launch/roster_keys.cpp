@@ -46,6 +46,13 @@ constexpr std::pair<std::string_view, Keys> kFiles[] = {
     {"sounds/voices/{0}", Keys::Characters},     {"sounds/voices/{0}_sigh", Keys::Characters},
 };
 
+/// The designer tables of rewards, and where their rows are. A row pays out its `type` with its
+/// `value`, and a season's tier its `premiumType` with its `premiumValue` as well.
+constexpr std::pair<std::string_view, std::string_view> kRewards[] = {
+    {"server/tables/seasons", "data/seasons/*/rewards/*"},
+    {"server/tables/milestones", "data/rewards/*"},
+};
+
 struct Key {
     std::string text;
     Node where;
@@ -129,6 +136,9 @@ public:
         Attempt([&] { CheckAbilities(); });
         Attempt([&] { CheckBots(); });
         Attempt([&] { CheckServerSkins(); });
+        for (const auto& [path, pattern] : kRewards) {
+            Attempt([&] { CheckRewards(path, pattern); });
+        }
         return mistakes;
     }
 
@@ -179,6 +189,7 @@ private:
             }
             for (const Node& skin : skins) {
                 const std::string& key = skin["key"].Text();
+                skinLines.emplace(key, skin["key"]);
                 if (!skinOwners.emplace(key, owner).second) {
                     Note(skin, Format("'{0}' is listed twice", key));
                 }
@@ -245,8 +256,7 @@ private:
         for (const std::string& key : Expected(keys)) {
             const std::string path = Format(std::string(pattern), SnakeCase(key));
             if (!Content::Exists(path)) {
-                const Node& where = keys == Keys::Characters ? characters.at(key) : Node();
-                Note(where ? where : Content::File("settings/skins"),
+                Note(keys == Keys::Characters ? characters.at(key) : skinLines.at(key),
                      Format("'{0}' has no {1}", key, path));
             }
         }
@@ -320,7 +330,34 @@ private:
         }
     }
 
+    /// A reward that gives a character or a skin names one that there is. A character's own look
+    /// comes with the character, so a skin reward names one of the others.
+    void CheckRewards(std::string_view path, std::string_view pattern) {
+        if (!Content::Exists(path)) {
+            return;
+        }
+        std::vector<Key> rows;
+        Walk(Content::File(path), pattern, rows);
+        for (const Key& row : rows) {
+            for (const auto& [type, value] :
+                 {std::pair{"type", "value"}, std::pair{"premiumType", "premiumValue"}}) {
+                const Node& given = row.where[value];
+                if (!row.where[type] || !given) {
+                    continue;
+                }
+                const std::string& kind = row.where[type].Text();
+                const Keys keys = kind == "Character" ? Keys::Characters : Keys::OtherSkins;
+                if ((kind == "Character" || kind == "Skin") &&
+                    !Expected(keys).contains(given.Text())) {
+                    Note(given, Format("'{0}' is no {1}", given.Text(), Noun(keys)));
+                }
+            }
+        }
+    }
+
     std::map<std::string, Node> characters;
+    /// Where each skin is written in settings/skins.
+    std::map<std::string, Node> skinLines;
     std::map<std::string, std::string> skinOwners;
     std::vector<std::string> mistakes;
 };

@@ -38,10 +38,38 @@ AIManager:
   aiTemplates:
     - {key: Tumbo, entities: [characters/bot/tumbo], skinNames: [Tumbo, Astro Pip]}
 )");
+    // Rewards that give a misspelt character or skin, on either side of the pass.
+    Content::AddFile("server/tables/seasons", R"(data:
+  currentId: 0
+  seasons:
+    - id: 0
+      rewards:
+        - {pointsNeeded: 0, type: Skin, value: Chef Likk, premiumType: Gem, premiumValue: "5"}
+        - {pointsNeeded: 40, type: Gacha, value: T1, premiumType: Skin, premiumValue: Pharaoh Tumb}
+)");
+    Content::AddFile("server/tables/milestones", R"(data:
+  rewards:
+    - {pointsNeeded: 10, type: Gacha, value: T1}
+    - {pointsNeeded: 20, type: Character, value: Bleu}
+)");
+    // A skin without a model.
+    Content::AddFile("settings/skins", R"(asset: CharacterSkinCollectionValues
+value:
+  characterSkins:
+    - characterKey: Tumbo
+      skins:
+        - {key: Tumbo}
+        - {key: Pharaoh Tumbo, tier: 4}
+        - {key: Ghost Tumbo, tier: 2}
+)");
     // What is lacking is told where the list begins.
     EXPECT_THAT(RosterKeys::Mistakes(),
                 testing::IsSupersetOf(
-                    {"server/tables/characters.yaml:2: lacks 'Pip'",
+                    {"server/tables/seasons.yaml:6: 'Chef Likk' is no skin in settings/skins",
+                     "server/tables/seasons.yaml:7: 'Pharaoh Tumb' is no skin in settings/skins",
+                     "server/tables/milestones.yaml:4: 'Bleu' is no character of the roster",
+                     "settings/skins.yaml:8: 'Ghost Tumbo' has no models/characters/ghost_tumbo",
+                     "server/tables/characters.yaml:2: lacks 'Pip'",
                      "server/tables/characters.yaml:14: 'Ppi' is no character of the roster",
                      "ai/manager.yaml:3: lacks 'Pip'",
                      "ai/manager.yaml:4: 'Tumbo' names 1 bots for 2 skins",
