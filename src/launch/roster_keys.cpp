@@ -265,7 +265,10 @@ private:
     /// Every skin is played, by a person or a bot, from its character's roster file, which a
     /// match builds only when it first spawns it.
     void CheckTemplates() {
-        for (const auto& [skin, owner] : skinOwners) {
+        for (const auto& entry : skinOwners) {
+            // Named apart, since a lambda may not capture a structured binding in every compiler.
+            const std::string& skin = entry.first;
+            const std::string& owner = entry.second;
             if (!characters.contains(owner) ||
                 !Content::Exists("characters/roster/" + SnakeCase(owner))) {
                 continue;
