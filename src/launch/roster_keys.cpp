@@ -136,8 +136,8 @@ public:
         Attempt([&] { CheckAbilities(); });
         Attempt([&] { CheckBots(); });
         Attempt([&] { CheckServerSkins(); });
-        for (const auto& [path, pattern] : kRewards) {
-            Attempt([&] { CheckRewards(path, pattern); });
+        for (const auto& reward : kRewards) {
+            Attempt([&] { CheckRewards(reward.first, reward.second); });
         }
         return mistakes;
     }
