@@ -144,7 +144,7 @@ void CharacterController::ReportNewContacts() {
     std::swap(previousContacts, contacts);
     contacts.clear();
     for (const Ref<Collider>& other : fresh) {
-        SendContact(*this, &Component::OnCollisionEnter, other);
-        SendContact(*other, &Component::OnCollisionEnter, this);
+        SendContact(*this, Component::kCollisionEnter, other);
+        SendContact(*other, Component::kCollisionEnter, this);
     }
 }

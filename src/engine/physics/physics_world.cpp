@@ -159,10 +159,16 @@ std::uint64_t PhysicsWorld::SerialOf(const Collider& collider) const {
     return collider.body == Collider::kNoBody ? 0 : bodies[collider.body].serial;
 }
 
-void SendContact(const Collider& to, void (Component::*hook)(Ref<Collider>), Ref<Collider> other) {
+void SendContact(const Collider& to, Component::Contact contact, Ref<Collider> other) {
+    static constexpr void (Component::*kHooks[])(Ref<Collider>) = {
+        &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit,
+        &Component::OnCollisionEnter};
     const Entity& entity = *to.GetEntity();
     // By index, because a hook may add components.
     for (size_t i = 0; i < entity.Components().size() && entity.IsActive(); ++i) {
-        Guard([&] { (entity.Components()[i].get()->*hook)(other); });
+        Component& component = *entity.Components()[i];
+        if (component.TakesContact(contact)) {
+            Guard([&] { (component.*kHooks[contact])(other); });
+        }
     }
 }

@@ -62,5 +62,5 @@ private:
     std::uint64_t lastSerial = 0;
 };
 
-/// Calls a contact hook on every component of the collider's own object.
-void SendContact(const Collider& to, void (Component::*hook)(Ref<Collider>), Ref<Collider> other);
+/// Calls a contact hook on every component of the collider's own object that takes it.
+void SendContact(const Collider& to, Component::Contact contact, Ref<Collider> other);

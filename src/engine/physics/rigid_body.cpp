@@ -46,8 +46,8 @@ void RigidBody::Travel(Vec3 motion) {
             entity->SetPosition(Position() + Normalized(motion) * hit.distance);
             velocity = Vec3(0);
             if (hit.distance > 0) {
-                SendContact(*collider, &Component::OnCollisionEnter, hit.collider);
-                SendContact(*hit.collider, &Component::OnCollisionEnter, collider);
+                SendContact(*collider, Component::kCollisionEnter, hit.collider);
+                SendContact(*hit.collider, Component::kCollisionEnter, collider);
             }
             return;
         }

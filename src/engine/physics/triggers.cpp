@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/narrow_phase.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
@@ -18,20 +21,34 @@ struct Pair {
                world.SerialOf(*second) == key.second;
     }
 
-    void Send(void (Component::*hook)(Ref<Collider>)) const {
+    void Send(Component::Contact contact) const {
         if (IsIntact()) {
-            SendContact(*first, hook, second);
-            SendContact(*second, hook, first);
+            SendContact(*first, contact, second);
+            SendContact(*second, contact, first);
         }
     }
 };
 
-/// Sorted by key.
+/// Sorted by key, each key once.
 std::vector<Pair> overlapping;
 
-bool Holds(const std::vector<Pair>& pairs, const Pair& pair) {
-    return std::ranges::binary_search(pairs, pair.key, {}, &Pair::key);
-}
+/// Walks `pairs` alongside another sorted list of pairs, one key after another.
+class Cursor {
+public:
+    explicit Cursor(const std::vector<Pair>& pairs) : next(pairs.begin()), end(pairs.end()) {}
+
+    /// Keys must be asked for in rising order.
+    bool Holds(const Pair& pair) {
+        while (next != end && next->key < pair.key) {
+            ++next;
+        }
+        return next != end && next->key == pair.key;
+    }
+
+private:
+    std::vector<Pair>::const_iterator next;
+    std::vector<Pair>::const_iterator end;
+};
 
 void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
     for (const PhysicsBody* other : PhysicsWorld::Get().Near(body.bounds)) {
@@ -49,24 +66,30 @@ void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
 
 /// Pairs at rest are carried over untested.
 std::vector<Pair> FindOverlapping() {
-    std::vector<Pair> pairs;
-    pairs.reserve(overlapping.size());
+    // A pair of two moved bodies is found twice.
+    std::vector<Pair> found;
     std::vector<std::uint64_t> retested;
     for (const PhysicsBody* body : PhysicsWorld::Get().TakeChanged()) {
         retested.push_back(body->serial);
-        AddPairsOf(*body, pairs);
+        AddPairsOf(*body, found);
     }
+    std::ranges::sort(found, {}, &Pair::key);
+    const auto sameKey = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+    found.erase(std::unique(found.begin(), found.end(), sameKey), found.end());
     std::ranges::sort(retested);
+    // Still in order, and none of them among those found: each holds a moved body.
+    std::vector<Pair> atRest;
+    atRest.reserve(overlapping.size());
     for (const Pair& pair : overlapping) {
         const bool isAtRest = !std::ranges::binary_search(retested, pair.key.first) &&
                               !std::ranges::binary_search(retested, pair.key.second);
         if (isAtRest && pair.IsIntact()) {
-            pairs.push_back(pair);
+            atRest.push_back(pair);
         }
     }
-    std::ranges::sort(pairs, {}, &Pair::key);
-    const auto sameKey = [](const Pair& a, const Pair& b) { return a.key == b.key; };
-    pairs.erase(std::unique(pairs.begin(), pairs.end(), sameKey), pairs.end());
+    std::vector<Pair> pairs;
+    pairs.reserve(found.size() + atRest.size());
+    std::ranges::merge(found, atRest, std::back_inserter(pairs), {}, &Pair::key, &Pair::key);
     return pairs;
 }
 
@@ -75,15 +98,17 @@ std::vector<Pair> FindOverlapping() {
 void Physics::Step() {
     const std::vector<Pair> before = std::exchange(overlapping, FindOverlapping());
     // Exits come first, so that stepping from one tile onto the next ends as being on the next.
+    Cursor now(overlapping);
     for (const Pair& pair : before) {
-        if (!Holds(overlapping, pair)) {
-            pair.Send(&Component::OnTriggerExit);
+        if (!now.Holds(pair)) {
+            pair.Send(Component::kTriggerExit);
         }
     }
+    Cursor earlier(before);
     for (const Pair& pair : overlapping) {
-        if (!Holds(before, pair)) {
-            pair.Send(&Component::OnTriggerEnter);
+        if (!earlier.Holds(pair)) {
+            pair.Send(Component::kTriggerEnter);
         }
-        pair.Send(&Component::OnTriggerStay);
+        pair.Send(Component::kTriggerStay);
     }
 }

@@ -56,3 +56,15 @@ void Component::OnFrame() {
 void Component::OnLateFrame() {
     unusedHooks |= 1 << World::kLateFrame;
 }
+void Component::OnTriggerEnter(Ref<Collider>) {
+    unusedContacts |= 1 << kTriggerEnter;
+}
+void Component::OnTriggerStay(Ref<Collider>) {
+    unusedContacts |= 1 << kTriggerStay;
+}
+void Component::OnTriggerExit(Ref<Collider>) {
+    unusedContacts |= 1 << kTriggerExit;
+}
+void Component::OnCollisionEnter(Ref<Collider>) {
+    unusedContacts |= 1 << kCollisionEnter;
+}

@@ -54,11 +54,16 @@ public:
     void StopTimer(RoutineId id);
     void StopAllTimers();
 
-    /// Contacts, sent to the components of both colliders' own objects, enabled or not.
-    virtual void OnTriggerEnter(Ref<Collider>) {}
-    virtual void OnTriggerStay(Ref<Collider>) {}
-    virtual void OnTriggerExit(Ref<Collider>) {}
-    virtual void OnCollisionEnter(Ref<Collider>) {}
+    /// Contacts, sent to the components of both colliders' own objects, enabled or not. Like the
+    /// frame hooks, the defaults take the component off that kind of contact, so an override must
+    /// not call them.
+    enum Contact : std::uint8_t { kTriggerEnter, kTriggerStay, kTriggerExit, kCollisionEnter };
+    virtual void OnTriggerEnter(Ref<Collider>);
+    virtual void OnTriggerStay(Ref<Collider>);
+    virtual void OnTriggerExit(Ref<Collider>);
+    virtual void OnCollisionEnter(Ref<Collider>);
+    /// False once the default has run: the contact would do nothing.
+    bool TakesContact(Contact contact) const { return (unusedContacts & (1 << contact)) == 0; }
 
     /// Called once the authored fields of the whole file are set; throw to reject them. The error
     /// is reported with the file and line.
@@ -104,4 +109,5 @@ private:
     bool hasRoutines = false;
     std::uint8_t unusedHooks = 0;
     std::uint8_t listedHooks = 0;
+    std::uint8_t unusedContacts = 0;
 };

@@ -25,6 +25,16 @@ public:
     }
 };
 
+/// Takes enters alone: ignoring the stays must not cost it the next enter.
+class EnterLog : public Component {
+public:
+    std::vector<std::string> events;
+
+    void OnTriggerEnter(Ref<Collider> other) override {
+        events.push_back("enter " + other->Name());
+    }
+};
+
 std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
     names.reserve(colliders.size());
@@ -141,6 +151,20 @@ TEST_F(PhysicsTest, TriggersTellBothObjectsButNotTheirParents) {
     EXPECT_THAT(walkerLog->events, ElementsAre("enter Zone", "exit Zone"));
     EXPECT_THAT(zoneLog->events, ElementsAre("enter Walker", "exit Walker"));
     EXPECT_THAT(parentLog->events, IsEmpty());
+}
+
+TEST_F(PhysicsTest, AComponentGetsEachKindOfContactItTakesThoughItIgnoresAnother) {
+    const auto enters = walker->Add<EnterLog>();
+    const auto log = walker->Add<ContactLog>();
+    for (int i = 0; i < 2; ++i) {
+        walker->SetPosition({2, 0, 0});
+        Run(0.1);
+        walker->SetPosition({-5, 0, 0});
+        Run(0.1);
+    }
+    EXPECT_THAT(enters->events, ElementsAre("enter Zone", "enter Zone"));
+    EXPECT_THAT(log->events, ElementsAre("enter Zone", "exit Zone", "enter Zone", "exit Zone"));
+    EXPECT_NEAR(log->stays, 10, 2);
 }
 
 TEST_F(PhysicsTest, EnablingATriggerEntersAndDisablingOrDestroyingItDoesNotExit) {
