@@ -27,6 +27,12 @@ public:
 
     /// Gives the reader of a place; returns true, for a registration at the program's start.
     static bool Register(StoreReader place, Read read);
+    /// Gives a place the reader that hands the store to a feature's one instance:
+    /// `RegisterMember<&EventsModule::LoadUserValue>(StoreReader::Events)`.
+    template <auto read>
+    static bool RegisterMember(StoreReader place) {
+        return Register(place, [](const Bundle& store) { ReadInto(read, store); });
+    }
     /// Gives what reads the player who has just logged in, before the account's stores are read.
     static bool RegisterLogin(ReadPlayer read);
 
@@ -37,4 +43,10 @@ public:
 
     /// Whether every place has its reader.
     static bool AllRegistered();
+
+private:
+    template <class Feature>
+    static void ReadInto(void (Feature::*read)(const Bundle&), const Bundle& store) {
+        ((*Feature::Instance()).*read)(store);
+    }
 };

@@ -58,8 +58,7 @@ void EventsModule::Change(const std::string& key) {
 
 namespace {
 
-[[maybe_unused]] const bool readsEvents = StoreReaders::Register(
-    StoreReader::Events,
-    [](const Bundle& store) { EventsScene::EventsModule::Instance()->LoadUserValue(store); });
+[[maybe_unused]] const bool readsEvents =
+    StoreReaders::RegisterMember<&EventsScene::EventsModule::LoadUserValue>(StoreReader::Events);
 
 }  // namespace

@@ -51,9 +51,8 @@ void GoldCandyMadnessModule::GiveReward(int coins, Callback<> onComplete) {
 namespace {
 
 [[maybe_unused]] const bool readsGoldCandyMadness =
-    StoreReaders::Register(StoreReader::GoldCandyMadness, [](const Bundle& store) {
-        GoldCandyMadness::GoldCandyMadnessModule::Instance()->LoadUserValue(store);
-    });
+    StoreReaders::RegisterMember<&GoldCandyMadness::GoldCandyMadnessModule::LoadUserValue>(
+        StoreReader::GoldCandyMadness);
 // The player's first day counts from the account's registration.
 [[maybe_unused]] const bool readsLogin = StoreReaders::RegisterLogin([](const Gamer& player) {
     GoldCandyMadness::GoldCandyMadnessModule::Instance()->RegisterDate =

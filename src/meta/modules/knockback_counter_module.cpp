@@ -45,10 +45,8 @@ int KnockbackCounterModule::Total() const {
 
 namespace {
 
-[[maybe_unused]] const bool readsKnockbackCounter =
-    StoreReaders::Register(StoreReader::KnockbackCounter, [](const Bundle& store) {
-        TumboFray::Modules::KnockbackCounter::KnockbackCounterModule::Instance()->LoadUserValue(
-            store);
-    });
+[[maybe_unused]] const bool readsKnockbackCounter = StoreReaders::RegisterMember<
+    &TumboFray::Modules::KnockbackCounter::KnockbackCounterModule::LoadUserValue>(
+    StoreReader::KnockbackCounter);
 
 }  // namespace

@@ -42,8 +42,7 @@ MapCycleGameMode* MapCycleModule::Find(GameMode mode) {
 
 namespace {
 
-[[maybe_unused]] const bool readsMapCycle = StoreReaders::Register(
-    StoreReader::MapCycle,
-    [](const Bundle& store) { MapCycle::MapCycleModule::Instance()->LoadUserValue(store); });
+[[maybe_unused]] const bool readsMapCycle =
+    StoreReaders::RegisterMember<&MapCycle::MapCycleModule::LoadUserValue>(StoreReader::MapCycle);
 
 }  // namespace

@@ -160,13 +160,10 @@ UserVictoryChallengeValue::Entry& VictoryChallengeModule::EditDay(int day) {
 
 namespace {
 
-[[maybe_unused]] const bool readsVictoryChallengeSettings =
-    StoreReaders::Register(StoreReader::VictoryChallengeSettings, [](const Bundle& store) {
-        VictoryChallenge::VictoryChallengeModule::Instance()->LoadSettings(store);
-    });
+[[maybe_unused]] const bool readsVictoryChallengeSettings = StoreReaders::Register(
+    StoreReader::VictoryChallengeSettings, &VictoryChallenge::VictoryChallengeModule::LoadSettings);
 [[maybe_unused]] const bool readsVictoryChallenge =
-    StoreReaders::Register(StoreReader::VictoryChallenge, [](const Bundle& store) {
-        VictoryChallenge::VictoryChallengeModule::Instance()->LoadUserValue(store);
-    });
+    StoreReaders::RegisterMember<&VictoryChallenge::VictoryChallengeModule::LoadUserValue>(
+        StoreReader::VictoryChallenge);
 
 }  // namespace

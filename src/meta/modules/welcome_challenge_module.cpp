@@ -220,12 +220,10 @@ void WelcomeChallengeModule::CollectReward(Type type, Callback<> onCollected) {
 namespace {
 
 [[maybe_unused]] const bool readsWelcomeChallengeSettings =
-    StoreReaders::Register(StoreReader::WelcomeChallengeSettings, [](const Bundle& store) {
-        WelcomeChallenge::WelcomeChallengeModule::Instance()->ReadGameValue(store);
-    });
+    StoreReaders::Register(StoreReader::WelcomeChallengeSettings,
+                           &WelcomeChallenge::WelcomeChallengeModule::ReadGameValue);
 [[maybe_unused]] const bool readsWelcomeChallenge =
-    StoreReaders::Register(StoreReader::WelcomeChallenge, [](const Bundle& store) {
-        WelcomeChallenge::WelcomeChallengeModule::Instance()->LoadUserValue(store);
-    });
+    StoreReaders::RegisterMember<&WelcomeChallenge::WelcomeChallengeModule::LoadUserValue>(
+        StoreReader::WelcomeChallenge);
 
 }  // namespace
