@@ -128,33 +128,29 @@ public:
                 }
                 break;
             case Kind::List:
-                if (!TakeNumber(bytes, count) || count > bytes.size()) {
-                    return std::nullopt;
-                }
-                data.items.reserve(count);
-                for (std::uint32_t i = 0; i < count; ++i) {
-                    std::optional<Node> item = Decode(bytes, file, depth + 1);
-                    if (!item) {
-                        return std::nullopt;
-                    }
-                    data.items.push_back(std::move(*item));
-                }
-                break;
             case Kind::Map:
                 if (!TakeNumber(bytes, count) || count > bytes.size()) {
                     return std::nullopt;
                 }
-                data.members.reserve(count);
+                if (kind == Kind::List) {
+                    data.items.reserve(count);
+                } else {
+                    data.members.reserve(count);
+                }
                 for (std::uint32_t i = 0; i < count; ++i) {
                     std::string key;
-                    if (!TakeText(bytes, key)) {
+                    if (kind == Kind::Map && !TakeText(bytes, key)) {
                         return std::nullopt;
                     }
-                    std::optional<Node> value = Decode(bytes, file, depth + 1);
-                    if (!value) {
+                    std::optional<Node> item = Decode(bytes, file, depth + 1);
+                    if (!item) {
                         return std::nullopt;
                     }
-                    data.members.emplace_back(std::move(key), std::move(*value));
+                    if (kind == Kind::List) {
+                        data.items.push_back(std::move(*item));
+                    } else {
+                        data.members.emplace_back(std::move(key), std::move(*item));
+                    }
                 }
                 break;
             case Kind::Null:
