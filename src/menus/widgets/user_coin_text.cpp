@@ -1,11 +1,11 @@
 #include "menus/widgets/user_coin_text.h"
 
 #include "backend/controllers/user_balance_controller.h"
-#include "backend/loading/loading_overlay.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/content/register.h"
 #include "engine/ui/label.h"
 #include "foundation/widgets/pointer_widgets.h"
+#include "meta/shop/balance_pill.h"
 #include "meta/shop/controller.h"
 
 REGISTER(UserCoinText)
@@ -34,16 +34,9 @@ void UserCoinText::SetValue(int value) {
 }
 
 void UserCoinText::OnPointerClick(const PointerEvent&) {
-    // A page that is waiting for the backend switches its buttons off, and must not be left.
-    if (const Ref<Button> button = Get<Button>(); !button || button->IsInteractable()) {
-        TumboFray::Shop::Controller::GoToShopCoin();
-    }
+    BalancePill::Open(*this, &TumboFray::Shop::Controller::GoToShopCoin);
 }
 
 void UserCoinText::Cheat() {
-    const auto grant = [coins = cheatAmount] {
-        const Callback<> close{Owner::App(), &LoadingOverlay::Close};
-        BackendSystem::TransactCoins(coins, Format("Cheat: Give {0} Coins", coins), close, close);
-    };
-    LoadingOverlay::ShowScene({Owner::App(), grant});
+    BalancePill::GrantCheat(&BackendSystem::TransactCoins, cheatAmount, "Cheat: Give {0} Coins");
 }

@@ -1,11 +1,11 @@
 #include "meta/shop/gem_counter.h"
 
 #include "backend/controllers/user_balance_controller.h"
-#include "backend/loading/loading_overlay.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/content/register.h"
 #include "engine/ui/label.h"
 #include "foundation/widgets/pointer_widgets.h"
+#include "meta/shop/balance_pill.h"
 #include "meta/shop/controller.h"
 
 REGISTER(GemCounter, &GemCounter::GoToShop)
@@ -27,10 +27,7 @@ void GemCounter::Show(int gems) {
 }
 
 void GemCounter::OnPointerClick(const PointerEvent&) {
-    // A page that is waiting for the backend switches its buttons off, and must not be left.
-    if (const Ref<Button> button = Get<Button>(); !button || button->IsInteractable()) {
-        GoToShop();
-    }
+    BalancePill::Open(*this, &TumboFray::Shop::Controller::GoToShopGem);
 }
 
 void GemCounter::GoToShop() {
@@ -38,9 +35,5 @@ void GemCounter::GoToShop() {
 }
 
 void GemCounter::Cheat() {
-    const auto grant = [gems = cheatAmount] {
-        const Callback<> close{Owner::App(), &LoadingOverlay::Close};
-        BackendSystem::TransactGems(gems, Format("Cheat: Give {0} Gems", gems), close, close);
-    };
-    LoadingOverlay::ShowScene({Owner::App(), grant});
+    BalancePill::GrantCheat(&BackendSystem::TransactGems, cheatAmount, "Cheat: Give {0} Gems");
 }
