@@ -81,16 +81,18 @@ struct ChestNewOpenedEvent : ChestEvent {
     static constexpr const char* eventName = "CHEST_NEW_OPENED";
 };
 
-struct BattlePassTierUnlockedEvent {
-    static constexpr const char* eventName = "BATTLEPASS_TIER_UNLOCKED";
+/// A tier of a reward road that the player has just reached.
+struct TierUnlockedEvent {
     int tier = 0;
     FIELDS(tier)
 };
 
-struct TrophyRoadTierUnlockedEvent {
+struct BattlePassTierUnlockedEvent : TierUnlockedEvent {
+    static constexpr const char* eventName = "BATTLEPASS_TIER_UNLOCKED";
+};
+
+struct TrophyRoadTierUnlockedEvent : TierUnlockedEvent {
     static constexpr const char* eventName = "TROPHYROAD_TIER_UNLOCKED";
-    int tier = 0;
-    FIELDS(tier)
 };
 
 struct CharacterUpgradedEvent {
