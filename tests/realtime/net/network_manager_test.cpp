@@ -94,7 +94,7 @@ TEST_F(NetworkManagerTest, ARefusedVersionIsExplainedAndLeavesTheLinkOpen) {
     };
     const auto browser = std::make_shared<Browser>(rig->DataFolder());
     Device::Install(browser);
-    settings->storePageUrl = "https://store.invalid/tumbo";
+    settings->storePageUrl = "https://localhost/tumbo";
     Connect();
 
     AnswerVersionCheck(9);
