@@ -138,6 +138,29 @@ TEST_F(ShopAndEvents, TheWeekChestsOpenWhenTheOfferRunsOutInTheShop) {
     EXPECT_EQ(BackendSystem::userWeekChests().GetDaysSinceStarted(), 0);
 }
 
+TEST_F(ShopAndEvents, TheOfferPopupPromisesTheWeekOfChestsThatUnlockingSpiderBegins) {
+    const auto promise = [] {
+        for (const Ref<Label>& label : Ui::VisibleLabels()) {
+            if (label->Text().find("free chest") != std::string::npos) {
+                return label->Text();
+            }
+        }
+        return std::string();
+    };
+    Play("login Tumbo\nscene Landing Page\nadd scene Popup LTO\nwait 1");
+    const std::string popupPromise = promise();
+    ASSERT_FALSE(popupPromise.empty()) << rig->Describe();
+    Play("tap TO THE SHOP\nuntil scene Shop\nwait 1");
+    EXPECT_EQ(promise(), popupPromise);
+
+    // Spider unlocked on the offer's first day: the first chest waits that same day.
+    Play("login Spider\nscene Shop\nwait 1");
+    EXPECT_FALSE(rig->Shows("A WEEK OF CHESTS")) << rig->Describe();
+    Play("tap Day 1/Claim\ncollect rewards\ncheck cache");
+    EXPECT_EQ(BackendSystem::userWeekChests().collected[0], 1);
+    EXPECT_EQ(BackendSystem::userWeekChests().GetDaysSinceStarted(), 0);
+}
+
 TEST_F(ShopAndEvents, AnOpenShopOffersTheNextWeekChestAtMidnight) {
     OpenAWeekLater();
     Play("tap Day 1/Claim\ncollect rewards\nwait 1");
