@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/ability_handler.h"
+#include "abilities/online_casts.h"
 #include "abilities/skill_indicator.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
@@ -12,9 +13,6 @@
 #include "engine/animation/animator.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/gameplay/network_character_controller.h"
-#include "realtime/match/multiplayer_controller.h"
-#include "realtime/net/message_helper.h"
 
 namespace {
 
@@ -171,9 +169,8 @@ bool Abilities::IsOnline() {
 }
 
 void Abilities::RequestAction(Vec3 direction, Vec3 endPos) {
-    MessageHelper::SendActionRequest(
-        MultiplayerController::Instance()->Tick, static_cast<int>(abilitySO->abilityType),
-        direction.x, direction.z, endPos.x, endPos.z, caster->networkController->netPlayer->NetID);
+    OnlineCasts::SendAction(static_cast<int>(abilitySO->abilityType), direction, endPos,
+                            OnlineCasts::ParticipantOf(*caster.Character()).netId);
 }
 
 void Abilities::PlayCastAnimation() {

@@ -1,6 +1,7 @@
 #include "abilities/ability_handler.h"
 
 #include "abilities/abilities.h"
+#include "abilities/online_casts.h"
 #include "abilities/skill_indicator.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "characters/input/input_controller.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/sprite.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/online_match.h"
-#include "realtime/gameplay/network_character_controller.h"
 
 REGISTER(AbilityHandler)
 
@@ -207,11 +207,11 @@ void AbilityHandler::StartAbilityEffect(Vec3 movePos) {
     if (!ability) {
         return;
     }
-    const NetPlayer& participant = *playerHandler->networkController->netPlayer;
+    const OnlineCasts::Participant participant = OnlineCasts::ParticipantOf(*playerHandler);
     // The player's casts, and on the host the bots', began in Execute: beginning them again would
     // take a second charge and start the recharge over.
     const bool wasCastHere =
-        participant.IsLocalPlayer || (participant.IsBot && OnlineMatch::IsHostOfTheGame());
+        participant.isLocalPlayer || (participant.isBot && OnlineMatch::IsHostOfTheGame());
     if (!wasCastHere) {
         ability->AbilityStart();
     }

@@ -1,12 +1,12 @@
 #include "abilities/stealth/boo_normal.h"
 
 #include "abilities/ability_settings.h"
+#include "abilities/online_casts.h"
 #include "arena/bushes/brush_interactable.h"
 #include "arena/spawning/ground_indicator.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "foundation/online_match.h"
-#include "realtime/gameplay/network_character_controller.h"
 
 REGISTER(BooNormalSO)
 
@@ -82,7 +82,7 @@ void BooNormal::Reappear() {
 
 bool BooNormal::IsOnLocalPlayersSide() const {
     if (IsOnline()) {
-        return caster->networkController->netPlayer->ClientTeamID() ==
+        return OnlineCasts::ParticipantOf(*caster.Character()).clientTeam ==
                OnlineMatch::LocalClientTeamID();
     }
     return caster.TeamID() == BrushInteractable::ClientTeam;

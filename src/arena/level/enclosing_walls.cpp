@@ -7,9 +7,6 @@
 #include "engine/scene/scenes.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/net/message_codes.h"
-#include "realtime/net/network_manager.h"
-#include "realtime/net/realtime.pb.h"
 
 REGISTER(EnclosingWallsData)
 REGISTER(EnclosingWalls)
@@ -68,13 +65,6 @@ Routine EnclosingWalls::DelayedSpawnWalls(int firstRing) {
     for (int ring = firstRing; ring <= maxStep; ++ring) {
         co_await Seconds(ring == 0 ? data->initialDelay : data->intervalDelay);
         spirallyDFSTravserse(ring);
-    }
-}
-
-void EnclosingWalls::HandleServerMessage(const Proto::WrapMessage& message) {
-    if (message.type() == TFYServer::ResponseType::ENCLOSING_WALL_RESPONSE) {
-        NetworkStepUpdate(
-            NetworkManager::parseData<Proto::EnclosingWallResponse>(message.data()).step());
     }
 }
 

@@ -8,9 +8,6 @@
 #include "engine/scene/component.h"
 
 class LevelObjSpikes;
-namespace Proto {
-class WrapMessage;
-}
 class SfxSO;
 
 class EnclosingWallsData : public Asset {
@@ -38,10 +35,9 @@ public:
     int maxStep = 8;
     FIELDS(data, step, dimension, maxStep)
 
-    /// Places exactly this ring, unless it is the one named last, which at first is 0.
+    /// The server's word on the rings: places exactly this ring, unless it is the one named last,
+    /// which at first is 0.
     void NetworkStepUpdate(int ring);
-    /// The server's word on the rings; throws for a message that does not parse.
-    void HandleServerMessage(const Proto::WrapMessage& message);
     /// How many units are prepared ahead, one a second.
     int GetInstanceLimit() const;
     void DisableAllGasEffect();

@@ -3,6 +3,7 @@
 #include "analytics/game/session_recorder.h"
 #include "arena/hud/clock_huds.h"
 #include "arena/match/game_clock.h"
+#include "arena/match/game_end_hook_respond.h"
 #include "backend/backend_system.h"
 #include "backend/controllers/user_game_mode_progression_controller.h"
 #include "backend/controllers/user_quest_controller.h"
@@ -26,7 +27,6 @@
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/widgets/message_boxes.h"
-#include "meta/results/game_end_hook_respond.h"
 
 REGISTER(GameStateManager)
 

@@ -24,9 +24,6 @@
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/online_match.h"
 #include "foundation/values/scriptable_value.h"
-#include "realtime/net/message_codes.h"
-#include "realtime/net/network_manager.h"
-#include "realtime/net/realtime.pb.h"
 
 REGISTER(RPSManager)
 
@@ -294,39 +291,29 @@ void RPSManager::SetTeamPlacement() const {
     GameGlobals::placement = static_cast<int>(own - scores.begin()) + 1;
 }
 
-void RPSManager::HandleServerMessage(const Proto::WrapMessage& message) {
-    using Response = TFYServer::ResponseType;
-    if (message.type() == Response::REALTIME_RPS_VALUE_SYNC) {
-        _NetworkValueSync(
-            NetworkManager::parseData<Proto::RealtimeRPSSync>(message.data()).value());
-    } else if (message.type() == Response::RPS_CHANGE_TEAM_RESPONSE) {
-        _NetworkTeamChange(NetworkManager::parseData<Proto::RPSGameValue>(message.data()));
-    }
-}
-
-void RPSManager::_NetworkValueSync(const Proto::RPSGameValue& value) {
+void RPSManager::_NetworkValueSync(std::span<const int> teamScores) {
     if (!instance) {
         return;
     }
     // The server keeps only totals, so each team's first member holds the whole of it.
-    for (int i = 0; i < std::min(value.teamscores_size(), kTeams); ++i) {
+    for (int i = 0; i < std::min(static_cast<int>(teamScores.size()), kTeams); ++i) {
         std::vector<PlayerBounty>& members = instance->teamValues[i].collection;
         if (!members.empty()) {
-            members.front().Bounty = WireLimits::Clamped(value.teamscores(i), 0, WireLimits::SCORE);
+            members.front().Bounty = WireLimits::Clamped(teamScores[i], 0, WireLimits::SCORE);
         }
     }
     instance->SetTeamScores();
 }
 
-void RPSManager::_NetworkTeamChange(const Proto::RPSGameValue& value) {
+void RPSManager::_NetworkTeamChange(std::span<const int> teamTypes) {
     if (!instance) {
         return;
     }
-    if (!std::ranges::is_permutation(value.teamtypes(), std::array{0, 1, 2})) {
+    if (!std::ranges::is_permutation(teamTypes, std::array{0, 1, 2})) {
         Log::Warning("The server did not deal one team of each type");
         return;
     }
-    std::ranges::transform(value.teamtypes(), instance->teamType.begin(),
+    std::ranges::transform(teamTypes, instance->teamType.begin(),
                            [](int type) { return static_cast<TEAM_TYPE>(type); });
     instance->isTeamInitialize = true;
     for (const Ref<PlayerHandler>& player : instance->players) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "foundation/objects/scene_singleton.h"
@@ -9,10 +10,6 @@ class IntValue;
 class PlayerHandler;
 class RPSScoreHUD;
 class TargetPointingArrow;
-namespace Proto {
-class RPSGameValue;
-class WrapMessage;
-}  // namespace Proto
 
 struct PlayerBounty {
     Ref<PlayerHandler> Player;
@@ -63,11 +60,11 @@ public:
     static Ref<PlayerHandler> _GetTeammate(Ref<PlayerHandler> source);
     static Ref<PlayerHandler> _GetRandomPlayer();
 
-    /// The online signs and scores; throws for a message that does not parse.
-    static void HandleServerMessage(const Proto::WrapMessage& message);
-    static void _NetworkValueSync(const Proto::RPSGameValue& value);
-    /// Anything but one team of each type is warned about and ignored.
-    static void _NetworkTeamChange(const Proto::RPSGameValue& value);
+    /// The online scores, a total for each team in the order of the teams.
+    static void _NetworkValueSync(std::span<const int> teamScores);
+    /// The online signs, a type for each team. Anything but one team of each type is warned about
+    /// and ignored.
+    static void _NetworkTeamChange(std::span<const int> teamTypes);
 
     int winningValue() const;
     /// Teams count from 1.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/game/my_game_analytics_tracker.h"
+#include "arena/match/game_end_hook_respond.h"
 #include "backend/controllers/user_game_mode_progression_controller.h"
 #include "backend/controllers/user_milestones_controller.h"
 #include "backend/controllers/user_season_controller.h"
@@ -27,7 +28,6 @@
 #include "foundation/sound/sound_manager.h"
 #include "menus/landing/landing_page.h"
 #include "menus/popups/shop_popup.h"
-#include "meta/results/game_end_hook_respond.h"
 #include "meta/results/result_widgets.h"
 #include "realtime/match/multiplayer_controller.h"
 

@@ -1,6 +1,7 @@
 #include "meta/results/result_page.h"
 
 #include "analytics/game/player_session_record.h"
+#include "arena/match/game_end_hook_respond.h"
 #include "backend/records/missions.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/widgets/posable_character.h"
-#include "meta/results/game_end_hook_respond.h"
 
 namespace TumboFray::GameResults {
 

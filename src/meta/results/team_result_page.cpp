@@ -5,6 +5,7 @@
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/overlays.h"
+#include "arena/match/game_end_hook_respond.h"
 #include "backend/backend_system.h"
 #include "backend/records/missions.h"
 #include "backend/records/user_game_modes.h"
@@ -15,7 +16,6 @@
 #include "foundation/game_globals.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/widgets/posable_character.h"
-#include "meta/results/game_end_hook_respond.h"
 #include "meta/results/result_widgets.h"
 
 namespace TumboFray::GameResults {

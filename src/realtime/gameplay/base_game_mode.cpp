@@ -1,7 +1,9 @@
 #include "realtime/gameplay/base_game_mode.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "abilities/ability_handler.h"
 #include "ai/ai_handler.h"
@@ -73,6 +75,11 @@ using namespace ServerValues;
 
 bool IsLocal(const Ref<NetworkCharacterController>& avatar) {
     return avatar && avatar->netPlayer && avatar->netPlayer->IsLocalPlayer;
+}
+
+/// The numbers of a repeated field, for a mode that knows nothing of the wire.
+std::vector<int> Ints(const google::protobuf::RepeatedField<std::int32_t>& field) {
+    return {field.begin(), field.end()};
 }
 
 Ref<PlayerHandler> HandlerOf(const Ref<NetworkCharacterController>& avatar) {
@@ -325,21 +332,30 @@ void BaseGameMode::HandleModeValues(const TFYServer::WrapMessage& message) {
             const auto values = Parsed<Proto::GameValueSync>(message);
             GameClock::_NetworkTimeTick(Truncated(values.accumulatedtime()));
             if (ModeName() == GameModeKeys::ORB_RUSH) {
-                ZadozEzar::OrbTracker::HandleGameValues(values);
+                ZadozEzar::OrbTracker::SetNetworkCountdownTime(Truncated(values.countdowntime()));
             }
             break;
         }
         case Response::ENCLOSING_WALL_RESPONSE:
             if (enclosingWalls) {
-                enclosingWalls->HandleServerMessage(message);
+                enclosingWalls->NetworkStepUpdate(
+                    Parsed<Proto::EnclosingWallResponse>(message).step());
             }
             break;
-        case Response::REALTIME_PAYLOAD_SYNC:
-            EscortManager::HandleServerMessage(message);
+        case Response::REALTIME_PAYLOAD_SYNC: {
+            const Proto::EscortValue cart = Parsed<Proto::RealtimePayloadSync>(message).value();
+            EscortManager::_NetworkSync({.currPath = cart.currpath(),
+                                         .nextPath = cart.nextpath(),
+                                         .step = cart.step(),
+                                         .pushingAmount = cart.pushingamount()});
             break;
+        }
         case Response::REALTIME_RPS_VALUE_SYNC:
+            RPSManager::_NetworkValueSync(
+                Ints(Parsed<Proto::RealtimeRPSSync>(message).value().teamscores()));
+            break;
         case Response::RPS_CHANGE_TEAM_RESPONSE:
-            RPSManager::HandleServerMessage(message);
+            RPSManager::_NetworkTeamChange(Ints(Parsed<Proto::RPSGameValue>(message).teamtypes()));
             break;
     }
 }

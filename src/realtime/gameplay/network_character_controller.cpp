@@ -6,6 +6,7 @@
 
 #include "abilities/abilities.h"
 #include "abilities/ability_handler.h"
+#include "abilities/online_casts.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/match/wire_limits.h"
 #include "arena/orbs/orb_carrier.h"
@@ -20,6 +21,7 @@
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/network_util.h"
 #include "realtime/net/message_codes.h"
+#include "realtime/net/message_helper.h"
 #include "realtime/net/realtime.pb.h"
 
 namespace {
@@ -31,6 +33,27 @@ constexpr float GLIDE_SECONDS = MultiplayerController::TICK_INTERVAL;
 constexpr float DROP_SECONDS = 0.25F;
 /// In place of a team: the health bar of the local player.
 constexpr int OWN_BAR = -1;
+
+/// A cast's caster is the participant of its character's controller, and the cast goes out at
+/// the match's tick.
+[[maybe_unused]] const bool kAnswersForCasts =
+    (OnlineCasts::Connect({
+         .participantOf =
+             [](const PlayerHandler& character) {
+                 const NetPlayer& participant = *character.networkController->netPlayer;
+                 return OnlineCasts::Participant{.netId = participant.NetID,
+                                                 .isLocalPlayer = participant.IsLocalPlayer,
+                                                 .isBot = participant.IsBot,
+                                                 .clientTeam = participant.ClientTeamID()};
+             },
+         .sendAction =
+             [](int abilityType, Vec3 direction, Vec3 endPos, int netId) {
+                 MessageHelper::SendActionRequest(MultiplayerController::Instance()->Tick,
+                                                  abilityType, direction.x, direction.z, endPos.x,
+                                                  endPos.z, netId);
+             },
+     }),
+     true);
 
 /// Events that do nothing but start, or end, a cast of one kind.
 const std::map<int, Ability> PLAIN_STARTS = {

@@ -13,8 +13,6 @@
 #include "engine/core/log.h"
 #include "foundation/game_globals.h"
 #include "foundation/online_match.h"
-#include "realtime/gameplay/server_values.h"
-#include "realtime/net/realtime.pb.h"
 
 REGISTER(ZadozEzar::OrbTracker)
 
@@ -31,10 +29,6 @@ float ShareOfGoal(int orbs) {
 }
 
 }  // namespace
-
-void OrbTracker::HandleGameValues(const Proto::GameValueSync& values) {
-    SetNetworkCountdownTime(ServerValues::Truncated(values.countdowntime()));
-}
 
 void OrbTracker::SetTeamID(int team) {
     if (instance) {

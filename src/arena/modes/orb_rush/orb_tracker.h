@@ -3,9 +3,6 @@
 #include "foundation/objects/scene_singleton.h"
 
 class OrbCarrier;
-namespace Proto {
-class GameValueSync;
-}
 
 namespace ZadozEzar {
 
@@ -26,10 +23,8 @@ public:
     static void Subscribe(Ref<OrbCarrier> orbCarrier);
     /// Whether a team leads by at least this many orbs.
     static bool IsTeamWinning(int targetID, int orbDifferences);
-    /// The seconds of the countdown, as the server counts them.
+    /// The seconds of the countdown, as the server counts them online.
     static void SetNetworkCountdownTime(int seconds) { Instance()->networkCountdownTime = seconds; }
-    /// The match's values online, of which the countdown is Orb Rush's.
-    static void HandleGameValues(const Proto::GameValueSync& values);
 
     State CurrentState() const { return state; }
 

@@ -20,9 +20,6 @@
 #include "foundation/objects/collider_cache.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/net/message_codes.h"
-#include "realtime/net/network_manager.h"
-#include "realtime/net/realtime.pb.h"
 
 REGISTER(EscortManager)
 
@@ -238,26 +235,20 @@ void EscortManager::Arrive() {
     }
 }
 
-void EscortManager::HandleServerMessage(const Proto::WrapMessage& message) {
-    if (message.type() == TFYServer::ResponseType::REALTIME_PAYLOAD_SYNC) {
-        _NetworkSync(NetworkManager::parseData<Proto::RealtimePayloadSync>(message.data()).value());
-    }
-}
-
-void EscortManager::_NetworkSync(const Proto::EscortValue& value) {
+void EscortManager::_NetworkSync(const CartSync& value) {
     if (CartObj() && !IsGameEnded()) {
         instance->NetworkSync(value);
     }
 }
 
-void EscortManager::NetworkSync(const Proto::EscortValue& value) {
-    if (value.currpath() < 0 || value.currpath() >= std::ssize(paths) || value.nextpath() < 0 ||
-        !std::isfinite(value.step())) {
+void EscortManager::NetworkSync(const CartSync& value) {
+    if (value.currPath < 0 || value.currPath >= std::ssize(paths) || value.nextPath < 0 ||
+        !std::isfinite(value.step)) {
         Log::Warning("The server put the cart off its track");
         return;
     }
     const std::pair before(currPath, currSteps);
-    const std::pair after(value.currpath(), value.step());
+    const std::pair after(value.currPath, value.step);
     if (after == before) {
         cartHandler->SetMoveState(MoveState::IDLE);
     } else {
@@ -265,8 +256,8 @@ void EscortManager::NetworkSync(const Proto::EscortValue& value) {
     }
 
     std::tie(currPath, currSteps) = after;
-    nextPath = value.nextpath();
-    currPlayerCount = WireLimits::Clamped(value.pushingamount(), 0, WireLimits::PARTICIPANTS);
+    nextPath = value.nextPath;
+    currPlayerCount = WireLimits::Clamped(value.pushingAmount, 0, WireLimits::PARTICIPANTS);
     SetKartPos(currSteps);
     if (currPath > before.first) {
         CheckPoint();

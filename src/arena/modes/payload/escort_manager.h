@@ -7,10 +7,15 @@
 
 class CartHandler;
 class SfxSO;
-namespace Proto {
-class EscortValue;
-class WrapMessage;
-}  // namespace Proto
+
+/// Where the server puts the cart online: between two waypoints, and with how many pushing it.
+struct CartSync {
+    int currPath = 0;
+    int nextPath = 0;
+    /// Progress from `currPath` to `nextPath`.
+    float step = 0;
+    int pushingAmount = 0;
+};
 
 /// Runs the cart along its track. Attackers near it roll it forward; left alone it soon rolls back,
 /// but never past a checkpoint. Online it only goes where the server says.
@@ -49,10 +54,8 @@ public:
     /// Creates the cart. The local player's side must be known by then.
     static void _InitEscort() { Instance()->InitEscort(); }
     static void _SpawnIndicator() { Instance()->SpawnIndicator(); }
-    /// A place that is not on the track is warned about and ignored.
-    static void _NetworkSync(const Proto::EscortValue& value);
-    /// The online cart's messages; throws for one that does not parse.
-    static void HandleServerMessage(const Proto::WrapMessage& message);
+    /// The online cart. A place that is not on the track is warned about and ignored.
+    static void _NetworkSync(const CartSync& value);
 
     static Ref<Entity> CartObj() { return instance ? instance->kartObj : nullptr; }
     static Ref<::CartHandler> CartHandler() { return instance ? instance->cartHandler : nullptr; }
@@ -86,7 +89,7 @@ private:
     void InitEscort();
     void EndEntrance();
     void SpawnIndicator();
-    void NetworkSync(const Proto::EscortValue& value);
+    void NetworkSync(const CartSync& value);
 
     void ShowCountdown();
     void CountPushers();

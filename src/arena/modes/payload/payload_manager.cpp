@@ -5,6 +5,7 @@
 #include "arena/match/game_clock.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
+#include "arena/match/match_cheats.h"
 #include "arena/modes/payload/cart_handler.h"
 #include "arena/modes/payload/escort_manager.h"
 #include "arena/orbs/orb_carrier.h"
@@ -14,7 +15,6 @@
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
-#include "devtools/cheats/game_cheat_hud.h"
 #include "engine/content/register.h"
 #include "foundation/game_globals.h"
 #include "foundation/online_match.h"
@@ -46,8 +46,7 @@ void EndWithPlacement(int placement) {
 void PayloadManager::OnStart() {
     GameStateManager::SetResultSceneName(SceneNames::TEAM_RESULT_PAGE);
     GameClock::OnTimeUp().Add(this, &PayloadManager::TimeUp);
-    GameCheatHUD::AssignOnWinClick({this, [] { EndWithPlacement(1); }});
-    GameCheatHUD::AssignOnLoseClick({this, [] { EndWithPlacement(2); }});
+    MatchCheats::Offer({this, [] { EndWithPlacement(1); }}, {this, [] { EndWithPlacement(2); }});
 }
 
 void PayloadManager::OnDisable() {

@@ -1,6 +1,7 @@
 // What a Payload scene has in place of the usual state manager and spawner.
 
 #include "analytics/game/player_session_record.h"
+#include "arena/match/game_end_hook_respond.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/match/mode_rules.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/controls.h"
 #include "foundation/game_mode_keys.h"
 #include "foundation/online_match.h"
-#include "meta/results/game_end_hook_respond.h"
 #include "services/storage/stored_settings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "meta/results/game_end_hook_respond.h"
+#include "arena/match/game_end_hook_respond.h"
 
 #include "engine/content/register.h"
 
