@@ -1,6 +1,7 @@
 #include "meta/gold_madness/gold_madness_hud.h"
 
 #include "arena/modes/gold_madness/gold_madness_manager.h"
+#include "arena/modes/gold_madness/gold_madness_screen.h"
 #include "backend/loading/loading_overlay.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "engine/animation/animator.h"
@@ -24,6 +25,19 @@ void Write(const std::vector<Ref<Label>>& labels, const std::string& text) {
         label->SetText(text);
     }
 }
+
+/// The bonus match counts its haul here, and ends on this screen's panel.
+[[maybe_unused]] const bool kShowsTheBonusMatch =
+    (GoldMadnessScreen::Connect({.showGold = GoldMadnessHUD::DisplayGoldAmount,
+                                 .showDiamonds = GoldMadnessHUD::DisplayDiamondAmount,
+                                 .showCoins = GoldMadnessHUD::DisplayCoinAmount,
+                                 .blockTouches = GoldMadnessHUD::EnableBlockScreen,
+                                 .showEnd =
+                                     [](int coins) {
+                                         GoldMadnessHUD::Instance()->CoinRewardCount = coins;
+                                         GoldMadnessHUD::DisplayEndGamePopup();
+                                     }}),
+     true);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "meta/modules/gold_candy_madness_module.h"
 
 #include "analytics/game/my_game_analytics_tracker.h"
+#include "arena/modes/gold_madness/gold_madness_screen.h"
 #include "backend/login/store_readers.h"
 #include "backend/records/user_balance.h"
 #include "backend/viewers/date_and_time_viewer.h"
@@ -17,6 +18,14 @@ using ServerClock = BackendSystem::DateAndTimeViewer;
 DateTime UserGoldCandyMadnessValue::LastPlayed() const {
     return Dates::Parse(lastPlayed).value_or(DateTime());
 }
+
+namespace {
+
+/// The bonus match sets its next time by this feature's cooldown.
+[[maybe_unused]] const bool kGivesTheCoolDown =
+    (GoldMadnessScreen::ConnectCoolDown(GoldCandyMadnessModule::CoolDownInHours), true);
+
+}  // namespace
 
 int GoldCandyMadnessModule::CoolDownInHours() {
     return LoadModuleSettings<GoldCandyMadnessSettings>(

@@ -2,6 +2,7 @@
 
 #include "arena/hud/clock_huds.h"
 #include "arena/match/game_clock.h"
+#include "arena/modes/gold_madness/gold_madness_screen.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "characters/camera/camera_chaser.h"
 #include "characters/camera/camera_shake.h"
@@ -11,8 +12,6 @@
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/dates.h"
-#include "meta/gold_madness/gold_madness_hud.h"
-#include "meta/modules/gold_candy_madness_module.h"
 #include "services/storage/stored_settings.h"
 
 REGISTER(GoldMadnessManager)
@@ -57,11 +56,11 @@ void GoldMadnessManager::SetNextGoldMadnessTime(const std::string& time) {
 
 void GoldMadnessManager::AddCandy(bool isDiamond) {
     if (isDiamond) {
-        GoldMadnessHUD::DisplayDiamondAmount(std::to_string(++instance->diamondCandyAmount));
+        GoldMadnessScreen::Shown().showDiamonds(std::to_string(++instance->diamondCandyAmount));
     } else {
-        GoldMadnessHUD::DisplayGoldAmount(std::to_string(++instance->goldCandyAmount));
+        GoldMadnessScreen::Shown().showGold(std::to_string(++instance->goldCandyAmount));
     }
-    GoldMadnessHUD::DisplayCoinAmount(std::to_string(instance->goldAmount()));
+    GoldMadnessScreen::Shown().showCoins(std::to_string(instance->goldAmount()));
 }
 
 void GoldMadnessManager::CountDown(int secondsLeft) {
@@ -80,17 +79,16 @@ void GoldMadnessManager::TimeUp() {
     GameClock::s_StopCountDown();
     CountDownCanvas::Hide();
     CameraChaser::ResetCamera();
-    GoldMadnessHUD::EnableBlockScreen();
+    GoldMadnessScreen::Shown().blockTouches();
     CameraChaser::ZoomOut({});
     Tween::After(kRewardDelay, {this, &GoldMadnessManager::ShowReward});
 }
 
 void GoldMadnessManager::ShowReward() {
     const DateTime today = Dates::DayOf(BackendSystem::DateAndTimeViewer::GetUtcNow());
-    const std::chrono::hours coolDown(GoldCandyMadness::GoldCandyMadnessModule::CoolDownInHours());
+    const std::chrono::hours coolDown(GoldMadnessScreen::CoolDownInHours());
     SetNextGoldMadnessTime(Dates::ToHttp(today + coolDown));
     TimeFreezer::StopTween();
     Time::SetScale(0);
-    GoldMadnessHUD::Instance()->CoinRewardCount = goldAmount();
-    GoldMadnessHUD::DisplayEndGamePopup();
+    GoldMadnessScreen::Shown().showEnd(goldAmount());
 }
