@@ -1,8 +1,9 @@
 #include "launch/designer_tables.h"
 
 #include <algorithm>
-#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/tables/cosmetics.h"
 #include "backend/tables/game_characters.h"
@@ -25,15 +26,17 @@ struct CategoryOrder {
     FIELDS(category)
 };
 
+using Reader = void (*)(const Node&, std::vector<std::string>&);
+
 template <class Record>
-void Check(const Node& table) {
+void Check(const Node& table, std::vector<std::string>& mistakes) {
     Record record{};
-    RequireKnownKeys(table, record);
+    FindUnknownKeys(table, record, mistakes);
 }
 
 /// Each file, with the record that the game reads it into. The backend reads some of them too,
 /// into records that know no key that these lack.
-const std::pair<std::string_view, void (*)(const Node&)> kReaders[] = {
+const std::pair<std::string_view, Reader> kReaders[] = {
     {"version", &Check<std::string>},
     {"seasons", &Check<GameSeason>},
     {"milestones", &Check<GameMilestones>},
@@ -52,35 +55,39 @@ const std::pair<std::string_view, void (*)(const Node&)> kReaders[] = {
     {"characters", &Check<GameCharacters>},
 };
 
-void CheckEach(const std::function<void(const std::function<void()>&)>& attempt) {
+/// Every mistake of every file, in the order of the files.
+std::vector<std::string> CheckEach() {
+    std::vector<std::string> mistakes;
     for (const std::string& path : Content::List(kFolder.substr(0, kFolder.size() - 1))) {
-        attempt([&] {
+        try {
             const std::string_view name = std::string_view(path).substr(kFolder.size());
-            const auto reader = std::ranges::find(
-                kReaders, name, &std::pair<std::string_view, void (*)(const Node&)>::first);
+            const auto reader =
+                std::ranges::find(kReaders, name, &std::pair<std::string_view, Reader>::first);
             const Node& table = Content::Data(path);
             if (reader == std::end(kReaders)) {
                 table.Fail("nothing reads this table: name it among the designer tables");
             }
-            reader->second(table);
-        });
+            reader->second(table, mistakes);
+        } catch (const ContentError& error) {
+            mistakes.emplace_back(error.what());
+        }
     }
+    return mistakes;
 }
 
 }  // namespace
 
 std::vector<std::string> DesignerTables::Mistakes() {
-    std::vector<std::string> mistakes;
-    CheckEach([&](const std::function<void()>& check) {
-        try {
-            check();
-        } catch (const ContentError& error) {
-            mistakes.emplace_back(error.what());
-        }
-    });
-    return mistakes;
+    return CheckEach();
 }
 
 void DesignerTables::Require() {
-    CheckEach([](const std::function<void()>& check) { check(); });
+    const std::vector<std::string> mistakes = CheckEach();
+    if (!mistakes.empty()) {
+        std::string text = mistakes.front();
+        for (auto mistake = mistakes.begin() + 1; mistake != mistakes.end(); ++mistake) {
+            text.append("\n").append(*mistake);
+        }
+        throw ContentError(text);
+    }
 }

@@ -10,6 +10,6 @@
 namespace DesignerTables {
 /// Every such key, and every file that nothing reads.
 std::vector<std::string> Mistakes();
-/// Throws the first mistake as a `ContentError`.
+/// Throws every mistake, one a line, as a `ContentError`.
 void Require();
 }  // namespace DesignerTables

@@ -53,6 +53,29 @@ constexpr std::pair<std::string_view, std::string_view> kRewards[] = {
     {"server/tables/milestones", "data/rewards/*"},
 };
 
+/// Rows of the shop and of the challenges that name one character or skin: a fixed deal's
+/// `value_type` is "Power_" and a character or "Skin_" and a skin, a challenge's `skin` a skin or
+/// blank. A daily deal's price row "SkinT2" prices the skins of tier 2.
+struct NamedRows {
+    std::string_view path;
+    std::string_view pattern;
+    std::string_view prefix;
+    Keys keys;
+};
+
+constexpr NamedRows kNamedRows[] = {
+    {"server/tables/shop_fixed_items", "data/shopFixedItems/*/value_type", "Power_",
+     Keys::Characters},
+    {"server/tables/shop_fixed_items", "data/shopFixedItems/*/value_type", "Skin_",
+     Keys::OtherSkins},
+    {"server/tables/victory_challenge", "data/entries/*/skin", "", Keys::OtherSkins},
+    {"server/tables/welcome_challenge", "data/categories/*/stages/*/skin", "", Keys::OtherSkins},
+};
+
+constexpr std::string_view kSkinPrices = "server/tables/shop_random_item_costs";
+constexpr std::string_view kSkinPriceRows = "data/shopRandomItemCosts/*/type";
+constexpr std::string_view kSkinPrice = "SkinT";
+
 struct Key {
     std::string text;
     Node where;
@@ -139,6 +162,10 @@ public:
         for (const auto& reward : kRewards) {
             Attempt([&] { CheckRewards(reward.first, reward.second); });
         }
+        for (const NamedRows& rows : kNamedRows) {
+            Attempt([&] { CheckNamedRows(rows); });
+        }
+        Attempt([&] { CheckSkinPrices(); });
         return mistakes;
     }
 
@@ -196,6 +223,8 @@ private:
                 // The backend's table of skins is made of those that are not a character's own.
                 if (key != owner && !skin["tier"]) {
                     Note(skin, Format("'{0}' has no tier", key));
+                } else if (skin["tier"]) {
+                    skinTiers.insert(skin["tier"].Text());
                 }
             }
         }
@@ -358,7 +387,45 @@ private:
         }
     }
 
+    void CheckNamedRows(const NamedRows& table) {
+        if (!Content::Exists(table.path)) {
+            return;
+        }
+        std::vector<Key> rows;
+        Walk(Content::File(table.path), table.pattern, rows);
+        const std::set<std::string> expected = Expected(table.keys);
+        for (const Key& row : rows) {
+            const bool isBlankSkin = table.prefix.empty() && row.text.empty();
+            if (!row.text.starts_with(table.prefix) || isBlankSkin) {
+                continue;
+            }
+            if (const std::string key = row.text.substr(table.prefix.size());
+                !expected.contains(key)) {
+                Note(row.where, Format("'{0}' is no {1}", key, Noun(table.keys)));
+            }
+        }
+    }
+
+    /// A price row of the daily skins prices a tier that a skin has. A tier may go unpriced on
+    /// purpose, for skins that are only won.
+    void CheckSkinPrices() {
+        if (!Content::Exists(kSkinPrices)) {
+            return;
+        }
+        std::vector<Key> rows;
+        Walk(Content::File(kSkinPrices), kSkinPriceRows, rows);
+        for (const Key& row : rows) {
+            if (row.text.starts_with(kSkinPrice) &&
+                !skinTiers.contains(row.text.substr(kSkinPrice.size()))) {
+                Note(row.where, Format("no skin in settings/skins has tier {0}",
+                                       row.text.substr(kSkinPrice.size())));
+            }
+        }
+    }
+
     std::map<std::string, Node> characters;
+    /// The tiers that the skins have, as written.
+    std::set<std::string> skinTiers;
     /// Where each skin is written in settings/skins.
     std::map<std::string, Node> skinLines;
     std::map<std::string, std::string> skinOwners;

@@ -14,8 +14,10 @@ class DesignerTablesTest : public EngineTest {};
 TEST_F(DesignerTablesTest, AKeyThatNoReaderKnowsIsAMistakeWithItsFileAndLine) {
     EXPECT_THAT(DesignerTables::Mistakes(), testing::IsEmpty());
 
-    // Misspelt at the top, deep in a list of records, and a file that nothing reads.
-    Content::AddFile("server/tables/gacha", "data:\n  coinDrawMin: 29\n  coinDrawMaks: 40\n");
+    // Misspelt at the top, deep in a list of records, and a file that nothing reads; every
+    // mistake of a file is told, not only its first.
+    Content::AddFile("server/tables/gacha",
+                     "data:\n  coinDrawMin: 29\n  coinDrawMaks: 40\n  cardDrawMn: 2\n");
     Content::AddFile("server/tables/seasons", R"(data:
   currentId: 1
   seasons:
@@ -23,6 +25,7 @@ TEST_F(DesignerTablesTest, AKeyThatNoReaderKnowsIsAMistakeWithItsFileAndLine) {
       rewards:
         - {pointsNeeded: 0, type: Gacha, value: T1, premiumType: Gacha, premiumValue: T2}
         - {pointsNeeded: 80, type: Gacha, value: T1, premiumTyp: Gacha, premiumValue: T2}
+  curentId: 2
 )");
     Content::AddFile("server/tables/lost_and_found", "data: {}\n");
     EXPECT_THAT(
@@ -30,11 +33,22 @@ TEST_F(DesignerTablesTest, AKeyThatNoReaderKnowsIsAMistakeWithItsFileAndLine) {
         ElementsAre(
             "server/tables/gacha.yaml:3: unknown key 'coinDrawMaks'; there are: coinDrawMin "
             "coinDrawMax cardDrawMin cardDrawMax drawCounts rarityChances",
+            "server/tables/gacha.yaml:4: unknown key 'cardDrawMn'; there are: coinDrawMin "
+            "coinDrawMax cardDrawMin cardDrawMax drawCounts rarityChances",
             "server/tables/lost_and_found.yaml:1: nothing reads this table: name it among the "
             "designer tables",
             "server/tables/seasons.yaml:7: unknown key 'premiumTyp'; there are: pointsNeeded "
-            "type value premiumType premiumValue"));
-    EXPECT_THROW(DesignerTables::Require(), ContentError);
+            "type value premiumType premiumValue",
+            "server/tables/seasons.yaml:8: unknown key 'curentId'; there are: currentId "
+            "skipCost premiumCost repeatingPointsNeeded seasons"));
+    // The game refuses to start on all of them at once.
+    try {
+        DesignerTables::Require();
+        ADD_FAILURE() << "the game started on tables with mistakes";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("gacha.yaml:4: unknown key 'cardDrawMn'"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("seasons.yaml:8: unknown key 'curentId'"));
+    }
 }
 
 }  // namespace

@@ -52,6 +52,25 @@ AIManager:
     - {pointsNeeded: 10, type: Gacha, value: T1}
     - {pointsNeeded: 20, type: Character, value: Bleu}
 )");
+    // Shop deals and a challenge's prize that name a misspelt character or skin, and a price for
+    // a tier that no skin has.
+    Content::AddFile("server/tables/shop_fixed_items", R"(data:
+  shopFixedItems:
+    - {key: gem10, category: Gem Packs, cost: "180", cost_type: Coin, value: "10", value_type: Gem}
+    - {key: p, category: Daily Deals, cost: "90", cost_type: Coin, value: "30", value_type: Power_Bleu}
+    - {key: s, category: Daily Deals, cost: "90", cost_type: Gem, value: "1", value_type: Skin_Tumbo}
+)");
+    Content::AddFile("server/tables/shop_random_item_costs", R"(data:
+  shopRandomItemCosts:
+    - {type: SkinT4, min_amount: 1, max_amount: 3, cost_type: Gem, cost: "40"}
+    - {type: SkinT7, min_amount: 1, max_amount: 3, cost_type: Gem, cost: "80"}
+    - {type: EmoteT7, min_amount: 1, max_amount: 3, cost_type: Gem, cost: "80"}
+)");
+    Content::AddFile("server/tables/victory_challenge", R"(data:
+  entries:
+    - {wins: 1, shards: 20, gems: 5, skin: ""}
+    - {wins: 5, shards: 100, gems: 30, skin: Pharao Tumbo}
+)");
     // A skin without a model.
     Content::AddFile("settings/skins", R"(asset: CharacterSkinCollectionValues
 value:
@@ -69,6 +88,12 @@ value:
                      "server/tables/seasons.yaml:7: 'Pharaoh Tumb' is no skin in settings/skins",
                      "server/tables/milestones.yaml:4: 'Bleu' is no character of the roster",
                      "settings/skins.yaml:8: 'Ghost Tumbo' has no models/characters/ghost_tumbo",
+                     "server/tables/shop_fixed_items.yaml:4: 'Bleu' is no character of the roster",
+                     "server/tables/shop_fixed_items.yaml:5: 'Tumbo' is no skin in settings/skins",
+                     "server/tables/shop_random_item_costs.yaml:4: no skin in settings/skins has "
+                     "tier 7",
+                     "server/tables/victory_challenge.yaml:4: 'Pharao Tumbo' is no skin in "
+                     "settings/skins",
                      "server/tables/characters.yaml:2: lacks 'Pip'",
                      "server/tables/characters.yaml:14: 'Ppi' is no character of the roster",
                      "ai/manager.yaml:3: lacks 'Pip'",

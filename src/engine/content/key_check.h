@@ -15,9 +15,10 @@
 // For data that is read as a bundle, which passes over keys that nothing reads: finds those keys in
 // the file that the data came from, with their line. The values are left to the readers.
 
-/// Fails on the first key, at any depth, that names no field of the record that reads it.
+/// Notes every key, at any depth, that names no field of the record that reads it, each with its
+/// file and line, so that one pass over a file tells all of its mistakes.
 template <class T>
-void RequireKnownKeys(const Node& node, T& record) {
+void FindUnknownKeys(const Node& node, T& record, std::vector<std::string>& mistakes) {
     using FieldLoading::kIs;
     if constexpr (HasFields<T>) {
         if (!node.IsMap()) {
@@ -29,7 +30,7 @@ void RequireKnownKeys(const Node& node, T& record) {
                 const std::string_view name = TakeFieldName(list);
                 names.push_back(name);
                 if (const Node& member = node[name]) {
-                    RequireKnownKeys(member, field);
+                    FindUnknownKeys(member, field, mistakes);
                 }
             };
             (one(fields), ...);
@@ -41,25 +42,26 @@ void RequireKnownKeys(const Node& node, T& record) {
                 for (const std::string_view name : names) {
                     known.append(" ").append(name);
                 }
-                member.Fail(Format("unknown key '{0}'; there are:{1}", key, known));
+                mistakes.push_back(
+                    Format("{0}: unknown key '{1}'; there are:{2}", member.Where(), key, known));
             }
         }
     } else if constexpr (kIs<T, std::vector>) {
         if (node.IsList()) {
             for (const Node& item : node.List()) {
                 typename T::value_type element{};
-                RequireKnownKeys(item, element);
+                FindUnknownKeys(item, element, mistakes);
             }
         }
     } else if constexpr (kIs<T, std::map>) {
         if (node.IsMap()) {
             for (const auto& [key, member] : node.Map()) {
                 typename T::mapped_type element{};
-                RequireKnownKeys(member, element);
+                FindUnknownKeys(member, element, mistakes);
             }
         }
     } else if constexpr (kIs<T, std::optional>) {
         typename T::value_type inner{};
-        RequireKnownKeys(node, inner);
+        FindUnknownKeys(node, inner, mistakes);
     }
 }
