@@ -16,7 +16,9 @@ public:
     /// Throws the possession with this index from a point.
     using DroppingDelegate = std::function<void(int, Vec3)>;
 
-    /// Seconds between two things thrown.
+    /// Seconds between two things thrown when a knock-out scatters what was carried. Too long
+    /// and a big load is still dribbling out after the respawn; at 0 all fly out in one frame as
+    /// a clump.
     float dropInterval = 0.15F;
     std::string invulnVFX = "Invuln";
     /// The character neither takes nor drops anything.

@@ -29,16 +29,20 @@ public:
     /// One unit across; it is scaled to the impact.
     OptionalRef<ParticleSystem> vfxTemplateEnd;
     OptionalRef<ParticleSystem> enemyVFXEnd;
-    /// Seconds.
+    /// Seconds that the arrival's effect lives. Shorter than the effect and it is cut off
+    /// mid-burst; longer does no harm but keeps a spent object about.
     float endVfxDuration = 0;
     OptionalRef<ParticleSystem> trailsVFX;
     OptionalRef<ParticleSystem> enemyTrailsVFX;
-    /// Seconds; also how long the effect of a knock-out takes to fly to the caster.
+    /// Seconds; also how long the effect of a knock-out takes to fly to the caster. Too short and
+    /// the trail is cut off and the knock-out's effect darts across too fast to follow; too long
+    /// and it still crawls towards the caster after the caster has moved on.
     float trailsVFXDuration = 0;
     OptionalRef<ParticleSystem> hitVFX;
     OptionalRef<ParticleSystem> killedVFX;
     OptionalRef<ParticleSystem> enemyKilledVFX;
-    /// Seconds.
+    /// Seconds that a knock-out's effect lives. Shorter than the effect and it is cut off before it
+    /// reaches the caster; longer does no harm but keeps a spent object about.
     float killedVFXDuration = 0;
     OptionalRef<SfxSO> voSFX;
     OptionalRef<SfxSO> killSFX;

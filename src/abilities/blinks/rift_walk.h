@@ -23,6 +23,8 @@ public:
     Ease downTween = Ease::Linear;
     OptionalRef<ParticleSystem> pullVFX;
     /// Seconds that the pull's effect lives.
+    /// Shorter than the effect and it is cut off mid-play; longer does no harm but keeps a spent
+    /// object about.
     float pullVFXDuration = 0;
     OptionalRef<SfxSO> impactSFX;
     FIELDS_WITH_BASE(BlinkSO, delayBeforePull, pullRadius, instantDmgMultiplier, pullDmgMultiplier,

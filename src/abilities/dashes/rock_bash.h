@@ -11,6 +11,8 @@ public:
     OptionalRef<ParticleSystem> impactVFX;
     OptionalRef<ParticleSystem> enemyImpactVFX;
     /// Seconds that the impact's effect lives.
+    /// Shorter than the effect and it is cut off mid-play; longer does no harm but keeps a spent
+    /// object about.
     float impactVFXDuration = 0;
     FIELDS_WITH_BASE(DashSO, bashRadius, bashKBData, impactVFX, enemyImpactVFX, impactVFXDuration)
 

@@ -39,6 +39,8 @@ public:
     OptionalRef<ParticleSystem> landingVfx;
     OptionalRef<ParticleSystem> enemyLandingVfx;
     /// Seconds that the landing's effect lives.
+    /// Shorter than the effect and it is cut off mid-play; longer does no harm but keeps a spent
+    /// object about.
     float destroyLandingVfxDuration = 1;
     OptionalRef<GameEvent> onPlayerLeapLanded;
 

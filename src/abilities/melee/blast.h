@@ -13,7 +13,8 @@ public:
     /// Seconds of turning to the aim before the blast: too long and the target walks away, too
     /// short and it gives no warning.
     float windUpDuration = 0;
-    /// Seconds, only handed on to a knock-out: the blast itself stuns nobody.
+    /// Seconds, only handed on to a knock-out, whose timing does not read it: the blast itself
+    /// stuns nobody, so nothing in a match changes with it.
     float stunDuration = 0;
     LayerMask hitLayer;
     OptionalRef<ParticleSystem> blastVFX;

@@ -26,7 +26,8 @@ public:
     float speedIncreamentMultiplier = 0.5F;
     float speedIncreamentDuration = 0;
     /// Each bullet's share of the ability's damage: times the number of bullets that find one
-    /// victim, it is what the storm does to it.
+    /// victim, it is what the storm does to it. Too high and a storm at close range empties a
+    /// whole bar of hit points; too low and the storm only pushes.
     float damageMultiplier = 0;
     Ref<KnockbackProjectile> bulletTemplate;
     OptionalRef<KnockbackProjectile> enemyBulletTemplate;

@@ -29,6 +29,8 @@ public:
     OptionalRef<ParticleSystem> vfx;
     OptionalRef<ParticleSystem> enemyVfx;
     /// Seconds that the scare's effect lives.
+    /// Shorter than the effect and it is cut off mid-play; longer does no harm but keeps a spent
+    /// object about.
     float vfxDuration = 0;
     FIELDS_WITH_BASE(AbilitySO, speedIncrementPercentage, characterCollisionWidth,
                      invisibleDuration, impactRadius, fadeDuration, fadeOpacity, enemyFadeOpacity,

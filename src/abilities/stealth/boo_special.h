@@ -7,7 +7,9 @@ public:
     /// Seconds of the terror: too long and the enemies spend the match fleeing, too short and it
     /// drains nobody.
     float abilityDuration = 0;
-    /// Added to the caster's speed for that time, as a share (0.45 is 45% faster).
+    /// Added to the caster's speed for that time, as a share (0.45 is 45% faster). Above about 1
+    /// the caster crosses the arena before anyone can turn to it; near 0 it cannot catch those it
+    /// scares.
     float speedModifierPercentage = 0;
     /// Units: the reach of the terror and of the drain. Too wide and there is no getting away from
     /// it; too narrow and only those on top of the caster are caught.

@@ -21,7 +21,8 @@ public:
     /// while the fight moves on.
     float spawnDuration = 0;
     LayerMask obstacleLayer;
-    /// Units: the radius of the circle that marks the landing.
+    /// Units: the radius of the circle that marks the landing. Wider than the follower's reach
+    /// and it warns of more than is there; narrower and it hides where the follower lands.
     float indicatorRadius = 3;
     Ref<Entity> summonProjectile;
     OptionalRef<ParticleSystem> summonVFX;

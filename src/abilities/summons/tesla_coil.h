@@ -29,10 +29,12 @@ public:
     /// Seconds between two strikes at one enemy, and before the first: shorter strikes more often,
     /// and below the stun it holds a victim for good.
     float strikingDelay = 0;
-    /// Seconds that a struck enemy stays stunned.
+    /// Seconds that a struck enemy stays stunned. At or above `strikingDelay` a victim in reach is
+    /// held for good; much below about 0.3 the strike only slows it.
     float stunDuration = 0;
     /// A factor of the ability's damage for each strike. Counts twice: once at the throw, and once
-    /// in the tower.
+    /// in the tower. Too high and a tower knocks out whoever lingers beside it in a few strikes;
+    /// too low and it is only a nuisance to walk past.
     float damageMultiplier = 0;
     /// Raised when a player is struck.
     OptionalRef<GameEvent> onHit;

@@ -8,7 +8,7 @@ public:
     /// it is over before the fight.
     float duration = 0;
     /// The share of incoming damage that is taken off, from 0 to 1: near 1 and the caster cannot
-    /// be worn down at all.
+    /// be worn down at all; below about 0.2 the shield makes no difference that anyone notices.
     float damageReducetionPercentage = 0;
     OptionalRef<ParticleSystem> vfx;
     OptionalRef<ParticleSystem> enemyVFX;

@@ -14,7 +14,8 @@ class PlayerHandler;
 /// that with it. None of them tells friend from foe.
 class DecayObject : public Component {
 public:
-    /// Seconds; with 0 or less it stays.
+    /// Seconds on the ground; with 0 or less it stays for good. Too long and the floor fills with
+    /// old ones that nobody remembers placing; too short and it is gone before anyone walks in.
     float lifespan = 0;
     FIELDS(lifespan)
 
@@ -34,7 +35,11 @@ private:
 /// Multiplies the speed of whoever stands in its trigger.
 class SpeedZone : public DecayObject {
 public:
-    float moveSpeedMod;
+    /// A factor on the speed of whoever stands in it, added to their other changes of speed: 0.5
+    /// halves it, 1.3 adds three tenths, 1 does nothing. Near 0 or below, a character caught in it
+    /// cannot walk out; much above 2, a character runs past the aim of anyone chasing it. The
+    /// kinds give their own; 1 stands until they do.
+    float moveSpeedMod = 1;
     FIELDS_WITH_BASE(DecayObject, moveSpeedMod)
 
     void OnTriggerEnter(Ref<Collider> other) override;
@@ -60,6 +65,9 @@ public:
     Beacon() : SpeedZone(1.3F) {}
 
     OptionalRef<ParticleSystem> beaconVfx;
+    /// Seconds from being placed until its light shows; the speed counts from the start. Too long
+    /// and characters run through it without seeing why they sped up; at 0 it lights while it
+    /// lands.
     float beaconVfxDelay = 1;
     FIELDS_WITH_BASE(SpeedZone, beaconVfx, beaconVfxDelay)
 
@@ -73,6 +81,8 @@ private:
 /// Holds the first character that steps on it, and is then used up.
 class ImmobileTrap : public DecayObject {
 public:
+    /// Seconds that it holds the character that stepped on it. Above about 3 the victim is as good
+    /// as knocked out, with nothing to do; below about 0.3 it is not felt as caught at all.
     float stunDuration = 0;
     OptionalRef<ParticleSystem> destroyVFX;
     OptionalRef<ParticleSystem> captureVFX;
@@ -99,6 +109,8 @@ class Teleportation : public DecayObject {
 public:
     OptionalRef<ParticleSystem> openVfx;
     OptionalRef<ParticleSystem> loopVfx;
+    /// Seconds from the opening effect to the hum that loops. Shorter than the opening effect and
+    /// the two overlap into a muddle; much longer and the portal stands dark, as if closed.
     float loopDelay = 1;
     FIELDS_WITH_BASE(DecayObject, openVfx, loopVfx, loopDelay)
 
@@ -114,6 +126,8 @@ private:
 
 class DestroyAfterDuration : public Component {
 public:
+    /// Seconds from its creation until its object goes. Too long and spent objects pile up; too
+    /// short and they vanish before they are seen.
     float duration = 0;
     FIELDS(duration)
 

@@ -12,6 +12,8 @@ class SfxSO;
 class TimerTrap : public Component {
 public:
     OptionalRef<ParticleSystem> explodeVFX;
+    /// Seconds that the blast's effect lasts; the blast itself hits at once. Longer than the
+    /// effect's own life and nothing more shows; much shorter and it is cut off mid-burst.
     float vfxDuration = 1;
     OptionalRef<SfxSO> explodeSFX;
     Ref<Animator> anim;

@@ -9,8 +9,11 @@ class Camera;
 class CameraChaser : public SceneSingleton<CameraChaser> {
 public:
     struct ZoomTween {
+        /// Seconds to ease there. Too short and the zoom is a jump cut; too long and it is still
+        /// moving when the next one starts.
         float duration = 0;
-        /// Degrees added to the field of view.
+        /// Degrees added to the field of view as it was made; below 0 zooms in. Beyond a few
+        /// degrees either way the arena's edges leave the picture or the characters grow small.
         float fieldOfViewOffset = 0;
         Ease tweenType = Ease::Linear;
         FIELDS(duration, fieldOfViewOffset, tweenType)

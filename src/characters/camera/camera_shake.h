@@ -40,6 +40,8 @@ class CameraShakeVariables : public Asset {
 public:
     struct Data {
         std::string name;
+        /// As in `ScreenShakeFX`: swings over the whole shake, units moved at most in a frame,
+        /// and seconds.
         float frequency = 0;
         float magnitude = 0;
         float duration = 0;

@@ -18,9 +18,16 @@ struct EffectData {
     FIELDS(Key, vfx)
 };
 
+/// How a flash paints a character, each a share from 0 to 1 of the surface's own (see `Surface`).
 struct TintValues {
+    /// Washes the colour towards white. Near 1 the character is a white blob and its skin cannot be
+    /// told; below about 0.2 a hit does not show.
     float Specular = 0;
+    /// How far a white rim reaches in from the edge. Above about 0.6 it covers the whole body, as a
+    /// high `Specular` does; at 0 there is none.
     float RimSize = 0;
+    /// Darkens the colour towards black. Near 1 the character is a shadow that its own side cannot
+    /// pick out; at rest it should be 0.
     float Blackness = 0;
     Color Multiply;
     FIELDS(Specular, RimSize, Blackness, Multiply)
@@ -29,6 +36,9 @@ struct TintValues {
 /// A fade from the rest tint to these values and back.
 struct TintEffect {
     std::string Key;
+    /// Seconds to fade in, then out again. A flash that fades in over more than a tenth of a second
+    /// lags behind the hit it shows; one that fades out over more than about a second is still on
+    /// when the next hit comes, and the two cannot be told apart.
     float InDuration = 0;
     float OutDuration = 0;
     ::TintValues TintValues;
@@ -41,7 +51,10 @@ struct TintEffect {
 struct EffectColourData {
     std::string Key;
     OptionalRef<Sprite> texture;
+    /// A share from 0 to 1, as a tint's. Near 1 the texture cannot be seen.
     float Blackness = 0;
+    /// Seconds that it is worn before the "Normal" entry comes back. Too long and a character
+    /// still looks hit long after; too short and the swap is a flicker.
     float Duration = 0;
     FIELDS(Key, texture, Blackness, Duration)
 };

@@ -13,10 +13,15 @@ enum class AxisOptions { Both, Horizontal, Vertical };
 /// rectangle, trails a finger that leaves its rim, and goes home when the finger lifts.
 class Joystick : public Component, public IPressHandler, public IDragHandler {
 public:
-    /// These three are shares of the radius.
+    /// These three are shares of the radius. How far the knob travels: above 1 it leaves the
+    /// base's ring, and too small a range makes every push look full.
     float handleRange = 1;
+    /// Pushes shorter than this count as none. Above about 0.3 a gentle push does nothing and
+    /// the character feels stuck; at 0 a resting thumb's tremble walks the character. It must
+    /// stay below `handleRange`.
     float deadZone = 0;
-    /// The base follows a finger further out than this.
+    /// The base follows a finger further out than this. Below 1 the base chases the finger
+    /// before a full push; far above it the finger slips off the stick without the base coming.
     float moveThreshold = 1;
     AxisOptions axisOptions = AxisOptions::Both;
     /// The direction's component is -1, 0 or 1.

@@ -10,7 +10,9 @@ class Joystick;
 /// it only reports the velocity, and the server moves the character.
 class PlayerMovement : public BasicMovement {
 public:
-    /// Degrees a second that the model turns towards its way.
+    /// Degrees a second that the model turns towards its way. Below about 300 it walks sideways
+    /// for a moment after each turn and aims look late; far above 1000 it snaps round, which
+    /// looks twitchy but plays the same.
     float rotateSpeed = 350;
     /// A second player at the same keyboard, with keys of its own; for development.
     bool isAdditionalPlayer = false;
