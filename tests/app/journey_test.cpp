@@ -86,7 +86,7 @@ void ExpectTheBarsToFill(Rig& rig) {
 
 /// The season points of the match fly into the season bar on the landing page.
 void ExpectThePointsToFlyIn(Rig& rig) {
-    rig.Until([] { return Landing::LandingPage::s_seaonPointsEarned == 0; },
+    rig.Until([] { return LandingHandover::s_seaonPointsEarned == 0; },
               "the season points to arrive", 5);
 }
 
@@ -111,10 +111,10 @@ pid_t PlayFirstSession(const std::filesystem::path& dataFolder) {
         ExpectTheBarsToFill(rig);
         RunScript(rig, "tap OK\nuntil scene Set Nickname Page");
         // What the match earned waits until the player has a name and can see it arrive.
-        const int earned = Landing::LandingPage::s_seaonPointsEarned;
+        const int earned = LandingHandover::s_seaonPointsEarned;
         Expect(earned > 0, "season points for the tutorial match");
         rig.Wait(3);
-        Expect(Landing::LandingPage::s_seaonPointsEarned == earned, "the points to wait");
+        Expect(LandingHandover::s_seaonPointsEarned == earned, "the points to wait");
         RunScript(rig, kNickname);
         ExpectThePointsToFlyIn(rig);
         for (int match = 0; match < 2; ++match) {

@@ -147,7 +147,7 @@ TEST_F(DeveloperTools, TheBonusMatchStandInPaysItsPurseAndOpensTheLandingPage) {
     const int before = BackendSystem::UserBalanceViewer::GetCoinCount();
     Play("tap End\nuntil scene Landing Page\nwait 1");
     EXPECT_EQ(BackendSystem::UserBalanceViewer::GetCoinCount(), before + coins);
-    EXPECT_EQ(Landing::LandingPage::CoinsEarned, coins);
+    EXPECT_EQ(LandingHandover::CoinsEarned, coins);
 }
 
 TEST_F(DeveloperTools, TheWelcomeChallengePageShowsAChallengeOnlyOnceOneIsChosen) {

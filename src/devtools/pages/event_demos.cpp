@@ -131,8 +131,8 @@ void GoldCandyMadnessModuleTest::OnStart() {
 void GoldCandyMadnessModuleTest::EndGame() {
     GoldCandyMadnessModule::GiveReward(
         coins, {this, [this] {
-                    Landing::LandingPage::CoinsEarned = coins;
-                    Landing::LandingPage::IsForceShowGoldCandyMadnessPopup = true;
+                    LandingHandover::CoinsEarned = coins;
+                    LandingHandover::IsForceShowGoldCandyMadnessPopup = true;
                     SceneManagerHelper::TryLoadScene(SceneNames::LANDING_PAGE);
                 }});
 }

@@ -88,11 +88,11 @@ void PlayButtonTutorial::OnEnable() {
 }
 
 void VictoryRoadTutorial::OnEnable() {
-    entity->SetActive(GamesPlayed() == kGamesPlayed && LandingPage::IsFromResultPage);
+    entity->SetActive(GamesPlayed() == kGamesPlayed && LandingHandover::IsFromResultPage);
 }
 
 void BattlePassTutorial::OnEnable() {
-    entity->SetActive(GamesPlayed() == kGamesPlayed && LandingPage::IsFromResultPage);
+    entity->SetActive(GamesPlayed() == kGamesPlayed && LandingHandover::IsFromResultPage);
 }
 
 }  // namespace Landing

@@ -83,15 +83,15 @@ void LandingPage::OnDisable() {
     }
     characterRenderButton->OnDragged.Remove(this);
     // Season points still in the air are in the cache, and the next bar must not hold them back.
-    s_seaonPointsEarned = 0;
+    LandingHandover::s_seaonPointsEarned = 0;
     s_gameModeProgressionSeasonPoints = 0;
 }
 
 void LandingPage::OnDestroy() {
     SceneFacade::isAskingForName = false;
-    IsFromResultPage = false;
+    LandingHandover::IsFromResultPage = false;
     LoginScreen::IsTryShowGoldCandyMadnessPopup = false;
-    IsForceShowGoldCandyMadnessPopup = false;
+    LandingHandover::IsForceShowGoldCandyMadnessPopup = false;
 }
 
 void LandingPage::Bind(Ref<Button> button, std::function<void()> action) {
@@ -222,7 +222,7 @@ void LandingPage::UpdateGameModeAndKey() {
 void LandingPage::OfferGoldCandyMadness() {
     const auto bonus = GoldCandyMadness::GoldCandyMadnessModule::Instance();
     const bool isAvailable = bonus->IsNotDayZero() && bonus->CountDown() <= TimeSpan::zero();
-    if (IsForceShowGoldCandyMadnessPopup ||
+    if (LandingHandover::IsForceShowGoldCandyMadnessPopup ||
         (LoginScreen::IsTryShowGoldCandyMadnessPopup && isAvailable)) {
         GoldCandyMadness::GoldCandyMadnessPopup::Show();
     }

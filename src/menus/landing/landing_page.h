@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "menus/landing/cheat_hud.h"
 #include "menus/landing/scene_facade.h"
+#include "meta/results/landing_handover.h"
 
 class BgmSO;
 class Button;
@@ -49,17 +50,9 @@ class LandingPage : public Component {
 public:
     using ScatterUI = TumboFray::UI::Scatter::ScatterUI;
 
-    // What other screens hand to the next landing page.
+    // What the screens after a match hand to the next landing page is in `LandingHandover`.
 
-    /// Makes the early tutorials appear; cleared when the page is left.
-    static inline bool IsFromResultPage = false;
-    /// Already in the cache, but shown only as their icons fly in.
-    static inline int CoinsEarned = 0;
-    static inline int s_seaonPointsEarned = 0;
-    static inline int s_milestonePointsEarned = 0;
     static inline int s_gameModeProgressionSeasonPoints = 0;
-    /// Set after a bonus match, to show when the next one is.
-    static inline bool IsForceShowGoldCandyMadnessPopup = false;
 
     static inline Ref<LandingPage> Instance;
 

@@ -36,7 +36,7 @@ using RewardExtensions::GetPointsNeededScaled;
 /// A panel's badge stays dark until its tutorial, after that many games, has had its turn.
 bool IsPastTutorial(int tutorialGames) {
     const int games = BackendSystem::UserCharactersViewer::GetTotalGamesPlayed();
-    return games > tutorialGames || (games == tutorialGames && !LandingPage::IsFromResultPage);
+    return games > tutorialGames || (games == tutorialGames && !LandingHandover::IsFromResultPage);
 }
 
 bool IsSeasonRewardWaiting(int points) {
@@ -60,7 +60,7 @@ bool IsMilestoneRewardWaiting(int points) {
 void ShowCoinsThatHaveArrived() {
     if (UserCoinText::instance) {
         UserCoinText::instance->SetValue(BackendSystem::UserBalanceViewer::GetCoinCount() -
-                                         LandingPage::CoinsEarned);
+                                         LandingHandover::CoinsEarned);
     }
 }
 
@@ -107,11 +107,11 @@ void LandingPage::PopulateGameModePanel() {
 
 void LandingPage::PopulateMilestoneHUD() {
     // Points lost in a defeat do not fly, so there is nothing to hold back for them.
-    if (s_milestonePointsEarned < 0 || !scatterMilestonePoints) {
-        s_milestonePointsEarned = 0;
+    if (LandingHandover::s_milestonePointsEarned < 0 || !scatterMilestonePoints) {
+        LandingHandover::s_milestonePointsEarned = 0;
     }
-    if (s_milestonePointsEarned > 0) {
-        StartRoutine(FlyIn(scatterMilestonePoints, s_milestonePointsEarned,
+    if (LandingHandover::s_milestonePointsEarned > 0) {
+        StartRoutine(FlyIn(scatterMilestonePoints, LandingHandover::s_milestonePointsEarned,
                            {this, &LandingPage::OnMilestonePointArrived}));
     }
     isMilestoneNotification = RefreshMilestone();
@@ -125,7 +125,8 @@ void LandingPage::PopulateMilestoneHUD() {
 }
 
 bool LandingPage::RefreshMilestone() {
-    const int points = BackendSystem::UserMilestonesViewer::GetPoints() - s_milestonePointsEarned;
+    const int points =
+        BackendSystem::UserMilestonesViewer::GetPoints() - LandingHandover::s_milestonePointsEarned;
     const bool isWaiting = IsMilestoneRewardWaiting(points);
     milestonePanel->SetPoints(points);
     // At the thresholds that the road and the table of ranks show, which the badge opens.
@@ -138,25 +139,26 @@ bool LandingPage::RefreshMilestone() {
 
 void LandingPage::OnMilestonePointArrived() {
     progressSound->PlaySound();
-    --s_milestonePointsEarned;
+    --LandingHandover::s_milestonePointsEarned;
     Announce(RefreshMilestone(), isMilestoneNotification);
 }
 
 void LandingPage::PopulateSeasonPass() {
-    if (s_seaonPointsEarned > 0 && !scatterSeasonPoints) {
+    if (LandingHandover::s_seaonPointsEarned > 0 && !scatterSeasonPoints) {
         Log::Warning("null == scatterSeasonPoints");
-        s_seaonPointsEarned = 0;
+        LandingHandover::s_seaonPointsEarned = 0;
     }
-    if (s_seaonPointsEarned > 0) {
-        StartRoutine(FlyIn(scatterSeasonPoints, s_seaonPointsEarned,
-                           {this, [this] { OnSeasonPointArrived(s_seaonPointsEarned); }}));
+    if (LandingHandover::s_seaonPointsEarned > 0) {
+        StartRoutine(
+            FlyIn(scatterSeasonPoints, LandingHandover::s_seaonPointsEarned,
+                  {this, [this] { OnSeasonPointArrived(LandingHandover::s_seaonPointsEarned); }}));
     }
     isSeasonNotification = RefreshSeasonPass();
 }
 
 bool LandingPage::RefreshSeasonPass() {
     const int points = BackendSystem::UserSeasonViewer::GetCurrentUserSeasonPoints() -
-                       s_seaonPointsEarned - s_gameModeProgressionSeasonPoints;
+                       LandingHandover::s_seaonPointsEarned - s_gameModeProgressionSeasonPoints;
     const bool isWaiting = IsSeasonRewardWaiting(points);
     if (const Ref<SeasonPanel> panel = SeasonPanel::Instance) {
         panel->notification->SetActive(isWaiting &&
@@ -196,17 +198,17 @@ Routine LandingPage::FlyIn(Ref<ScatterUI> scatter, int count, Callback<> onArriv
 }
 
 Routine LandingPage::FlyInCoins() {
-    if (CoinsEarned <= 0) {
+    if (LandingHandover::CoinsEarned <= 0) {
         co_return;
     }
     ShowCoinsThatHaveArrived();
     co_await NextFrame();
     const Callback<> onArrival{this, [this] {
-                                   --CoinsEarned;
+                                   --LandingHandover::CoinsEarned;
                                    progressSound->PlaySound();
                                    ShowCoinsThatHaveArrived();
                                }};
-    co_await FlyIn(scatterCoins, CoinsEarned, onArrival);
+    co_await FlyIn(scatterCoins, LandingHandover::CoinsEarned, onArrival);
 }
 
 }  // namespace Landing

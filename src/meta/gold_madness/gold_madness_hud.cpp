@@ -13,8 +13,8 @@
 #include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/scene_names.h"
 #include "foundation/sound/sound_so.h"
-#include "menus/landing/landing_page.h"
 #include "meta/modules/gold_candy_madness_module.h"
+#include "meta/results/landing_handover.h"
 
 REGISTER(GoldMadnessHUD)
 
@@ -110,8 +110,8 @@ void GoldMadnessHUD::OK() {
     Pay({});
     matchEnd->PlaySound();
     Time::SetScale(1);
-    Landing::LandingPage::CoinsEarned = CoinRewardCount;
-    Landing::LandingPage::IsForceShowGoldCandyMadnessPopup = true;
+    LandingHandover::CoinsEarned = CoinRewardCount;
+    LandingHandover::IsForceShowGoldCandyMadnessPopup = true;
     SceneManagerHelper::TryLoadScene(SceneNames::LANDING_PAGE);
 }
 

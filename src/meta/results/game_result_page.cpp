@@ -26,8 +26,8 @@
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/sound/sound_manager.h"
-#include "menus/landing/landing_page.h"
 #include "menus/popups/shop_popup.h"
+#include "meta/results/landing_handover.h"
 #include "meta/results/result_widgets.h"
 #include "realtime/match/multiplayer_controller.h"
 
@@ -131,13 +131,12 @@ void GameResultPage::SetupScene() {
 }
 
 void GameResultPage::AddPoints() const {
-    using Landing::LandingPage;
     const GameEndHookRespond& answer = *gameEndHookRespond;
-    LandingPage::s_seaonPointsEarned = answer.seasonPoints;
+    LandingHandover::s_seaonPointsEarned = answer.seasonPoints;
     // Points lost in a defeat fly nowhere, and held back they would shrink the next bar.
-    LandingPage::s_milestonePointsEarned =
+    LandingHandover::s_milestonePointsEarned =
         std::max(0, answer.milestonePoints - BackendSystem::UserMilestonesViewer::GetPoints());
-    LandingPage::IsFromResultPage = true;
+    LandingHandover::IsFromResultPage = true;
 
     BackendSystem::UserMilestonesController::SetPoints(answer.milestonePoints);
     BackendSystem::UserSeasonController::AddPoints(answer.seasonPoints);
@@ -166,7 +165,7 @@ void GameResultPage::ShowEarnings() const {
     mmrText->SetText(IntToStringExtensions::AddOffsetPrefix(answer.mmrOffset));
     if (milestonePointsText) {
         milestonePointsText->SetText(
-            IntToStringExtensions::AddOffsetPrefix(Landing::LandingPage::s_milestonePointsEarned));
+            IntToStringExtensions::AddOffsetPrefix(LandingHandover::s_milestonePointsEarned));
     }
 }
 

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(LandingPageTest, CoinsEarnedFlyInOneByOneAndTheRestWaitsForTheNextVisit) {
     const int balance = BackendSystem::UserBalanceViewer::GetCoinCount();
-    LandingPage::CoinsEarned = 25;
+    LandingHandover::CoinsEarned = 25;
     rig->OpenScene(SceneNames::LANDING_PAGE);
     EXPECT_EQ(CoinsShown(), balance - 25);
 
@@ -36,7 +36,7 @@ TEST_F(LandingPageTest, CoinsEarnedFlyInOneByOneAndTheRestWaitsForTheNextVisit) 
     rig->Wait(1.2);
     EXPECT_GT(CoinsShown(), balance - 25);
     Play("tap Mode/Face\nuntil scene Select Game Mode");
-    const int left = LandingPage::CoinsEarned;
+    const int left = LandingHandover::CoinsEarned;
     EXPECT_GT(left, 0);
     EXPECT_LT(left, 25);
 
@@ -44,7 +44,7 @@ TEST_F(LandingPageTest, CoinsEarnedFlyInOneByOneAndTheRestWaitsForTheNextVisit) 
     EXPECT_EQ(CoinsShown(), balance - left);
     rig->Wait(3);
     EXPECT_EQ(CoinsShown(), balance);
-    EXPECT_EQ(LandingPage::CoinsEarned, 0);
+    EXPECT_EQ(LandingHandover::CoinsEarned, 0);
 }
 
 TEST_F(LandingPageTest, AMissionRewardPaysOnceAndLeavingMidFlightLeavesNothingHeldBack) {
