@@ -1,6 +1,5 @@
 #include "arena/spawning/game_characters_spawner.h"
 
-#include "abilities/abilities.h"
 #include "ai/ai_manager.h"
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
@@ -21,8 +20,6 @@
 #include "engine/core/random.h"
 #include "foundation/game_globals.h"
 #include "foundation/online_match.h"
-#include "meta/emotes/emote_controls.h"
-#include "meta/emotes/emote_display.h"
 
 REGISTER(GameCharactersSpawner)
 
@@ -133,8 +130,8 @@ void GameCharactersSpawner::SetupComponents(Ref<Entity> spawned, int roomCharact
         Log::Error(spawned->name + " is missing its ground indicator");
     }
     spawned->GetInChildren<OrbCarrier>()->SetRoomPlayerID(roomCharacterID);
-    if (const auto emoteTarget = spawned->GetInChildren<EmoteTarget>()) {
-        emoteTarget->SetIndex(roomCharacterID);
+    if (SpawnedEmotes::numberBubble) {
+        SpawnedEmotes::numberBubble(*spawned, roomCharacterID);
     }
 }
 
@@ -143,14 +140,9 @@ void GameCharactersSpawner::SetRotation(Ref<Entity> spawned, Quat rotation) {
 }
 
 void GameCharactersSpawner::SetupClientEmotes(Ref<Entity> playerObj) {
-    if (const auto ability = playerObj->GetInChildren<Abilities>()) {
-        ability->OnKillEnemy.Add(playerObj, EmoteControls::PlayClientKillEmote);
+    if (SpawnedEmotes::playClientEmotes) {
+        SpawnedEmotes::playClientEmotes(playerObj);
     }
-    playerObj->GetInChildren<StunHandler>()->OnDeath.Add(playerObj,
-                                                         EmoteControls::PlayClientDeathEmote);
-    GameStateManager& match = *GameStateManager::Instance();
-    match.onDefeat.Add(playerObj, EmoteControls::PlayClientDefeatEmote);
-    match.onVictory.Add(playerObj, EmoteControls::PlayClientVictoryEmote);
 }
 
 std::string GameCharactersSpawner::GetNickname() {

@@ -11,6 +11,16 @@ class PlayerSessionRecordValue;
 class PlayerSessionRecordValues;
 class RandomNameGeneratorSystem;
 
+/// What the emotes, which stand above the match, do to a character as it is spawned: number its
+/// bubble by its room slot, and make the player's own character play the player's emotes. The
+/// emotes' own files set these as the program starts; without them a character has no emotes.
+struct SpawnedEmotes {
+    using Numbering = void (*)(Entity& character, int roomCharacterID);
+    using Playing = void (*)(Ref<Entity> player);
+    static inline constinit Numbering numberBubble = nullptr;
+    static inline constinit Playing playClientEmotes = nullptr;
+};
+
 /// Fills the room of a single-player match with the player and bots, and lets them go at the start
 /// of play. A mode varies this by overriding its steps. Orb Rush has a manager of its own instead,
 /// so never reach for `Instance` there: a second spawner would fill the room twice.

@@ -1,7 +1,11 @@
 #include "meta/emotes/emote_controls.h"
 
+#include "abilities/abilities.h"
+#include "arena/match/game_state_manager.h"
+#include "arena/spawning/game_characters_spawner.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
+#include "characters/stun_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/scene/tween.h"
@@ -18,6 +22,21 @@ namespace {
 const UserEmoteLoadout& Loadout() {
     return BackendSystem::userEmotes().loadout;
 }
+
+/// The local player's kills, knock-outs, victory and defeat play their emotes.
+[[maybe_unused]] const bool kPlaysTheClientsEmotes = (
+    SpawnedEmotes::playClientEmotes =
+        [](Ref<Entity> playerObj) {
+            if (const auto ability = playerObj->GetInChildren<Abilities>()) {
+                ability->OnKillEnemy.Add(playerObj, EmoteControls::PlayClientKillEmote);
+            }
+            playerObj->GetInChildren<StunHandler>()->OnDeath.Add(
+                playerObj, EmoteControls::PlayClientDeathEmote);
+            GameStateManager& match = *GameStateManager::Instance();
+            match.onDefeat.Add(playerObj, EmoteControls::PlayClientDefeatEmote);
+            match.onVictory.Add(playerObj, EmoteControls::PlayClientVictoryEmote);
+        },
+    true);
 
 std::string ActiveEmote(size_t slot) {
     const std::vector<std::string>& names = Loadout().activeSlots;

@@ -1,5 +1,6 @@
 #include "meta/emotes/emote_display.h"
 
+#include "arena/spawning/game_characters_spawner.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
 #include "engine/content/register.h"
@@ -20,6 +21,17 @@ REGISTER(EmoteDisplay)
 namespace {
 /// The server does not order emotes by tick.
 constexpr int kEmoteTick = 1;
+
+/// A character's bubble takes its room slot as it is spawned.
+[[maybe_unused]] const bool kNumbersTheBubbles = (
+    SpawnedEmotes::numberBubble =
+        [](Entity& character, int roomCharacterID) {
+            if (const auto emoteTarget = character.GetInChildren<EmoteTarget>()) {
+                emoteTarget->SetIndex(roomCharacterID);
+            }
+        },
+    true);
+
 }  // namespace
 
 void EmoteObject::ReplaceEmoteObj(Ref<Entity> template_) {
