@@ -1,9 +1,11 @@
 #include "abilities/ability_handler.h"
 
 #include "abilities/abilities.h"
+#include "abilities/dashes/dash.h"
 #include "abilities/online_casts.h"
 #include "abilities/skill_indicator.h"
 #include "arena/hud/stun_bar_hud.h"
+#include "characters/character_casts.h"
 #include "characters/input/input_controller.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
@@ -18,6 +20,25 @@ namespace {
 
 constexpr int kNormalSlot = 0;
 constexpr int kSuperSlot = 1;
+
+/// A character's casts are its ability handler's, and its dash's push is its dash's.
+[[maybe_unused]] const bool kAnswersForCharactersCasts =
+    (CharacterCasts::Connect({
+         .isCasting =
+             [](const PlayerHandler& character) {
+                 const Ref<AbilityHandler> abilities = character.AbilityHandler();
+                 return abilities && abilities->IsCasting;
+             },
+         .setEnabled = [](const PlayerHandler& character,
+                          bool isEnabled) { character.AbilityHandler()->SetEnabled(isEnabled); },
+         .setDashForce =
+             [](const PlayerHandler& character, float modifier) {
+                 if (const Ref<Dash> dash = character.Get<Dash>()) {
+                     dash->ForceMod = modifier;
+                 }
+             },
+     }),
+     true);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "arena/level/walls.h"
 
-#include "abilities/ability_handler.h"
 #include "arena/level/contacts.h"
 #include "arena/modes/pinball.h"
+#include "characters/character_casts.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/status/status_handler.h"
@@ -109,6 +109,5 @@ void LevelObjJelloWall::OnTriggerEnter(Ref<Collider> other) {
     if (!character || character->BasicMovement()->IsCCImmune) {
         return;
     }
-    const Ref<AbilityHandler> abilities = character->AbilityHandler();
-    Bounce(*character, *this, abilities && abilities->IsCasting ? actionKBData : kbData);
+    Bounce(*character, *this, CharacterCasts::IsCasting(*character) ? actionKBData : kbData);
 }

@@ -1,7 +1,7 @@
 #include "arena/orbs/orb_stats.h"
 
-#include "abilities/dashes/dash.h"
 #include "arena/orbs/orb.h"
+#include "characters/character_casts.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
@@ -50,7 +50,5 @@ void OrbCooldown::ApplyModification(Ref<PlayerHandler> player, int orbCount) con
 }
 
 void OrbForce::ApplyModification(Ref<PlayerHandler> player, int orbCount) const {
-    if (const Ref<Dash> dash = player->Get<Dash>()) {
-        dash->ForceMod = Modifier(orbCount);
-    }
+    CharacterCasts::SetDashForce(*player, Modifier(orbCount));
 }

@@ -1,6 +1,5 @@
 #include "arena/modes/payload/payload_manager.h"
 
-#include "abilities/ability_handler.h"
 #include "arena/hud/clock_huds.h"
 #include "arena/match/game_clock.h"
 #include "arena/match/game_room_settings.h"
@@ -12,6 +11,7 @@
 #include "arena/spawning/room_filler.h"
 #include "characters/camera/camera_chaser.h"
 #include "characters/camera/camera_shake.h"
+#include "characters/character_casts.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
@@ -30,7 +30,7 @@ constexpr float kIntroDelay = 0.1F;
 constexpr float kZoomDelay = 0.25F;
 
 void Freeze(const PlayerHandler& character, bool isVictory) {
-    character.AbilityHandler()->SetEnabled(false);
+    CharacterCasts::SetEnabled(character, false);
     character.BasicMovement()->EndGameState(isVictory);
     character.BasicMovement()->SetEnabled(false);
     character.StunHandler()->SetEnabled(false);
