@@ -17,8 +17,15 @@ constexpr float kTexturePixels = 256;
 constexpr float kSpriteOutlinePixels = 2;
 constexpr int kTrianglesPerFlush = 10000;
 constexpr float kOpaque = 0.995F;
-/// The stencil bit that marks where a model shown through others is in sight, or has been shown.
-constexpr GLuint kShownBit = 0x80;
+/// The stencil bits that mark where a model shown through others is in sight, and where it is
+/// hidden and its silhouette is still to be drawn.
+constexpr GLuint kInSightBit = 0x80;
+constexpr GLuint kHiddenBit = 0x40;
+constexpr GLuint kShownBits = kInSightBit | kHiddenBit;
+/// Effects drawn over the world keep this much of their strength where they lie over a model shown
+/// through, so that the player reads their own character in the thickest fight, and still sees
+/// the sparks and clouds on it.
+constexpr float kEffectsOverShownThrough = 0.4F;
 
 /// One colour, stronger toward the outline, so that a hidden model still reads as a body.
 constexpr std::string_view kSilhouetteFragment = R"(
@@ -148,11 +155,14 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     DrawSeeThrough(Pass::Ghosts);
     DrawSeeThrough(Pass::SeeThroughScenery);
     if (list.seenThrough) {
-        DrawShownThrough(*list.seenThrough);
+        MarkShownThrough(*list.seenThrough);
     }
     DrawFlat(list.air, flat);
     for (size_t i = 0; i < spritePictures.size(); ++i) {
         DrawSprite(list.sprites[i], spritePictures[i]);
+    }
+    if (list.seenThrough) {
+        DrawShownThrough(*list.seenThrough);
     }
 
     glDisable(GL_BLEND);
@@ -225,9 +235,9 @@ void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, 
     const Pass pass = isShownThrough            ? Pass::ShownThrough
                       : item.color.a >= kOpaque ? Pass::Solid
                                                 : faded;
-    // A silhouette has one colour, and shapes alone.
+    // A silhouette has one colour, and shapes alone; over the effects, the model shows as it is.
     const Surface* special =
-        !isShownThrough && (surface.texture || surface.outlineOnly) ? &surface : nullptr;
+        surface.texture || (!isShownThrough && surface.outlineOnly) ? &surface : nullptr;
     if (isShownThrough && surface.outlineOnly) {
         return;
     }
@@ -284,28 +294,53 @@ void WorldPainter::DrawSeeThrough(Pass pass) {
     DrawPass(pass);
 }
 
-/// Where the model is in sight it needs no silhouette: that is marked first. Elsewhere, where
-/// something stands in front of it, its silhouette shows, each pixel once; and its marks on the
-/// ground show over whatever stands on them, but not over the model or its silhouette.
-void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
+/// Before the effects: where the model is in sight, and where something stands in front of it.
+/// Its marks on the ground then show over whatever stands on them, but never over the model.
+/// Where the model is in sight it needs no silhouette, which the ink marks too, since it hides the
+/// model's other parts.
+void WorldPainter::MarkShownThrough(const DrawList::SeenThrough& seen) {
     glEnable(GL_STENCIL_TEST);
-    glStencilMask(kShownBit);
+    glStencilMask(kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilFunc(GL_ALWAYS, kShownBit, kShownBit);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     silhouette.Use();
+    glStencilFunc(GL_ALWAYS, kInSightBit, kShownBits);
     DrawSilhouettes(true);
+    glDepthFunc(GL_GREATER);
+    glStencilFunc(GL_EQUAL, kHiddenBit, kInSightBit);
+    DrawSilhouettes(false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
+    glStencilFunc(GL_EQUAL, 0, kShownBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    DrawFlat(seen.ground, flat);
+    glDepthFunc(GL_LEQUAL);
+    glStencilMask(~0U);
+    glDisable(GL_STENCIL_TEST);
+}
+
+/// After the effects, which fade where they lie over the model: in sight it is drawn again over
+/// them, blended, and where hidden its silhouette shows, each pixel once.
+void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
+    glBlendColor(0, 0, 0, 1 - kEffectsOverShownThrough);
+    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+    glEnable(GL_CULL_FACE);
+    for (const Batch& batch : batches) {
+        if (batch.pass == Pass::ShownThrough) {
+            DrawBatch(batch);
+        }
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kHiddenBit);
+    glStencilFunc(GL_EQUAL, kHiddenBit, kShownBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
     glDepthFunc(GL_GREATER);
-    glStencilFunc(GL_NOTEQUAL, kShownBit, kShownBit);
     silhouette.Use();
     const float alpha = seen.color.a;
     silhouette.Set("shade", Vec4(Channels(seen.color) * alpha, alpha));
     DrawSilhouettes(false);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    DrawFlat(seen.ground, flat);
-
     glDepthFunc(GL_LEQUAL);
     glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);

@@ -66,6 +66,7 @@ private:
     void DrawPass(Pass pass);
     void ShareOutWork();
     void DrawSeeThrough(Pass pass);
+    void MarkShownThrough(const DrawList::SeenThrough& seen);
     void DrawShownThrough(const DrawList::SeenThrough& seen);
     void DrawSilhouettes(bool withInk);
     void DrawBatch(const Batch& batch);

@@ -218,6 +218,41 @@ Wall:
     EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(255))) << "unless it is switched off";
 }
 
+/// Effects drawn over the world, such as a cloud of gas, fade where they lie over a model shown
+/// through, in sight or hidden, so that it stays readable in the thick of a fight.
+TEST_F(RendererTest, AModelShownThroughStaysReadableUnderEffects) {
+    Stage(R"(
+Own:
+  position: [0, 0, 3]
+  ShowThrough: {model: Body, color: '#00ff00'}
+  children:
+    Body: {MeshRenderer: {model: test/ball}}
+Gas:
+  position: [0, 2, 3]
+  ParticleSystem: {emitters: [{burst: 1, life: 9, size: 8, color: '#ffff00'}]}
+Wall:
+  position: [-30, 0, -1]
+  MeshRenderer: {model: {shapes: [{box: [6, 8, 0.5], color: '#ffffff', finish: Flat}]}}
+)");
+    const glm::ivec3 beside = ColorAt({3.5F, 0, 3});
+    EXPECT_GT(beside.g, 200) << "the gas at full strength beside the model";
+    EXPECT_GT(beside.r, 200);
+    const glm::ivec3 inSight = ColorAt({0, 0, 3});
+    EXPECT_GT(inSight.r, 200) << "the model in sight shows through the gas";
+    EXPECT_LT(inSight.g, 140) << "which still tints it";
+    EXPECT_GT(inSight.g, 40);
+
+    Named("Wall")->SetPosition({0, 0, -1});
+    const glm::ivec3 hidden = ColorAt({0, 0, 3});
+    EXPECT_GT(hidden.g, 200) << "and so does its silhouette behind the wall";
+    EXPECT_LT(hidden.r, 140);
+
+    Named("Own")->Get<ShowThrough>()->SetEnabled(false);
+    const glm::ivec3 off = ColorAt({0, 0, 3});
+    EXPECT_GT(off.r, 200) << "the gas at full strength once it is switched off";
+    EXPECT_GT(off.g, 200);
+}
+
 TEST_F(RendererTest, HidingAnEffectDoesNotReplayItButReactivatingDoes) {
     Stage("Spark: {ParticleSystem: {emitters: [{burst: 3, life: 0.2}]}}");
     const Ref<ParticleSystem> spark = Named("Spark")->Get<ParticleSystem>();
