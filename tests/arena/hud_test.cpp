@@ -1,3 +1,4 @@
+#include "arena/hud/clock_huds.h"
 #include "arena/hud/kill_feed.h"
 #include "arena/hud/nickname.h"
 #include "arena/hud/orb_count_hud.h"
@@ -252,6 +253,92 @@ TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfI
     EXPECT_LT(Distance(shown, green) + 40, Distance(hidden, green))
         << "hidden " << hidden.x << " " << hidden.y << " " << hidden.z << ", shown " << shown.x
         << " " << shown.y << " " << shown.z;
+}
+
+/// The names, bars and counts of every label, and whether each shows at full strength.
+std::vector<std::pair<Area, bool>> LabelPartsOf(const std::vector<Ref<PlayerHandler>>& characters) {
+    std::vector<std::pair<Area, bool>> parts;
+    for (const Ref<PlayerHandler>& character : characters) {
+        const bool isStrong = BarOf(character)->GetEntity()->GetInParent<Canvas>()->Alpha() >= 0.5F;
+        parts.emplace_back(Ui::TextArea(*NameOf(character)).value(), isStrong);
+        parts.emplace_back(Ui::ScreenArea(BarOf(character)->GetEntity()).value(), isStrong);
+    }
+    return parts;
+}
+
+TEST_F(HudTest, OthersLabelsKeepOffThePlayersBodyAndTheHudsTextsAndBubblesOffEveryLabel) {
+    OpenArena();
+    rig->OpenDisplay();
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    const Vec3 spot{-8, 0, 1};
+    Place(player, spot);
+    // Just in front of the player, so that their labels stand over the player's body.
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        Place(others[i], spot + Vec3(0.6F * float(i) - 1.5F, 0, -0.8F - 0.3F * float(i % 2)));
+        BarOf(others[i])->CreateTextFeedback("868", false);
+    }
+    // Others say something, and so does the player.
+    for (const Ref<PlayerHandler>& character : {player, others[0], others[3]}) {
+        EmoteDisplay::s_DisplayEmote(character->roomCharacterID, "Happy");
+    }
+    rig->Wait(0.5);
+    const Area body = WorldLabels::OwnBody();
+    ASSERT_FALSE(body.IsEmpty());
+    EXPECT_EQ(body, WorldLabels::BodyOnScreen(*player));
+    for (const auto& [part, isStrong] : LabelPartsOf(others)) {
+        EXPECT_FALSE(isStrong && Overlap(part, body)) << "a label at full strength on the body";
+    }
+    std::vector<Area> numbers;
+    for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
+        for (const Ref<Entity>& number : BarOf(character)->FloatingTexts()) {
+            numbers.push_back(Ui::TextArea(*number->GetInChildren<Label>()).value());
+        }
+    }
+    int bubbles = 0;
+    for (const Ref<EmoteElement>& element : EmoteDisplay::instance->elements) {
+        if (!element->IsAlive()) {
+            continue;
+        }
+        ++bubbles;
+        const Area bubble = Ui::ScreenArea(element->GetEntity()).value();
+        for (const auto& [part, isStrong] : LabelPartsOf(FindAll<PlayerHandler>())) {
+            EXPECT_FALSE(isStrong && Overlap(bubble, part)) << "a bubble on a label";
+        }
+        for (const Area& number : numbers) {
+            EXPECT_FALSE(Overlap(bubble, number)) << "a bubble on a number";
+        }
+    }
+    EXPECT_EQ(bubbles, 3);
+
+    // One walks north until its label stands where the countdown shows its hint and seconds.
+    CountDownCanvas::Show(true, 10);
+    const Area seconds = Ui::TextArea(*CountDownCanvas::instance->timer).value();
+    const Ref<PlayerHandler> far = enemies[0];
+    const Ref<Canvas> canvas = BarOf(far)->GetEntity()->GetInParent<Canvas>();
+    const auto pointAt = [&](Vec3 place) {
+        Place(far, place);
+        rig->Step();
+        canvas->SetScreenPlacement(Vec2(0), 1, 1);
+        return canvas->ToScreen()->origin;
+    };
+    Vec3 place = spot;
+    while (place.z < 40 && pointAt(place).y < seconds.Center().y) {
+        place.z += 0.5F;
+    }
+    while (place.x < 20 && pointAt(place).x < seconds.Center().x) {
+        place.x += 0.25F;
+    }
+    while (place.x > -40 && pointAt(place).x > seconds.Center().x) {
+        place.x -= 0.25F;
+    }
+    rig->Wait(0.5);
+    const std::vector<Area> hud = {seconds, Ui::TextArea(*CountDownCanvas::instance->info).value()};
+    for (const auto& [part, isStrong] : LabelPartsOf({far})) {
+        for (const Area& text : hud) {
+            EXPECT_FALSE(isStrong && Overlap(part, text)) << "a label on the countdown";
+        }
+    }
 }
 
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {

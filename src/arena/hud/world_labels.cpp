@@ -13,8 +13,11 @@
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/show_through.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
@@ -25,7 +28,15 @@ REGISTER(WorldLabels)
 namespace {
 
 std::vector<Ref<StunBarHUD>> registered;
+/// An emote bubble that shows, whose character it speaks for, and its place as authored.
+struct Speech {
+    Ref<Rect> rect;
+    Ref<Entity> owner;
+    Vec2 start{0};
+};
+std::vector<Speech> speeches;
 bool laysOutUndrawn = false;
+Area ownBody;
 
 /// The ways in which a label gives way, tried in order: steps up (and a few down) in canvas units,
 /// then the same smaller and fainter.
@@ -58,6 +69,8 @@ constexpr float kNumberStep = 14;
 constexpr int kNumberSteps = 8;
 /// Pixels that a floating number keeps from the others, so that two never read as one.
 constexpr float kNumberMargin = 4;
+/// Canvas units between an emote bubble and the name beside it.
+constexpr float kBubbleMargin = 6;
 /// A label's parts are measured again this often, in frames, and whenever its name changes or one
 /// of its parts that come and go (the candy count, the power packs, a notice) shows or hides.
 constexpr int kRemeasureFrames = 30;
@@ -134,6 +147,13 @@ struct WorldLabels::Label {
     Vec2 point{0};
     /// Name, bar and candy count together, in screen pixels, as they stand unmoved.
     Area block;
+    /// The player's own body, which the others' labels keep off; empty for theirs.
+    Area body;
+    /// The emote bubble that shows with it, if any, that bubble's place as authored, and how far
+    /// in pixels it stands aside from there to keep off the name.
+    Ref<Rect> bubble;
+    Vec2 bubbleStart{0};
+    Vec2 bubbleAside{0};
 };
 
 void WorldLabels::Register(Ref<StunBarHUD> bar) {
@@ -144,6 +164,48 @@ void WorldLabels::Unregister(const StunBarHUD* bar) {
     std::erase_if(registered, [bar](const Ref<StunBarHUD>& it) { return it.Get() == bar; });
 }
 
+void WorldLabels::RegisterBubble(Ref<Rect> bubble, Ref<Entity> owner) {
+    UnregisterBubble(bubble.Get());
+    speeches.push_back({bubble, owner, bubble->AnchoredPosition()});
+}
+
+void WorldLabels::UnregisterBubble(const Rect* bubble) {
+    std::erase_if(speeches, [bubble](const Speech& it) {
+        const bool isIt = it.rect.Get() == bubble;
+        if (isIt) {
+            it.rect->SetAnchoredPosition(it.start);
+        }
+        return isIt;
+    });
+}
+
+Area WorldLabels::OwnBody() {
+    return ownBody;
+}
+
+Area WorldLabels::BodyOnScreen(const PlayerHandler& character) {
+    const Ref<CharacterController> capsule = character.Get<CharacterController>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!capsule || !camera) {
+        return {};
+    }
+    const Bounds bounds = capsule->WorldBounds();
+    const Vec3 low{bounds.min.x, std::max(bounds.min.y, character.Position().y), bounds.min.z};
+    Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{(corner & 1) != 0 ? bounds.max.x : low.x,
+                         (corner & 2) != 0 ? bounds.max.y : low.y,
+                         (corner & 4) != 0 ? bounds.max.z : low.z};
+        const Vec3 pixel = camera->WorldToScreen(point);
+        if (pixel.z <= 0) {
+            return {};
+        }
+        area.min = glm::min(area.min, Vec2(pixel));
+        area.max = glm::max(area.max, Vec2(pixel));
+    }
+    return area;
+}
+
 void WorldLabels::LayOutUndrawnFrames(bool isOn) {
     laysOutUndrawn = isOn;
 }
@@ -151,6 +213,7 @@ void WorldLabels::LayOutUndrawnFrames(bool isOn) {
 void WorldLabels::OnDestroy() {
     placements.clear();
     labelParts.clear();
+    ownBody = {};
 }
 
 Routine WorldLabels::PlaceEachFrame() {
@@ -168,15 +231,21 @@ void WorldLabels::Place() {
     std::erase_if(labelParts, [](const auto& it) { return !it.second.bar; });
     std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
     std::vector<Label> labels = Gather();
-    std::vector<Area> taken;
+    // The HUD's texts are taken before any label; the player's body once their own is placed.
+    std::vector<Area> taken = HudTexts();
     // Where they show while they ease to where they are put, at full strength; numbers keep off
     // those above all.
-    std::vector<Area> strong;
+    std::vector<Area> strong = taken;
+    ownBody = {};
     int order = int(labels.size());
     for (Label& label : labels) {
         const Area shown = PlaceLabel(label, taken);
         if (label.canvas->Alpha() >= kStrong) {
             strong.push_back(shown);
+        }
+        if (!label.body.IsEmpty()) {
+            taken.push_back(label.body);
+            ownBody = label.body;
         }
         // The first placed is drawn over the rest.
         label.canvas->order = order--;
@@ -184,6 +253,35 @@ void WorldLabels::Place() {
     std::vector<Area> all = taken;
     all.insert(all.end(), strong.begin(), strong.end());
     PlaceNumbers(labels, std::move(all), std::move(strong));
+}
+
+std::vector<Area> WorldLabels::HudTexts() {
+    if (--hudAge < 0) {
+        hudAge = kRemeasureFrames;
+        hudLabels.clear();
+        // The popups over the counts are placed as numbers are.
+        const Ref<Entity> popups = FindTagged("CanvasAnimated");
+        for (const Canvas* canvas : Canvas::InDrawOrder()) {
+            if (canvas->space != Canvas::Space::Screen || canvas->order >= 0) {
+                continue;
+            }
+            for (const Ref<::Label>& label :
+                 canvas->GetEntity()->GetAllInChildren<::Label>(Inactive::Include)) {
+                if (!popups || !label->GetEntity()->IsUnder(popups)) {
+                    hudLabels.push_back(label);
+                }
+            }
+        }
+    }
+    std::vector<Area> areas;
+    for (const Ref<::Label>& label : hudLabels) {
+        if (label && label->GetEntity()->IsActive()) {
+            if (const std::optional<Area> area = Ui::TextArea(*label)) {
+                areas.push_back(*area);
+            }
+        }
+    }
+    return areas;
 }
 
 /// The player's own character, and its ring, show through whatever stands in front of them, in
@@ -221,7 +319,7 @@ WorldLabels::Parts WorldLabels::PartsOf(Ref<StunBarHUD> bar) {
     return parts;
 }
 
-Area WorldLabels::Parts::Measure(const Affine& toScreen) const {
+Area WorldLabels::Parts::Measure(const Affine& toScreen) {
     // In the canvas's own units, so that it holds however the canvas moves.
     const auto inUnits = [&](const Area& pixels) {
         if (pixels.IsEmpty()) {
@@ -248,11 +346,23 @@ Area WorldLabels::Parts::Measure(const Affine& toScreen) const {
     if (charges) {
         units = Unite(units, inUnits(AreaOf(charges->skillBarParent)));
     }
+    // The balloon reaches past the bubble's own rectangle. It stands beside the name, and moves
+    // further aside where a long name would reach under it.
+    if (bubble) {
+        Area balloon = inUnits(AreaOf(bubble->GetEntity()));
+        for (Entity* part : bubble->GetEntity()->RawChildren()) {
+            balloon = Unite(balloon, inUnits(AreaOf(part)));
+        }
+        const float under = units.IsEmpty() ? 0 : units.max.x + kBubbleMargin - balloon.min.x;
+        bubbleAside = std::max(0.0F, under);
+        units = Unite(units,
+                      Area{balloon.min + Vec2(bubbleAside, 0), balloon.max + Vec2(bubbleAside, 0)});
+    }
     return units;
 }
 
 int WorldLabels::Parts::Showing() const {
-    int shown = candy && candy->GetEntity()->IsActive() ? 1 : 0;
+    int shown = (candy && candy->GetEntity()->IsActive() ? 1 : 0) + (bubble ? 2 : 0);
     if (powerups) {
         for (const Ref<Entity>& part : PowerupParts(*powerups)) {
             shown = shown * 2 + (part ? 1 : 0);
@@ -264,6 +374,15 @@ int WorldLabels::Parts::Showing() const {
 std::vector<WorldLabels::Label> WorldLabels::Gather() {
     std::vector<Label> labels;
     Ref<PlayerHandler> own;
+    // Each bubble is measured where it was authored, beside its character.
+    std::erase_if(speeches, [](const Speech& it) { return !it.rect || !it.owner; });
+    std::unordered_map<ObjectId, const Speech*> spoken;
+    for (const Speech& speech : speeches) {
+        speech.rect->SetAnchoredPosition(speech.start);
+        if (const Ref<PlayerHandler> speaker = speech.owner->GetInParent<PlayerHandler>()) {
+            spoken[speaker.Id()] = &speech;
+        }
+    }
     for (const Ref<StunBarHUD>& bar : registered) {
         auto found = labelParts.find(bar.Id());
         if (found == labelParts.end()) {
@@ -271,6 +390,9 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
         }
         Parts& parts = found->second;
         parts.bar = bar;
+        const auto speech = parts.character ? spoken.find(parts.character.Id()) : spoken.end();
+        const bool speaks = speech != spoken.end() && speech->second->rect->GetEntity()->IsActive();
+        parts.bubble = speaks ? speech->second->rect : nullptr;
         const Ref<Canvas>& canvas = parts.canvas;
         if (!canvas || canvas->space != Canvas::Space::World || !canvas->IsRunning()) {
             continue;
@@ -294,11 +416,15 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
         Label label{.bar = bar,
                     .canvas = canvas,
                     .point = toScreen->origin,
-                    .block = toScreen->Bounds(parts.units)};
+                    .block = toScreen->Bounds(parts.units),
+                    .bubble = parts.bubble,
+                    .bubbleStart = speaks ? speech->second->start : Vec2(0),
+                    .bubbleAside = Vec2(parts.bubbleAside, 0) * Length(toScreen->x)};
         label.isOwn = parts.character && !parts.character->isMinorCharacter &&
                       PlayerHandlerExtension::GetIsLocalPlayer(parts.character);
         if (label.isOwn) {
             own = parts.character;
+            label.body = BodyOnScreen(*parts.character);
             parts.nickname->ShowAsOwn();
             ShowThroughOthers(*parts.character);
         }
@@ -324,12 +450,18 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
         return !OverlapsAny(areaAt(index, ChoiceAt(index).scale), taken);
     };
     Placement& placed = placements[label.bar.Id()];
+    // The player's own label may step, but never shrinks or fades.
+    const int choices = label.isOwn ? int(std::size(kRises)) : kChoices;
     int free = 0;
-    while (free < kChoices && !isFree(free)) {
+    while (free < choices && !isFree(free)) {
         ++free;
     }
     Choice choice;
-    if (free == kChoices) {
+    if (free == choices && label.isOwn) {
+        placed.choice = 0;
+        placed.lowerFreeFor = 0;
+        choice = ChoiceAt(0);
+    } else if (free == choices) {
         int least = 0;
         for (int index = 1; index < kChoices; ++index) {
             const bool isLess = OverlapOf(areaAt(index, kSmallest), taken) <
@@ -365,7 +497,24 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     }
     taken.push_back(areaAt(placed.choice, choice.scale));
     label.canvas->SetScreenPlacement(placed.shift, placed.scale, placed.alpha);
+    if (label.bubble) {
+        FollowLabel(label, placed);
+    }
     return shownArea();
+}
+
+/// The bubble keeps its size, and its place beside the label as the label steps and shrinks.
+void WorldLabels::FollowLabel(const Label& label, const Placement& placed) {
+    const Ref<Canvas> canvas = label.bubble->GetEntity()->GetInParent<Canvas>();
+    const std::optional<Affine> toScreen = canvas ? canvas->ToScreen() : std::nullopt;
+    const std::optional<Area> box = Ui::ScreenArea(label.bubble->GetEntity());
+    if (!toScreen || !box) {
+        return;
+    }
+    const Vec2 centre = box->Center();
+    const Vec2 moved = label.point + (centre + label.bubbleAside - label.point) * placed.scale +
+                       placed.shift * Canvas::ScaleFactor();
+    label.bubble->SetAnchoredPosition(label.bubbleStart + (moved - centre) / Length(toScreen->x));
 }
 
 void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Area> avoided,

@@ -19,11 +19,13 @@ class NicknameTarget;
 }
 
 /// Once a frame, after everything has moved, places the labels over the characters (name, health
-/// bar, candy count) so that none prints over another. The player's own comes first, in its own
-/// colour, and is drawn last; then the others, nearest to the player first. A label that would
-/// overlap one already placed moves up by small steps, and past those shrinks and fades. Floating
-/// numbers then step aside from every name and bar. It changes nothing but what is drawn, so it
-/// works only for frames that are drawn, unless the labels are to be measured.
+/// bar, candy count) so that none prints over another, over the player's own body, or over the
+/// HUD's own texts. The player's own comes first, in its own colour, and is drawn last; then the
+/// others, nearest to the player first. A label that would overlap one already placed moves up by
+/// small steps, and past those shrinks and fades. A character's emote bubble is part of its label
+/// while it shows, and moves with it. Floating numbers then step aside from all of those. It
+/// changes nothing but what is drawn, so it works only for frames that are drawn, unless the
+/// labels are to be measured.
 class WorldLabels : public Component {
 public:
     /// On, the labels are laid out in frames that are not drawn too, as they would be if they were.
@@ -31,6 +33,15 @@ public:
     /// For the health bars, which every label has: they join while enabled.
     static void Register(Ref<StunBarHUD> bar);
     static void Unregister(const StunBarHUD* bar);
+    /// For the emote bubbles, while they show over `owner` or an object below it.
+    static void RegisterBubble(Ref<Rect> bubble, Ref<Entity> owner);
+    static void UnregisterBubble(const Rect* bubble);
+    /// The player's own body on the screen, in pixels, as the last frame laid out found it; empty
+    /// while it was not found.
+    static Area OwnBody();
+    /// A character's body on the screen, in pixels: the box of the capsule that it moves in, above
+    /// the floor that it stands on. Empty where it is not in front of the camera.
+    static Area BodyOnScreen(const PlayerHandler& character);
 
 private:
     /// Where a label was put, as a step of the ways of giving way.
@@ -54,13 +65,18 @@ private:
         Ref<PowerupHandler> powerups;
         /// Shown on the player's own label alone.
         Ref<SkillBarHud> charges;
+        /// The emote bubble while one shows, found each frame, and how far in canvas units it
+        /// steps right to keep off the rest.
+        Ref<Rect> bubble;
+        float bubbleAside = 0;
         Area units;
         int age = 0;
         /// Which of the parts that come and go showed when it was last measured.
         int shown = 0;
         std::string shownName;
 
-        Area Measure(const Affine& toScreen) const;
+        /// Sets `bubbleAside` too.
+        Area Measure(const Affine& toScreen);
         /// One bit for each of the parts that come and go, set while it shows.
         int Showing() const;
     };
@@ -74,6 +90,9 @@ private:
     std::vector<Label> Gather();
     /// Gives where the label shows this frame.
     Area PlaceLabel(Label& label, std::vector<Area>& taken);
+    void FollowLabel(const Label& label, const Placement& placed);
+    /// The texts of the HUD's canvases, in pixels.
+    std::vector<Area> HudTexts();
     void PlaceNumbers(const std::vector<Label>& labels, std::vector<Area> avoided,
                       std::vector<Area> strong);
 
@@ -92,4 +111,7 @@ private:
         static Floating Of(Ref<Entity> number);
     };
     std::unordered_map<ObjectId, Floating> floating;
+    /// The HUD's labels, found again as often as the labels' parts are measured.
+    std::vector<Ref<::Label>> hudLabels;
+    int hudAge = 0;
 };

@@ -1,5 +1,6 @@
 #include "meta/emotes/emote_display.h"
 
+#include "arena/hud/world_labels.h"
 #include "arena/spawning/game_characters_spawner.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
@@ -51,6 +52,9 @@ void EmoteTarget::SetIndex(int playerIndex) {
 
 void EmoteElement::Show() {
     entity->SetActive(true);
+    if (target) {
+        WorldLabels::RegisterBubble(Get<Rect>(), target->GetEntity());
+    }
     canvasGroup->alpha = 0;
     StartRoutine(Live());
 }
@@ -61,6 +65,11 @@ Routine EmoteElement::Live() {
     Fade(1, 0, fadeOutDuration);
     co_await RealSeconds(fadeOutDuration);
     Hide();
+}
+
+void EmoteElement::Hide() {
+    WorldLabels::UnregisterBubble(Get<Rect>().Get());
+    Conceal();
 }
 
 void EmoteElement::Fade(float from, float to, float seconds) {

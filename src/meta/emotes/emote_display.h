@@ -40,7 +40,8 @@ public:
 
     bool IsAlive() const { return entity->IsActiveSelf(); }
     void Show();
-    void Hide() { Conceal(); }
+    /// Bubbles step aside from the characters' labels while they show.
+    void Hide();
 
 private:
     void OnLateFrame() override;
