@@ -4,6 +4,7 @@
 
 #include "arena/hud/nickname.h"
 #include "arena/hud/stun_bar_hud.h"
+#include "arena/hud/world_labels.h"
 #include "characters/player_handler.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "meta/emotes/emote_display.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr float kTouch = 1;
 /// The labels whose points lie within this share of the screen's height of the player's make the
 /// crowd around them, each the more the nearer, wherever the labels were then put.
 constexpr float kNear = 0.2F;
+/// A label at least this opaque shows at full strength.
+constexpr float kStrong = 0.5F;
 
 /// Something drawn over the world: its place on the screen, and which of the world's canvases,
 /// counted from the bottom, it belongs to.
@@ -28,6 +32,9 @@ struct Shape {
     Area area;
     int layer = 0;
     bool isOwnNumber = false;
+    /// A name, bar or candy count of another character's label, and whether at full strength.
+    bool isLabel = false;
+    bool isStrong = false;
 };
 
 bool Shares(const Area& a, const Area& b) {
@@ -36,6 +43,34 @@ bool Shares(const Area& a, const Area& b) {
 
 int LayerOf(const std::vector<Canvas*>& canvases, const Canvas* canvas) {
     return int(std::ranges::find(canvases, canvas) - canvases.begin());
+}
+
+/// Each emote bubble that shows, with its balloon.
+std::vector<Area> Bubbles() {
+    std::vector<Area> areas;
+    if (!EmoteDisplay::instance) {
+        return areas;
+    }
+    for (const Ref<EmoteElement>& element : EmoteDisplay::instance->elements) {
+        const Ref<Entity> entity = element ? element->GetEntity() : nullptr;
+        const std::optional<Area> box =
+            entity && entity->IsActive() ? Ui::ScreenArea(entity) : std::nullopt;
+        if (!box) {
+            continue;
+        }
+        Area area = *box;
+        for (const Ref<Entity>& child : entity->Children()) {
+            if (const std::optional<Area> part = Ui::ScreenArea(child)) {
+                area = {glm::min(area.min, part->min), glm::max(area.max, part->max)};
+            }
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+bool AnyShares(const Area& area, const std::vector<Area>& others) {
+    return std::ranges::any_of(others, [&](const Area& other) { return Shares(area, other); });
 }
 
 }  // namespace
@@ -54,30 +89,52 @@ bool LabelWatch::Update(const PlayerHandler& player) {
 
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
     const int ownLayer = LayerOf(canvases, ownCanvas.Get());
-    const std::vector<Ref<Entity>>& ownNumbers = ownBar->FloatingTexts();
     std::vector<Shape> shapes;
+    // Every name, bar and count at full strength, the player's own too, and every number and popup.
+    std::vector<Area> labelParts{*barArea};
+    std::vector<Area> numbers;
+    std::vector<Area> hudTexts;
+    if (nameArea) {
+        labelParts.push_back(*nameArea);
+    }
+    const auto isNumberOf = [](const Canvas& canvas, const Label& label) {
+        const Ref<StunBarHUD> bar = canvas.GetEntity()->GetInChildren<StunBarHUD>();
+        return bar && std::ranges::any_of(bar->FloatingTexts(), [&](const Ref<Entity>& number) {
+                   return label.GetEntity()->Parent() == number;
+               });
+    };
     // The popups that rise over the characters, on a canvas of the screen over all of the world's.
     const Ref<Entity> popups = FindTagged("CanvasAnimated");
     for (const Ref<Label>& label : Ui::VisibleLabels()) {
         const Ref<Canvas> canvas = label->GetEntity()->GetInParent<Canvas>();
-        if (popups && label->GetEntity()->IsUnder(popups)) {
-            if (const std::optional<Area> area = Ui::TextArea(*label)) {
-                shapes.push_back({*area, int(canvases.size())});
-            }
+        const std::optional<Area> area = Ui::TextArea(*label);
+        if (!area) {
             continue;
+        }
+        if (popups && label->GetEntity()->IsUnder(popups)) {
+            shapes.push_back({*area, int(canvases.size())});
+            numbers.push_back(*area);
+            continue;
+        }
+        if (canvas && canvas->space == Canvas::Space::Screen && canvas->order < 0) {
+            hudTexts.push_back(*area);
         }
         if (!canvas || canvas->space != Canvas::Space::World || label == name) {
             continue;
         }
-        const bool isOwnNumber = std::ranges::any_of(ownNumbers, [&](const Ref<Entity>& number) {
-            return label->GetEntity()->Parent() == number;
-        });
-        if (canvas == ownCanvas && !isOwnNumber) {
+        const bool isNumber = isNumberOf(*canvas, *label);
+        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
+        const float alpha = canvas->Alpha() * (group ? group->alpha : 1);
+        if (isNumber) {
+            numbers.push_back(*area);
+        } else if (alpha >= kStrong) {
+            labelParts.push_back(*area);
+        }
+        if (canvas == ownCanvas && !isNumber) {
             continue;
         }
-        if (const std::optional<Area> area = Ui::TextArea(*label)) {
-            shapes.push_back({*area, LayerOf(canvases, canvas.Get()), isOwnNumber});
-        }
+        shapes.push_back({*area, LayerOf(canvases, canvas.Get()), isNumber && canvas == ownCanvas,
+                          !isNumber, alpha >= kStrong});
     }
     float crowd = 0;
     const Ref<Camera> camera = Camera::Main();
@@ -91,7 +148,11 @@ bool LabelWatch::Update(const PlayerHandler& player) {
             continue;
         }
         if (const std::optional<Area> area = Ui::ScreenArea(other->GetEntity())) {
-            shapes.push_back({*area, LayerOf(canvases, canvas)});
+            const float alpha = canvas->Alpha() * (group ? group->alpha : 1);
+            shapes.push_back({*area, LayerOf(canvases, canvas), false, true, alpha >= kStrong});
+            if (alpha >= kStrong) {
+                labelParts.push_back(*area);
+            }
         }
         const Vec2 point = camera->WorldToScreen(canvas->Position());
         crowd += std::max(0.0F, 1 - Distance(point, ownPoint) / (kNear * float(Screen::Size().y)));
@@ -99,15 +160,26 @@ bool LabelWatch::Update(const PlayerHandler& player) {
 
     bool isCovered = false;
     bool isTouched = false;
+    bool isBodyCovered = false;
+    const Area body = WorldLabels::BodyOnScreen(player);
     for (const Shape& shape : shapes) {
         const bool hits =
             Shares(shape.area, *barArea) || (nameArea && Shares(shape.area, *nameArea));
         isTouched |= hits;
         isCovered |= hits && (shape.layer > ownLayer || shape.isOwnNumber);
+        isBodyCovered |= shape.isLabel && shape.isStrong && Shares(shape.area, body);
     }
+    const bool isBubbleOver = std::ranges::any_of(Bubbles(), [&](const Area& bubble) {
+        return AnyShares(bubble, labelParts) || AnyShares(bubble, numbers);
+    });
+    const bool isUnderHud = std::ranges::any_of(
+        labelParts, [&](const Area& part) { return AnyShares(part, hudTexts); });
     ++framesSeen;
     framesCovered += isCovered ? 1 : 0;
     framesTouched += isTouched ? 1 : 0;
+    framesBodyCovered += isBodyCovered ? 1 : 0;
+    framesBubbleOver += isBubbleOver ? 1 : 0;
+    framesUnderHud += isUnderHud ? 1 : 0;
     const bool isBusiest = crowd > mostCrowded;
     mostCrowded = std::max(mostCrowded, crowd);
     return isBusiest;
@@ -120,5 +192,8 @@ Bundle LabelWatch::Report() const {
     return Bundle::Of({{"frames", framesSeen},
                        {"coveredShare", share(framesCovered)},
                        {"touchedShare", share(framesTouched)},
+                       {"bodyCoveredShare", share(framesBodyCovered)},
+                       {"bubbleOverShare", share(framesBubbleOver)},
+                       {"underHudShare", share(framesUnderHud)},
                        {"mostCrowded", std::round(mostCrowded * 100) / 100}});
 }
