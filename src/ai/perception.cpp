@@ -1,8 +1,8 @@
 #include "ai/perception.h"
 
-#include "arena/match/mode_rules.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
+#include "characters/mode_rules.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"

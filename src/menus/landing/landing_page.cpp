@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/game/session_recorder.h"
-#include "arena/match/mode_rules.h"
 #include "backend/midnight_timer.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
@@ -14,6 +13,7 @@
 #include "backend/startup/login_screen.h"
 #include "backend/viewers/date_and_time_viewer.h"
 #include "backend/viewers/user_game_mode_progression_viewer.h"
+#include "characters/mode_rules.h"
 #include "engine/content/register.h"
 #include "engine/core/strings.h"
 #include "engine/ui/event_system.h"

@@ -1,4 +1,4 @@
-#include "arena/match/mode_rules.h"
+#include "characters/mode_rules.h"
 
 #include <map>
 #include <string>
