@@ -6,15 +6,25 @@ build on each other in the order that src/layers.txt gives: a folder includes it
 listed before it. The same file lists the includes that still run the other way, each with its
 reason; one that is listed but no longer made is reported too, so that the list only shrinks.
 The CMake file builds each of these folders as a target that stands on the folder before it.
+
+An include is judged by the file it reaches, as the compiler finds it: in quotes or in angle
+brackets, by a relative name, split by a backslash or a comment, or through a macro of ours.
 """
 
 import argparse
+import os
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-INCLUDE = re.compile(r'\s*#\s*include\s+"([a-z_]+)/([^"]+)"')
+# Every directive that reads another file in: the header's name, quoted, in angle brackets or
+# given by a macro.
+DIRECTIVE = re.compile(r"\s*#\s*(?:include|include_next|import)\b\s*(.*)")
+OPERAND = re.compile(r'"([^"]+)"|<([^>]+)>|([A-Za-z_]\w*)')
+DEFINE = re.compile(r'\s*#\s*define\s+([A-Za-z_]\w*)\s+("[^"]+"|<[^>]+>)')
+SOURCE_SUFFIXES = {".cpp", ".h", ".cc", ".cxx", ".hpp", ".hh", ".hxx", ".inl", ".ipp", ".tpp", ".inc"}
+INCLUDE_FOLDERS = re.compile(r"\s*target_include_directories\(\s*tumbo_([a-z_]+)\b")
 EXCEPTION = re.compile(r"([a-z_]+)\s*->\s*(\S+)\s*:\s*(\S.*)")
 FOLDER_TARGET = re.compile(r"\s*tumbo_folder\(\s*([a-z_]+)\s+([a-z_]+)")
 # What each of the layers below the game may include.
@@ -50,15 +60,108 @@ def read_layers(path):
     return order, allowed, faults
 
 
-def includes(src):
-    for path in sorted(src.rglob("*")):
-        if path.suffix not in (".cpp", ".h"):
+def logical_lines(text):
+    """The lines of a source with comments blanked and continued lines joined, each with the
+    number of the line where it starts, so that no comment or backslash hides a directive."""
+    out, chars, quote, i, n = [], [], None, 0, len(text)
+    while i < n:
+        c = text[i]
+        if quote:
+            chars.append(c)
+            if c == "\\" and i + 1 < n:
+                chars.append(text[i + 1])
+                i += 1
+            elif c == quote or c == "\n":
+                quote = None
+        elif text.startswith("//", i):
+            while i < n and text[i] != "\n":
+                # A comment is continued by a backslash too.
+                if text[i] == "\\" and text.startswith("\n", i + 1):
+                    chars.append("\\\n")
+                    i += 1
+                i += 1
             continue
-        folder = path.relative_to(src).parts[0]
-        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-            match = INCLUDE.match(line)
+        elif text.startswith("/*", i):
+            end = text.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            chars.append(" " + "\n" * text.count("\n", i, end))
+            i = end
+            continue
+        elif c in "\"'" and not (c == "'" and chars and chars[-1].isalnum()):
+            quote = c
+            chars.append(c)
+        else:
+            chars.append(c)
+        i += 1
+    joined, start, pending = [], 1, ""
+    for number, line in enumerate("".join(chars).split("\n"), 1):
+        if not pending:
+            start = number
+        if line.endswith("\\"):
+            pending += line[:-1]
+            continue
+        joined.append((start, pending + line))
+        pending = ""
+    if pending:
+        joined.append((start, pending))
+    return joined
+
+
+def sources(src):
+    return [path for path in sorted(src.rglob("*"))
+            if path.is_file() and path.suffix in SOURCE_SUFFIXES]
+
+
+def macros(files):
+    """The header names that the sources' own macros stand for."""
+    defined = {}
+    for path in files:
+        for _, line in logical_lines(path.read_text(errors="replace")):
+            match = DEFINE.match(line)
             if match:
-                yield f"{shown(path)}:{number}", folder, match[1], f"{match[1]}/{match[2]}"
+                defined[match[1]] = match[2]
+    return defined
+
+
+def resolve(src, path, name, quoted):
+    """The file that an include reaches, as the compiler finds it: a quoted name beside the
+    including file first, then on the include path, which for the game is src alone."""
+    places = ([path.parent] if quoted else []) + [src]
+    for place in places:
+        candidate = place / name
+        if candidate.is_file():
+            return candidate.resolve()
+    # A header that is made by the build, or not there at all, is taken from the include path;
+    # a relative name is taken from beside the including file.
+    relative = name.startswith(("./", "../"))
+    return pathlib.Path(os.path.normpath((path.parent if relative and quoted else src) / name))
+
+
+def includes(src):
+    """Each include of the sources below src: its place, the including folder and the folder and
+    header that it reaches, however the name is spelt; a header given by a macro that no source
+    defines, which the check cannot follow, has None for both."""
+    files = sources(src)
+    defined = macros(files)
+    root = src.resolve()
+    for path in files:
+        folder = path.relative_to(src).parts[0]
+        for number, line in logical_lines(path.read_text(errors="replace")):
+            match = DIRECTIVE.match(line)
+            if not match:
+                continue
+            where = f"{shown(path)}:{number}"
+            operand = OPERAND.match(match[1])
+            spelt = operand and (operand[0] if operand[3] is None else defined.get(operand[3]))
+            if not spelt:
+                yield where, folder, None, match[1].strip()
+                continue
+            reached = resolve(src, path, spelt[1:-1], spelt[0] == '"')
+            if not reached.is_relative_to(root) and not reached.is_relative_to(src):
+                continue
+            base = root if reached.is_relative_to(root) else src
+            header = reached.relative_to(base).as_posix()
+            yield where, folder, header.split("/", 1)[0], header
 
 
 def check_targets(cmake, order):
@@ -78,6 +181,12 @@ def check_targets(cmake, order):
         elif stands_on != below[name]:
             faults.append(f"{where}: {name} stands on {stands_on}, where the order puts "
                           f"{below[name]} below it")
+    # The includes are found on src alone, as the game's folders find them.
+    for number, line in enumerate(cmake.read_text().splitlines(), 1):
+        match = INCLUDE_FOLDERS.match(line)
+        if match and match[1] in below:
+            faults.append(f"{shown(cmake)}:{number}: the target of {match[1]} is given an include "
+                          "folder of its own, where its includes would escape the check")
     for folder in folders:
         if folder not in declared:
             faults.append(f"{shown(cmake)}: the folder {folder} has no target")
@@ -105,6 +214,12 @@ def main():
 
     used = set()
     for where, folder, target, header in includes(args.src):
+        if target is None:
+            # The engine and the services wrap the libraries, whose headers may be named by macro.
+            if folder not in LOWER:
+                faults.append(f"{where}: {folder} includes {header}, a macro that names no "
+                              "header of ours, so the include cannot be checked")
+            continue
         if target not in folders:
             continue
         if folder in LOWER:

@@ -18,10 +18,15 @@ low -> high/listed.h: the low folder shows what the high one keeps  # a comment
 TARGETS = "tumbo_folder(low services)\ntumbo_folder(high low)\n"
 # Every fixture starts from these files, which follow the order.
 CLEAN = {
-    "engine/core.h": '#include "engine/other.h"\n',
+    "engine/core.h": '#include "engine/other.h"\n#include LIBRARY_HEADER\n',
     "services/store.cpp": '#include "engine/core.h"\n#include "services/store.h"\n',
     "low/a.cpp": '#include "low/a.h"\n#include "high/listed.h"\n#include <vector>\n',
     "high/b.cpp": '#include "low/a.h"\n#include "services/store.h"\n#include "engine/core.h"\n',
+    # Beside the file: the same folder's header, however it is spelt.
+    "high/sub/c.cpp": '#include "d.h"\n#include "../b.h"\n',
+    "high/sub/d.h": "",
+    # Includes that are commented out, or in a string, read nothing in.
+    "low/e.cpp": '// #include "high/x.h"\n/* #include "high/y.h"\n */ const char* t = "#include <high/z.h>";\n',
 }
 
 
@@ -47,6 +52,21 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             ("a new include against the order", {"low/c.cpp": '\n #  include "high/new.h"\n'},
              LAYERS, "low/c.cpp:2: low includes high/new.h, which is above it"),
+            ("a header in angle brackets", {"low/c.cpp": "#include <high/new.h>\n"}, LAYERS,
+             "low/c.cpp:1: low includes high/new.h, which is above it"),
+            ("a name relative to the including file",
+             {"low/deep/c.h": '#include "../../high/new.h"\n'}, LAYERS,
+             "low/deep/c.h:1: low includes high/new.h, which is above it"),
+            ("a directive split by a comment and a backslash",
+             {"low/c.inl": '\n# /* a */ include \\\n  "high/new.h"\n'}, LAYERS,
+             "low/c.inl:2: low includes high/new.h, which is above it"),
+            ("a header named by a macro of ours",
+             {"low/c.cpp": '#define HEADER <high/new.h>\n#include_next HEADER\n'}, LAYERS,
+             "low/c.cpp:2: low includes high/new.h, which is above it"),
+            ("a header named by a macro that the check cannot follow",
+             {"low/c.cpp": "#import LIBRARY_HEADER\n"}, LAYERS,
+             "low/c.cpp:1: low includes LIBRARY_HEADER, a macro that names no header of ours, so "
+             "the include cannot be checked"),
             ("the engine reaching the services",
              {"engine/d.cpp": '#include "services/store.h"\n'}, LAYERS,
              "engine/d.cpp:1: engine includes services/store.h"),
@@ -76,6 +96,10 @@ class CheckLayersTest(unittest.TestCase):
              "CMakeLists.txt: the folder high has no target"),
             ("a target for a folder outside the order", TARGETS + "tumbo_folder(stray high)\n",
              "CMakeLists.txt:3: the target of stray is for no folder of the order"),
+            ("a folder given an include folder of its own",
+             TARGETS + "target_include_directories(tumbo_low PRIVATE src/high)\n",
+             "CMakeLists.txt:3: the target of low is given an include folder of its own, where its "
+             "includes would escape the check"),
         ]
         for name, targets, fault in cases:
             with self.subTest(name):
