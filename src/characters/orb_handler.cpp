@@ -8,9 +8,9 @@
 #include "arena/orbs/orb_data.h"
 #include "arena/orbs/orb_spawner.h"
 #include "characters/feedback/effect_handler.h"
+#include "characters/mode_rules.h"
 #include "characters/player_handler.h"
 #include "characters/powerup_handler.h"
-#include "characters/selected_mode.h"
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
@@ -18,7 +18,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/tween.h"
 #include "foundation/data/game_data_value.h"
-#include "foundation/game_mode_keys.h"
 
 REGISTER(OrbHandler)
 
@@ -50,11 +49,12 @@ Throw AimThrow(Vec3 from) {
 }  // namespace
 
 void OrbHandler::OnStart() {
+    const ModeRules::Pickup carried = ModeRules::Selected().Carried();
     if (candyHUD) {
-        candyHUD->SetActive(IsModeSelected(GameModeKeys::ORB_RUSH));
+        candyHUD->SetActive(carried == ModeRules::Pickup::Orb);
     }
     if (powerPackHUD) {
-        powerPackHUD->SetActive(IsModeSelected(GameModeKeys::BATTLE_ROYALE) &&
+        powerPackHUD->SetActive(carried == ModeRules::Pickup::PowerPack &&
                                 !PlayerHandler()->isMinorCharacter);
     }
 }
@@ -79,7 +79,8 @@ void OrbHandler::AddOrb(Ref<Orb> orb) {
     if (isOrbCollectDisabled) {
         return;
     }
-    if (IsModeSelected(GameModeKeys::ORB_RUSH) && PlayerHandler()->StunHandler()->isLocalPlayer) {
+    if (ModeRules::Selected().Carried() == ModeRules::Pickup::Orb &&
+        PlayerHandler()->StunHandler()->isLocalPlayer) {
         SessionRecorder::AddCandiesPicked();
     }
     orb->GetEntity()->Destroy(OrbSpawner::OrbData()->orbDestroyDelay);
@@ -122,14 +123,15 @@ void OrbHandler::DropAllOrb() {
     if (isOrbCollectDisabled) {
         return;
     }
-    if (IsModeSelected(GameModeKeys::ORB_RUSH)) {
+    const ModeRules::Pickup carried = ModeRules::Selected().Carried();
+    if (carried == ModeRules::Pickup::Orb) {
         const int count = MyOrbCarrier()->OrbCount();
         MyOrbCarrier()->SetOrbCount(0);
         const auto dropOrb = [this](int, Vec3 point) {
             SpawnOrb(OrbSpawner::SpawnRandomOrb(), point);
         };
         StartRoutine(DroppingPossession(count, Position(), dropOrb, dropInterval));
-    } else if (IsModeSelected(GameModeKeys::BATTLE_ROYALE)) {
+    } else if (carried == ModeRules::Pickup::PowerPack) {
         const std::vector<PowerupData> held = PlayerHandler()->PowerupHandler()->PowerupDataArray();
         const auto dropPack = [this, held](int index, Vec3 point) {
             SpawnPowerPack(held[index].type, point);

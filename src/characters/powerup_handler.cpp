@@ -3,12 +3,11 @@
 #include <stdexcept>
 
 #include "arena/hud/powerup_huds.h"
+#include "characters/mode_rules.h"
 #include "characters/player_handler.h"
-#include "characters/selected_mode.h"
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "engine/ui/label.h"
-#include "foundation/game_mode_keys.h"
 
 REGISTER(PowerupHandler)
 
@@ -31,7 +30,7 @@ void PowerupHandler::Validate() const {
 }
 
 void PowerupHandler::OnStart() {
-    if (hud && IsModeSelected(GameModeKeys::BATTLE_ROYALE)) {
+    if (hud && ModeRules::Selected().Carried() == ModeRules::Pickup::PowerPack) {
         hud->Show(!PlayerHandler()->isMinorCharacter);
     }
 }

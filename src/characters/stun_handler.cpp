@@ -6,7 +6,6 @@
 #include "arena/hud/nickname.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/level/hazards.h"
-#include "arena/modes/rps_manager.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
@@ -43,7 +42,7 @@ void StunHandler::ReduceHp(float amount, bool isAttackerTheClient, Ref<::PlayerH
     if (!IsImmuneTo(source)) {
         TakeReduced(amount, isAttackerTheClient, source);
     } else if (WarnOfWrongTarget(source)) {
-        RPSManager::_ShowInstruction();
+        OnWrongTarget.Raise();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     float StunEndTime = 0;
     /// Raised by every change that leaves no hit points.
     Event<> OnDeath;
+    /// Raised as the local player's blow, which the team filter refused, lands on the character.
+    Event<> OnWrongTarget;
 
     void ReduceHp(float amount, bool isAttackerTheClient, Ref<::PlayerHandler> source);
     void ReduceHPPercentageBase(float fraction, bool isAttackerTheClient,

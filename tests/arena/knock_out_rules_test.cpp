@@ -14,7 +14,7 @@ protected:
         OpenArena();
         Entity::Create("Mode")->Add<BattleRoyale>();
         for (const Ref<PlayerHandler>& character : {player, enemies[0], enemies[1]}) {
-            character->BasicMovement()->RegisterBattleRoyale();
+            character->BasicMovement()->EnterMode();
         }
     }
 

@@ -4,12 +4,16 @@
 #include "arena/hud/battle_royale_hud.h"
 #include "arena/hud/clock_huds.h"
 #include "arena/hud/in_game_tutorial.h"
+#include "arena/hud/nickname.h"
 #include "arena/match/game_state_manager.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "characters/mode_rules.h"
+#include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
 #include "characters/powerup_handler.h"
+#include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "foundation/game_globals.h"
@@ -21,12 +25,29 @@ REGISTER(BattleRoyale)
 
 namespace {
 
-/// Bots go for every power pack they pass.
+/// One life each, and the power-ups that a character has taken scatter at its knock-out; bots go
+/// for every power pack they pass.
 class BattleRoyaleRules : public ModeRules {
 public:
     BattleRoyaleRules() : ModeRules(GameModeKeys::BATTLE_ROYALE) {}
 
     Pickup BotPickup() const override { return Pickup::PowerPack; }
+    Pickup Carried() const override { return Pickup::PowerPack; }
+    void Enter(BasicMovement& character) const override {
+        if (!character.battleRoyaleValue) {
+            character.battleRoyaleValue = std::make_shared<BattleRoyaleValue>();
+        }
+        BattleRoyaleValue& value = *character.battleRoyaleValue;
+        const Ref<PlayerHandler> player = character.PlayerHandler();
+        value.gameObj = character.GetEntity();
+        value.isClient = player->StunHandler()->isLocalPlayer;
+        value.characterKey = player->NicknameTarget()->characterKey;
+        BattleRoyale::Register(character.battleRoyaleValue);
+    }
+    bool IsOut(BasicMovement& character) const override {
+        return BattleRoyale::Defeated(character.battleRoyaleValue);
+    }
+    bool HasOneLife() const override { return true; }
 };
 const BattleRoyaleRules rules;
 

@@ -5,6 +5,7 @@
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb_carrier.h"
+#include "characters/movement/knockback_effect.h"
 #include "characters/player_handler.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
@@ -45,6 +46,8 @@ void PinballGameManager::OnCreate() {
         return;
     }
     instance = this;
+    // A push that comes to rest ends the pushed character's combo.
+    KnockbackEffect::OnSettled.Add(this, [](Ref<PlayerHandler> player) { FinalizeScores(player); });
 }
 
 std::vector<float>& PinballGameManager::ComboOf(Ref<PlayerHandler> player) {

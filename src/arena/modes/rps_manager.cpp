@@ -110,6 +110,8 @@ void RPSManager::_AddPlayer(Ref<PlayerHandler> handler) {
 void RPSManager::AddPlayer(Ref<PlayerHandler> player) {
     teamValues.at(TeamOf(*player) - 1).collection.push_back({player});
     players.push_back(player);
+    // The player who hit one that its team cannot hurt is shown again whom to hunt.
+    player->StunHandler()->OnWrongTarget.Add(this, &RPSManager::Instruction);
     ApplyType(*player);
 }
 
@@ -147,12 +149,6 @@ void RPSManager::SetArrow() const {
             const bool isPrey = TeamOf(*player) == PreyOf(ClientTeam());
             (isPrey ? targetArrow : enemyPointingArrow)->SetTarget(player->GetEntity());
         }
-    }
-}
-
-void RPSManager::_ShowInstruction() {
-    if (instance) {
-        instance->Instruction();
     }
 }
 

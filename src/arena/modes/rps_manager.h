@@ -48,7 +48,6 @@ public:
     static void _AddPlayer(Ref<PlayerHandler> handler);
     static void _SetArrow();
     /// Shows for a moment who beats whom.
-    static void _ShowInstruction();
 
     /// Credits a knock-out to this character's team. A summoned helper earns none.
     static void _AddPlayerBounty(Ref<PlayerHandler> handler);

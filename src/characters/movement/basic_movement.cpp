@@ -1,18 +1,15 @@
 #include "characters/movement/basic_movement.h"
 
-#include "arena/hud/nickname.h"
-#include "arena/modes/battle_royale.h"
 #include "characters/feedback/effect_handler.h"
+#include "characters/mode_rules.h"
 #include "characters/movement/animation_keys.h"
 #include "characters/player_handler.h"
-#include "characters/selected_mode.h"
 #include "characters/status/status_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 #include "foundation/effects/effect_manager.h"
-#include "foundation/game_mode_keys.h"
 #include "foundation/objects/game_event.h"
 #include "foundation/sound/sound_so.h"
 
@@ -26,7 +23,7 @@ constexpr float kRespawnSlack = 1;
 
 }  // namespace
 
-BasicMovement::BasicMovement() : battleRoyaleValue(std::make_shared<BattleRoyaleValue>()) {}
+BasicMovement::BasicMovement() = default;
 
 BasicMovement::~BasicMovement() = default;
 
@@ -210,12 +207,8 @@ void BasicMovement::StuckHack() {
     }
 }
 
-void BasicMovement::RegisterBattleRoyale() {
-    if (PlayerHandler()->isMinorCharacter || !IsModeSelected(GameModeKeys::BATTLE_ROYALE)) {
-        return;
+void BasicMovement::EnterMode() {
+    if (!PlayerHandler()->isMinorCharacter) {
+        ModeRules::Selected().Enter(*this);
     }
-    battleRoyaleValue->gameObj = entity;
-    battleRoyaleValue->isClient = PlayerHandler()->StunHandler()->isLocalPlayer;
-    battleRoyaleValue->characterKey = PlayerHandler()->NicknameTarget()->characterKey;
-    BattleRoyale::Register(battleRoyaleValue);
 }

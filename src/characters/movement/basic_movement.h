@@ -126,7 +126,10 @@ public:
     static void ActivateVFX(Ref<ParticleSystem> vfx);
     /// A watchdog for whoever runs it each frame: frees a character held for far too long.
     void StuckHack();
-    void RegisterBattleRoyale();
+    /// Counts the character in with the mode, as it comes into the match.
+    void EnterMode();
+    /// The mode's entry for the character, which the mode's rules make as it enters.
+    std::shared_ptr<BattleRoyaleValue> battleRoyaleValue;
 
     /// Shows a push that the server has decided; the position follows the server's states.
     void AnimateKnockBack(Vec3 direction, float duration, bool isWallKnockback);
@@ -145,7 +148,7 @@ public:
     void EndInvinsible();
 
 protected:
-    void OnStart() override { RegisterBattleRoyale(); }
+    void OnStart() override { EnterMode(); }
 
     float moveSpeedMod = 1;
     float constantSpeedMod = 1;
@@ -192,7 +195,6 @@ private:
     bool isMovementStagger = false;
     /// Set from the start of a pull until movement has been given back.
     TweenId pullTween = -1;
-    std::shared_ptr<BattleRoyaleValue> battleRoyaleValue;
     Ref<ParticleSystem> trailFX;
     TweenId trailTween = -1;
     TweenId staggerMoveTween = -1;

@@ -5,7 +5,6 @@
 #include "arena/level/level_obj_base.h"
 #include "arena/level/walls.h"
 #include "arena/match/game_data.h"
-#include "arena/modes/pinball.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
@@ -190,7 +189,5 @@ void KnockbackEffect::Bounce() {
 
 void KnockbackEffect::Settle() {
     movement->HideTrailSoon();
-    if (PinballGameManager::instance) {
-        PinballGameManager::FinalizeScores(victim);
-    }
+    OnSettled.Raise(victim);
 }

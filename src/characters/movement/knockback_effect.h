@@ -4,6 +4,7 @@
 
 #include "characters/movement/knockback_data.h"
 #include "characters/status/status_effect.h"
+#include "engine/core/event.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/tween.h"
 
@@ -13,6 +14,9 @@ class BasicMovement;
 /// then, at a stunning wall, damage and a bounce.
 class KnockbackEffect : public StatusEffect {
 public:
+    /// Raised as a pushed character comes to rest, bounces and all.
+    static inline Event<Ref<PlayerHandler>> OnSettled;
+
     /// The first obstacle that a pushed body meets when it sets off from `from`.
     static std::optional<RaycastHit> FindObstacle(Vec3 from, Vec3 direction, float distance);
 

@@ -1,20 +1,18 @@
 #include "abilities/ability_handler.h"
 #include "arena/bushes/brush_interactable.h"
 #include "arena/hud/overlays.h"
-#include "arena/modes/battle_royale.h"
 #include "arena/spawning/spawn_points.h"
 #include "characters/camera/camera_chaser.h"
+#include "characters/mode_rules.h"
 #include "characters/movement/animation_keys.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
-#include "characters/selected_mode.h"
 #include "characters/stun_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "foundation/effects/effect_manager.h"
-#include "foundation/game_mode_keys.h"
 #include "foundation/objects/game_event.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
@@ -106,7 +104,7 @@ void BasicMovement::AnnounceKnockOut() {
         }
         DeathHUD::Play();
     }
-    if (IsModeSelected(GameModeKeys::BATTLE_ROYALE) && BattleRoyale::Defeated(battleRoyaleValue)) {
+    if (ModeRules::Selected().IsOut(*this)) {
         isKnockedOut = true;
         PlayerHandler()->StunHandler()->StopAllDecay();
     }
@@ -120,7 +118,7 @@ void BasicMovement::Collapse() {
     StopRoutine(kbCompleteRoutine);
     InteruptMovementAbility.Raise();
     PlaySound(CharacterData()->hitWallSfx);
-    if (IsModeSelected(GameModeKeys::ORB_RUSH)) {
+    if (ModeRules::Selected().IsKnockOutAStun()) {
         OnStunned.Raise();
     }
     MovementActivate(false);
@@ -150,7 +148,7 @@ Routine BasicMovement::Respawning(Ref<Entity> spawnPoint, Vec3 direction) {
     const Ref<ParticleSystem> smoke =
         EffectManager::SpawnVFX(smokedTrail, Position(), Model()->Rotation(), entity);
     Anim()->SetTrigger(AnimationKeys::kKnockback);
-    if (IsHumanLocalPlayer() && IsModeSelected(GameModeKeys::BATTLE_ROYALE)) {
+    if (IsHumanLocalPlayer() && ModeRules::Selected().HasOneLife()) {
         CameraChaser::SetTarget(nullptr);
     }
     Tween::After(deathStaggerduration, {this, [this, target] { FlyOff(target); }}).BoundTo(entity);

@@ -22,12 +22,15 @@ REGISTER(OrbRushGameManager)
 
 namespace {
 
-/// Bots go for every orb they pass, and anything short of a clear lead worries them.
+/// Characters gather orbs and drop them at a knock-out, which stuns; bots go for every orb they
+/// pass, and anything short of a clear lead worries them.
 class OrbRushRules : public ModeRules {
 public:
     OrbRushRules() : ModeRules(GameModeKeys::ORB_RUSH) {}
 
     Pickup BotPickup() const override { return Pickup::Orb; }
+    Pickup Carried() const override { return Pickup::Orb; }
+    bool IsKnockOutAStun() const override { return true; }
     bool IsOpponentWinning(int team, int orbDifferences, float /*conditionValue*/) const override {
         return !ZadozEzar::OrbTracker::IsTeamWinning(team, orbDifferences);
     }
