@@ -3,9 +3,9 @@
 #include "abilities/ability_handler.h"
 #include "arena/bushes/brush_interactable.h"
 #include "arena/hud/nickname.h"
-#include "arena/hud/powerup_huds.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/ground_indicator.h"
+#include "characters/character_screens.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/orb_handler.h"
@@ -133,8 +133,7 @@ void PlayerHandler::UpdateAllPlayerStats(float value) {
 
 void PlayerHandler::IncreasePowerPack(float amount, PowerPackType type) {
     if (StunHandler()->isLocalPlayer) {
-        PowerupReporter::PowerupReporterHUD::Show(
-            static_cast<PowerupReporter::Type>(GetReporterType(type)), amount);
+        CharacterScreens::Show(&CharacterScreens::powerUpTaken, type, amount);
         PowerupHandler()->DisplayPopup(PickupText(type));
     }
     PowerupHandler()->IncreasePowerUp(type, amount);
@@ -158,20 +157,6 @@ float PlayerHandler::GetHealingAmount(ATKType type) const {
     const float rating =
         type == ATKType::SUPER ? healer->superHealingRating : healer->healingRating;
     return baseStats().As<HealingStats>()->GetHealing(level, rating);
-}
-
-int PlayerHandler::GetReporterType(PowerPackType type) {
-    using PowerupReporter::Type;
-    switch (type) {
-        case PowerPackType::Health:
-            return static_cast<int>(Type::Health);
-        case PowerPackType::Attack:
-            return static_cast<int>(Type::Damage);
-        case PowerPackType::Speed:
-            return static_cast<int>(Type::Speed);
-        default:
-            return static_cast<int>(Type::None);
-    }
 }
 
 void PlayerHandler::SetMeshesActive(bool isActive) {

@@ -93,8 +93,6 @@ public:
     float GetHealthPoint() const;
     /// For healers only.
     float GetHealingAmount(ATKType type) const;
-    /// The value of the `PowerupReporter::Type` that announces such a pack.
-    static int GetReporterType(PowerPackType type);
     void SetMeshesActive(bool isActive);
 
 protected:

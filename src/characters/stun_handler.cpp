@@ -2,11 +2,10 @@
 
 #include "abilities/ability_handler.h"
 #include "analytics/game/session_recorder.h"
-#include "arena/hud/kill_feed.h"
-#include "arena/hud/nickname.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/level/hazards.h"
 #include "arena/orbs/orb_carrier.h"
+#include "characters/character_screens.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
@@ -185,10 +184,7 @@ void StunHandler::OnFrame() {
 
 void StunHandler::ReportGasKnockOut() {
     if (!PlayerHandler()->isMinorCharacter) {
-        using Side = KillerReporterHUD::Type;
-        const NickNameUI::NicknameTarget& label = *PlayerHandler()->NicknameTarget();
-        KillerReporterHUD::Show(isLocalPlayer ? Side::ENEMY : Side::TEAMMATE, "Poison Gas", "Spike",
-                                label.GetNickname(), label.characterKey);
+        CharacterScreens::Show(&CharacterScreens::gasKnockOut, *PlayerHandler());
     }
     if (isLocalPlayer) {
         SessionRecorder::AddDeath();

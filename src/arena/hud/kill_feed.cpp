@@ -1,5 +1,9 @@
 #include "arena/hud/kill_feed.h"
 
+#include "arena/hud/nickname.h"
+#include "characters/character_screens.h"
+#include "characters/player_handler.h"
+#include "characters/stun_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/ui/image.h"
@@ -11,6 +15,21 @@
 REGISTER(KillerReporterHudData)
 REGISTER(KillReporterCell)
 REGISTER(KillerReporterHUD)
+
+namespace {
+
+[[maybe_unused]] const bool shown = [] {
+    CharacterScreens::Filled().gasKnockOut = [](const PlayerHandler& victim) {
+        using Side = KillerReporterHUD::Type;
+        const NickNameUI::NicknameTarget& label = *victim.NicknameTarget();
+        const bool isLocalPlayer = victim.StunHandler()->isLocalPlayer;
+        KillerReporterHUD::Show(isLocalPlayer ? Side::ENEMY : Side::TEAMMATE, "Poison Gas", "Spike",
+                                label.GetNickname(), label.characterKey);
+    };
+    return true;
+}();
+
+}  // namespace
 
 Ref<Sprite> KillerReporterHudDataExtensions::GetSprite(Ref<KillerReporterHudData> data,
                                                        std::string_view key) {

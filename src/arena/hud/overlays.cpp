@@ -1,6 +1,7 @@
 #include "arena/hud/overlays.h"
 
 #include "arena/match/game_data.h"
+#include "characters/character_screens.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
@@ -18,6 +19,15 @@ REGISTER(EndGameUI)
 REGISTER(TeamResultCharacterHUD)
 
 namespace {
+
+[[maybe_unused]] const bool shown = [] {
+    CharacterScreens& screens = CharacterScreens::Filled();
+    screens.localPlayerKnockedOut = &DeathHUD::Play;
+    screens.knockOutBanner = [](bool isShown) {
+        isShown ? KnockOutHUD::Show() : KnockOutHUD::Hide();
+    };
+    return true;
+}();
 
 bool HasRespawnCanvas() {
     if (!RespawnCanvas::instance) {

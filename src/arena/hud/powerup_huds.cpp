@@ -1,5 +1,7 @@
 #include "arena/hud/powerup_huds.h"
 
+#include "characters/character_screens.h"
+#include "characters/power_pack_type.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/scene/tween.h"
@@ -11,6 +13,31 @@ REGISTER(PowerupReporter::PowerupReporterCell)
 REGISTER(PowerupReporter::PowerupReporterHUD)
 REGISTER(PowerupHudVariables)
 REGISTER(PowerupHUD)
+
+namespace {
+
+PowerupReporter::Type ReporterType(PowerPackType type) {
+    using PowerupReporter::Type;
+    switch (type) {
+        case PowerPackType::Health:
+            return Type::Health;
+        case PowerPackType::Attack:
+            return Type::Damage;
+        case PowerPackType::Speed:
+            return Type::Speed;
+        default:
+            return Type::None;
+    }
+}
+
+[[maybe_unused]] const bool shown = [] {
+    CharacterScreens::Filled().powerUpTaken = [](PowerPackType type, float amount) {
+        PowerupReporter::PowerupReporterHUD::Show(ReporterType(type), amount);
+    };
+    return true;
+}();
+
+}  // namespace
 
 namespace PowerupReporter {
 

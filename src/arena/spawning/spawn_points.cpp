@@ -1,5 +1,6 @@
 #include "arena/spawning/spawn_points.h"
 
+#include "characters/movement/basic_movement.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -14,8 +15,15 @@ REGISTER(IsStartingPos)
 REGISTER(CharacterTeam)
 
 namespace {
+
 constexpr size_t kRememberedRespawns = 2;
-}
+
+[[maybe_unused]] const bool found = [] {
+    BasicMovement::respawnPoints = &RespawnPointHandler::GetRandomPoint;
+    return true;
+}();
+
+}  // namespace
 
 Ref<Entity> SpawnPoints::GetSpawnTranform(int roomCharacterID) {
     const std::vector<Ref<Entity>> points = Instance()->InSlotOrder();

@@ -126,6 +126,9 @@ public:
     static void ActivateVFX(Ref<ParticleSystem> vfx);
     /// A watchdog for whoever runs it each frame: frees a character held for far too long.
     void StuckHack();
+    /// A free spawn point for a character of this team that is knocked out offline, or null; the
+    /// map's spawn points fill it in as the program starts.
+    static inline Ref<Entity> (*respawnPoints)(int team) = nullptr;
     /// Counts the character in with the mode, as it comes into the match.
     void EnterMode();
     /// The mode's entry for the character, which the mode's rules make as it enters.

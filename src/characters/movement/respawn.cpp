@@ -1,8 +1,7 @@
 #include "abilities/ability_handler.h"
 #include "arena/bushes/brush_interactable.h"
-#include "arena/hud/overlays.h"
-#include "arena/spawning/spawn_points.h"
 #include "characters/camera/camera_chaser.h"
+#include "characters/character_screens.h"
 #include "characters/mode_rules.h"
 #include "characters/movement/animation_keys.h"
 #include "characters/movement/basic_movement.h"
@@ -78,7 +77,8 @@ void BasicMovement::Respawn(float, Vec3 position, Vec3 direction) {
         spawnPoint->SetPosition(position);
         spawnPoint->Destroy(2 * FlightSeconds());
     } else {
-        spawnPoint = RespawnPointHandler::GetRandomPoint(PlayerHandler()->OrbHandler()->TeamID());
+        spawnPoint =
+            respawnPoints ? respawnPoints(PlayerHandler()->OrbHandler()->TeamID()) : nullptr;
     }
     if (!spawnPoint) {
         Log::Error("SpawnPoint Missing : " + Name());
@@ -102,14 +102,14 @@ void BasicMovement::AnnounceKnockOut() {
         if (OnPlayerDies) {
             OnPlayerDies->Raise();
         }
-        DeathHUD::Play();
+        CharacterScreens::Show(&CharacterScreens::localPlayerKnockedOut);
     }
     if (ModeRules::Selected().IsOut(*this)) {
         isKnockedOut = true;
         PlayerHandler()->StunHandler()->StopAllDecay();
     }
     if (IsHumanLocalPlayer()) {
-        KnockOutHUD::Show();
+        CharacterScreens::Show(&CharacterScreens::knockOutBanner, true);
         CameraChaser::SetEnable(false);
     }
 }
@@ -203,7 +203,7 @@ void BasicMovement::Reappear(Vec3 spawnPoint) {
     if (gameEnded) {
         // The camera belongs to the match's finale now, and taking it would cut that off.
         if (IsHumanLocalPlayer()) {
-            KnockOutHUD::Hide();
+            CharacterScreens::Show(&CharacterScreens::knockOutBanner, false);
         }
         return;
     }
@@ -228,7 +228,7 @@ void BasicMovement::ResetAfterRespawn() {
     if (IsHumanLocalPlayer()) {
         CameraChaser::ResetCamera();
         FollowWithCamera();
-        KnockOutHUD::Hide();
+        CharacterScreens::Show(&CharacterScreens::knockOutBanner, false);
     }
     Anim()->SetBool(AnimationKeys::kIsKnockback, false);
     IsRespawning = false;
