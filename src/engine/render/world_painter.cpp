@@ -171,11 +171,17 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glDisable(GL_SCISSOR_TEST);
 }
 
-std::pair<Vec3, float> WorldPainter::ReachOf(const DrawList::MeshItem& item, const View& view) {
+std::array<Vec3, 8> WorldPainter::HullOf(const DrawList::MeshItem& item, const View& view) {
     const Mesh& mesh = MeshFor(item, view);
+    // An outline is drawn scaled about the mesh's centre.
     const float outline =
         item.surface->outlineOnly ? std::max(item.surface->outlineScale, 1.0F) : 1;
-    return {item.pose * Vec4(mesh.centre, 1), mesh.radius * LargestScale(item.pose) * outline};
+    std::array<Vec3, 8> corners;
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vec3 side(corner & 1U ? 1 : -1, corner & 2U ? 1 : -1, corner & 4U ? 1 : -1);
+        corners[corner] = item.pose * Vec4(mesh.centre + side * mesh.halfSize * outline, 1);
+    }
+    return corners;
 }
 
 const WorldPainter::Mesh& WorldPainter::MeshFor(const DrawList::MeshItem& item, const View& view) {

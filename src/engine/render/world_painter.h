@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -25,9 +26,8 @@ public:
                std::optional<glm::ivec4> inside = std::nullopt);
     /// Where the picture last painted, from `list`, may hold edges.
     EdgeAreas EdgesOf(const DrawList& list) const;
-    /// A sphere, centre and radius in the world, around every pixel that an item of the list
-    /// may cover.
-    std::pair<Vec3, float> ReachOf(const DrawList::MeshItem& item, const View& view);
+    /// The corners, in the world, of a box around every pixel that an item of the list may cover.
+    std::array<Vec3, 8> HullOf(const DrawList::MeshItem& item, const View& view);
 
 private:
     struct Mesh {

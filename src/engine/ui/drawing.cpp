@@ -128,8 +128,10 @@ bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
     }
     const std::vector<Area> changed = isLowerChanged ? std::vector{screen} : upperChanged;
     gl::BindScreen(size);
-    painter.DrawInside(size, changed, Painter::Layers::Lower);
-    painter.LayOver(shown.upperPicture->Color(), changed);
+    if (!painter.DrawUnder(size, shown.upperPicture->Color(), changed)) {
+        painter.DrawInside(size, changed, Painter::Layers::Lower);
+        painter.LayOver(shown.upperPicture->Color(), changed);
+    }
     return true;
 }
 

@@ -87,16 +87,6 @@ std::optional<Box> PixelsOf(std::span<const Vec3> points, const View& view) {
     return box;
 }
 
-/// The corners of the cube around a sphere hold its picture under any perspective.
-std::optional<Box> PixelsOf(std::pair<Vec3, float> sphere, const View& view) {
-    const auto [centre, radius] = sphere;
-    std::array<Vec3, 8> corners;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = centre + radius * Vec3(i & 1U ? 1 : -1, i & 2U ? 1 : -1, i & 4U ? 1 : -1);
-    }
-    return PixelsOf(corners, view);
-}
-
 std::optional<Box> PixelsOf(const FlatBatch& batch, const View& view) {
     std::vector<Vec3> points;
     points.reserve(batch.vertices.size());
@@ -187,7 +177,8 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
     // Only what moved is drawn again, and the rest of the picture is kept.
     std::vector<std::optional<Box>> placed;
     for (const DrawList::MeshItem& item : list.meshes) {
-        placed.push_back(PixelsOf(WorldPainter::Shared().ReachOf(item, list.view), list.view));
+        // A box's corners hold its picture under any perspective.
+        placed.push_back(PixelsOf(WorldPainter::Shared().HullOf(item, list.view), list.view));
     }
     const std::optional<Box> change =
         Ui::IsDrawingWhole() ? std::nullopt : surface->ChangeTo(list, placed);

@@ -168,6 +168,12 @@ TEST_P(ChangesTest, DrawingWhatChangedLeavesTheWholeFramesPicture) {
     Step(600);
     const std::vector<std::uint8_t> turned = Shown(false);
     EXPECT_LE(LargestDifference(turned, Shown(true)), kRounding) << "after ten seconds";
+    // Drawn as one layer, every mesh blended over those under it.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Ui::Draw();
+    EXPECT_LE(LargestDifference(turned, gl::ReadPixels(Screen::Size()).bytes), kRounding)
+        << "against a frame drawn all at once";
 }
 
 TEST_P(ChangesTest, AModelThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {

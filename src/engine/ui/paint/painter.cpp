@@ -63,6 +63,17 @@ void main() {
     result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
 })";
 
+// The layer laid over an opaque shape by the blending that `LayOver` does: the shape's colour in
+// the screen's own steps, then the layer's share of every pixel added.
+constexpr std::string_view kUnderShader = R"(
+uniform sampler2D picture;
+in vec4 color;
+out vec4 result;
+void main() {
+    vec4 upper = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+    result = upper + (1.0 - upper.a) * (floor(color * 255.0 + 0.5) / 255.0);
+})";
+
 /// Off a half, so that rounding noise cannot send the two edges of a letter different ways.
 constexpr float kSnapBias = 0.53F;
 
@@ -212,6 +223,7 @@ Painter::Painter()
       textured(kVertexShader, kTexturedShader),
       grey(kVertexShader, kGreyShader),
       layer(kLayerVertexShader, kLayerShader),
+      under(kVertexShader, kUnderShader),
       geometry(sizeof(Vertex), {{2, offsetof(Vertex, position)},
                                 {2, offsetof(Vertex, uv)},
                                 {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}),
@@ -365,6 +377,37 @@ void Painter::LayOver(const gl::Texture& upper, std::span<const Area> areas) {
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
+                        std::span<const Area> areas) {
+    const std::span lower(batches.begin(),
+                          batches.begin() + static_cast<std::ptrdiff_t>(upperBatch));
+    if (lower.empty() || std::ranges::any_of(lower, [](const Batch& batch) {
+            return batch.material.texture || batch.material.blends;
+        })) {
+        return false;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    geometry.Upload(vertices, indices, GL_STREAM_DRAW);
+    under.Use();
+    under.Set("pixelSize", Vec2(pixelSize));
+    upper.Bind();
+    for (const Area& area : areas) {
+        for (const Batch& batch : lower) {
+            const Area inside = batch.bounds.Intersection(area).Intersection(batch.material.clip);
+            if (!inside.IsEmpty()) {
+                Scissor(inside);
+                geometry.Draw(batch.firstIndex, batch.indexCount);
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return true;
 }
 
 void Painter::Scissor(const Area& area) {

@@ -54,6 +54,10 @@ public:
     void DrawInside(glm::ivec2 pixelSize, std::span<const Area> areas, Layers layers);
     /// Lays a picture of the upper layer over the bound surface, inside `areas`.
     void LayOver(const gl::Texture& upper, std::span<const Area> areas);
+    /// Draws the lower layer inside `areas` with the picture of the upper one laid over it, in one
+    /// pass, as `DrawInside` and `LayOver` would in two. Only a lower layer of opaque shapes that
+    /// covers the areas can, as a backdrop does; otherwise this draws nothing and is false.
+    bool DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper, std::span<const Area> areas);
     /// The meshes added since `Clear`, in order.
     const std::vector<PaintedMesh>& Painted() const { return painted; }
 
@@ -89,6 +93,7 @@ private:
     gl::Shader textured;
     gl::Shader grey;
     gl::Shader layer;
+    gl::Shader under;
     gl::Geometry geometry;
     gl::Geometry wholeScreen;
     std::vector<Vertex> vertices;
