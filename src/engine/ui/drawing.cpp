@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,16 @@ namespace {
 constexpr float kOverhang = 64;
 
 bool isDrawingWhole = true;
+bool isCovered = false;
+
+/// The graphics whose pictures were hidden under opaque ones in the last frame, and so may have
+/// been left as they were in this one.
+struct Covered {
+    std::set<const Graphic*> last;
+    std::vector<const Graphic*> painters;
+    bool isAnyKept = false;
+};
+Covered covered;
 
 Painter& ThePainter() {
     static std::unique_ptr<Painter> painter;
@@ -51,18 +63,43 @@ void Paint(const UiNode& node, Graphic& graphic, UiMesh& mesh) {
     }
     mesh.Clear();
     mesh.pixelScale = PixelScaleFor(node.toScreen);
+    isCovered = !isDrawingWhole && covered.last.contains(&graphic);
+    covered.isAnyKept |= isCovered;
     Guard([&] { graphic.BuildMesh(mesh, node.area); });
-    ThePainter().Add(
-        mesh, {node.toScreen, tint, node.clip, node.isGrey, IsAtRest(node, mesh.pixelScale)});
+    isCovered = false;
+    Painter& painter = ThePainter();
+    const size_t count = painter.Painted().size();
+    painter.Add(mesh,
+                {node.toScreen, tint, node.clip, node.isGrey, IsAtRest(node, mesh.pixelScale)});
+    if (painter.Painted().size() > count) {
+        covered.painters.push_back(&graphic);
+    }
+}
+
+/// Notes what this frame hides; true when something that the last one hid shows now.
+bool NoteCovered() {
+    const std::vector<bool> hidden = ThePainter().Hidden();
+    std::set<const Graphic*> now;
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        if (hidden[i]) {
+            now.insert(covered.painters[i]);
+        }
+    }
+    const bool isUncovered = covered.isAnyKept && !std::ranges::includes(now, covered.last);
+    covered.last = std::move(now);
+    return isUncovered;
 }
 
 void Collect() {
     UiMesh mesh;
     ThePainter().Clear();
+    covered.painters.clear();
+    covered.isAnyKept = false;
     CanvasWalk::Run(CanvasWalk::Purpose::Drawing, [&](const UiNode& node) {
         const bool isBackdrop = node.CoversScreen();
         if (isBackdrop) {
             ThePainter().Clear();
+            covered.painters.clear();
         }
         node.ForEach<Graphic>([&](Graphic& graphic) { Paint(node, graphic, mesh); });
         if (isBackdrop) {
@@ -74,6 +111,11 @@ void Collect() {
 void CollectWithRoom() {
     Atlas& atlas = Atlas::Shared();
     Collect();
+    // What was left under a picture that has moved away is made again.
+    if (NoteCovered()) {
+        Collect();
+        NoteCovered();
+    }
     // A full atlas mostly holds pictures of earlier screens. It grows only if this one needs that.
     for (const auto makeRoom : {&Atlas::Reset, &Atlas::Grow}) {
         if (atlas.HasOverflowed()) {
@@ -184,6 +226,10 @@ bool Ui::DrawChanges(bool whole) {
 
 bool Ui::IsDrawingWhole() {
     return isDrawingWhole;
+}
+
+bool Ui::IsCovered() {
+    return isCovered;
 }
 
 void Ui::Rehearse(const gl::Texture& texture) {

@@ -182,7 +182,11 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
     }
     const std::optional<Box> change =
         Ui::IsDrawingWhole() ? std::nullopt : surface->ChangeTo(list, placed);
-    const Box changed = change.value_or(Box{glm::ivec2(0), pixels});
+    // What differs from the picture drawn last is drawn once it shows: under an opaque picture
+    // it may be left as it is.
+    const Box reach = change.value_or(Box{glm::ivec2(0), pixels});
+    const bool isKept = Ui::IsCovered() && surface->shown;
+    const Box changed = isKept ? Box{} : reach;
     if (!changed.IsEmpty()) {
         const glm::ivec2 extent = changed.max - changed.min;
         WorldPainter::Shared().Paint(list, surface->target, kClear,
@@ -209,11 +213,15 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
     const Area uv = Area::Around(Vec2(0.5F), shown);
     mesh.texture = &surface->target.Color();
     mesh.AddQuad(area, uv, color);
-    // Where the picture changed, in the area's own units.
+    // Where the picture changed, and may change, in the area's own units.
     const Vec2 perPixel = area.Size() / (uv.Size() * Vec2(pixels));
     const Vec2 corner = area.min - uv.min * Vec2(pixels) * perPixel;
-    mesh.redrawn = surface->changed.IsEmpty() ? Area{}
-                                              : Area{corner + Vec2(surface->changed.min) * perPixel,
-                                                     corner + Vec2(surface->changed.max) * perPixel}
-                                                    .Intersection(area);
+    const auto inArea = [&](const Box& box) {
+        return box.IsEmpty()
+                   ? Area{}
+                   : Area{corner + Vec2(box.min) * perPixel, corner + Vec2(box.max) * perPixel}
+                         .Intersection(area);
+    };
+    mesh.redrawn = inArea(surface->changed);
+    mesh.reach = inArea(reach);
 }

@@ -34,6 +34,9 @@ bool DrawChanges(bool whole);
 /// Whether the frame being laid out is drawn whole: models that screens show are then drawn whole
 /// too, rather than only where they moved.
 bool IsDrawingWhole();
+/// Whether the graphic being laid out lay hidden under opaque shapes in the last frame. It may
+/// then leave its picture as it is: should it show in this frame, it is laid out again.
+bool IsCovered();
 /// For the engine, between frames: draws a picture where nothing shows, so that the graphics
 /// program that draws it is compiled now rather than in the frame that first shows it.
 void Rehearse(const gl::Texture& texture);

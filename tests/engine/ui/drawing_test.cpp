@@ -203,4 +203,26 @@ TEST_P(ChangesTest, AModelThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {
     EXPECT_LE(LargestDifference(changed, Shown(true)), kRounding);
 }
 
+TEST_P(ChangesTest, AModelUnderAnOpaqueBoxIsLeftAsItIsUntilItShows) {
+    Content::AddFile("test/ball", "{asset: Model, shapes: [{sphere: 1, color: '#ff4000'}]}");
+    LoadCanvas(std::string(GetParam() ? "Back: {Backdrop: {}}, " : "") +
+               R"(View: {Rect: {size: [900, 600]}, ModelView: {lookAt: 0, height: 6}, children: {
+            Moving: {position: [0, 0, 0], MeshRenderer: {model: test/ball}}}},
+        Cover: {Rect: {size: [1000, 700]}, Box: {color: '#40c0ff'}})");
+    Shown(true);
+    Step(2);
+    Ui::DrawChanges(false);
+    const std::vector<std::uint8_t> covered = Shown(false);
+    Named("Moving")->SetPosition(Vec3(0.8F, 0.5F, 0));
+    Step();
+    EXPECT_FALSE(Ui::DrawChanges(false) && !GetParam()) << "drawn under the box";
+    EXPECT_LE(LargestDifference(covered, gl::ReadPixels(Screen::Size()).bytes), kRounding);
+
+    Named("Cover")->SetActive(false);
+    Step();
+    Ui::DrawChanges(false);
+    const std::vector<std::uint8_t> shown = gl::ReadPixels(Screen::Size()).bytes;
+    EXPECT_LE(LargestDifference(shown, Shown(true)), kRounding) << "once the box is gone";
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackdrop, ChangesTest, testing::Bool());

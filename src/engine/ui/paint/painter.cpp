@@ -91,6 +91,55 @@ bool IsLargeAndPlain(const UiMesh& mesh, std::span<const uint32_t> triangle) {
     return std::abs(glm::determinant(sides * mesh.pixelScale)) / 2 >= kFewestPixels;
 }
 
+/// The whole pixels inside a plain quad, as a box's body is, when its corners are a rectangle's.
+std::optional<Area> RectangleOf(std::span<const Vec2, 4> quad) {
+    Area bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& point : quad) {
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    unsigned corners = 0;
+    for (const Vec2& point : quad) {
+        const bool isOnX = point.x == bounds.min.x || point.x == bounds.max.x;
+        const bool isOnY = point.y == bounds.min.y || point.y == bounds.max.y;
+        if (!isOnX || !isOnY) {
+            return std::nullopt;
+        }
+        corners |=
+            1U << ((point.x == bounds.min.x ? 0U : 1U) + (point.y == bounds.min.y ? 0U : 2U));
+    }
+    const Area inside{glm::ceil(bounds.min), glm::floor(bounds.max)};
+    return corners == 0b1111 && !inside.IsEmpty() ? std::optional(inside) : std::nullopt;
+}
+
+/// What of `area` lies outside every one of `covers`, in rectangles.
+std::vector<Area> Uncovered(const Area& area, std::span<const Area> covers) {
+    std::vector<Area> left{area};
+    for (const Area& cover : covers) {
+        std::vector<Area> next;
+        for (const Area& piece : left) {
+            const Area common = piece.Intersection(cover);
+            if (common.IsEmpty()) {
+                next.push_back(piece);
+                continue;
+            }
+            for (const Area& part :
+                 {Area{piece.min, {piece.max.x, common.min.y}},
+                  Area{{piece.min.x, common.max.y}, piece.max},
+                  Area{{piece.min.x, common.min.y}, {common.min.x, common.max.y}},
+                  Area{{common.max.x, common.min.y}, {piece.max.x, common.max.y}}}) {
+                if (!part.IsEmpty()) {
+                    next.push_back(part);
+                }
+            }
+        }
+        left = std::move(next);
+        if (left.empty()) {
+            break;
+        }
+    }
+    return left;
+}
+
 /// Mixes words into a digest; collisions between two frames' meshes are what it must avoid.
 class Digest {
 public:
@@ -237,6 +286,8 @@ void Painter::Clear() {
     indices.clear();
     batches.clear();
     painted.clear();
+    covers.clear();
+    reaches.clear();
     upperBatch = upperMesh = 0;
 }
 
@@ -280,15 +331,21 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     if (bounds.IsEmpty()) {
         return;
     }
-    Area redrawn{};
-    if (mesh.redrawn && !mesh.redrawn->IsEmpty()) {
-        const Area& part = *mesh.redrawn;
-        const std::array<Vec2, 4> around{state.toScreen * part.min, state.toScreen * part.max,
-                                         state.toScreen * Vec2(part.min.x, part.max.y),
-                                         state.toScreen * Vec2(part.max.x, part.min.y)};
-        redrawn = PixelsAround(around, state.clip).Intersection(bounds);
+    const auto onScreen = [&](const std::optional<Area>& part) {
+        if (!part || part->IsEmpty()) {
+            return Area{};
+        }
+        const std::array<Vec2, 4> around{state.toScreen * part->min, state.toScreen * part->max,
+                                         state.toScreen * Vec2(part->min.x, part->max.y),
+                                         state.toScreen * Vec2(part->max.x, part->min.y)};
+        const Area pixels = PixelsAround(around, state.clip).Intersection(bounds);
+        return pixels.IsEmpty() ? Area{} : pixels;
+    };
+    painted.push_back({digest.Value(), bounds, onScreen(mesh.redrawn)});
+    reaches.push_back(mesh.reach ? onScreen(mesh.reach) : bounds);
+    if (!material.blends && !state.isGrey) {
+        NoteCovers(mesh, corners, state.clip);
     }
-    painted.push_back({digest.Value(), bounds, redrawn.IsEmpty() ? Area{} : redrawn});
 
     if (!mesh.texture || state.isGrey) {
         Append(material, mesh.indices, first, bounds);
@@ -307,6 +364,43 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     }
     material.blends = true;
     Append(material, rest, first, bounds);
+}
+
+/// The rectangles of quads, joined as `UiMesh::JoinQuad` joins them, that an opaque mesh fills
+/// with colour alone.
+void Painter::NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, const Area& clip) {
+    const std::vector<uint32_t>& at = mesh.indices;
+    const Area inside{glm::ceil(clip.min), glm::floor(clip.max)};
+    for (size_t i = 0; i + 6 <= at.size(); i += 3) {
+        const std::span first = std::span(at).subspan(i, 3);
+        const std::span second = std::span(at).subspan(i + 3, 3);
+        if (first[0] != second[0] || first[2] != second[1] ||
+            (mesh.texture && (!IsLargeAndPlain(mesh, first) || !IsLargeAndPlain(mesh, second)))) {
+            continue;
+        }
+        const std::array quad{corners[first[0]], corners[first[1]], corners[first[2]],
+                              corners[second[2]]};
+        if (const std::optional<Area> filled = RectangleOf(quad)) {
+            if (const Area cover = filled->Intersection(inside); !cover.IsEmpty()) {
+                covers.emplace_back(painted.size() - 1, cover);
+            }
+        }
+        i += 3;
+    }
+}
+
+std::vector<bool> Painter::Hidden() const {
+    std::vector<bool> hidden(painted.size());
+    std::vector<Area> above;
+    auto cover = covers.rbegin();
+    for (size_t i = painted.size(); i-- > 0;) {
+        hidden[i] =
+            reaches[i].IsEmpty() || (!above.empty() && Uncovered(reaches[i], above).empty());
+        for (; cover != covers.rend() && cover->first == i; ++cover) {
+            above.push_back(cover->second);
+        }
+    }
+    return hidden;
 }
 
 void Painter::Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,

@@ -60,6 +60,8 @@ public:
     bool DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper, std::span<const Area> areas);
     /// The meshes added since `Clear`, in order.
     const std::vector<PaintedMesh>& Painted() const { return painted; }
+    /// Whether each of them is hidden whole under opaque shapes of the meshes after it.
+    std::vector<bool> Hidden() const;
 
 private:
     struct Vertex {
@@ -85,6 +87,7 @@ private:
 
     void Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,
                 const Area& bounds);
+    void NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, const Area& clip);
     void Use(const Material& material, Vec2 pixelSize, const Area& clip) const;
     static void Scissor(const Area& area);
 
@@ -100,6 +103,10 @@ private:
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<PaintedMesh> painted;
+    /// Rectangles of whole pixels that a mesh paints opaque, by the index of the mesh.
+    std::vector<std::pair<size_t, Area>> covers;
+    /// Where each mesh may change its pixels.
+    std::vector<Area> reaches;
     size_t upperBatch = 0;
     size_t upperMesh = 0;
 };

@@ -19,6 +19,7 @@ void UiMesh::Clear() {
     indices.clear();
     texture = nullptr;
     redrawn.reset();
+    reach.reset();
 }
 
 void UiMesh::AddQuad(const Area& area, const Area& uv, Color color) {

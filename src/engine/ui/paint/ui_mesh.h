@@ -28,6 +28,9 @@ struct UiMesh {
     /// Set for a texture that is drawn again in parts: where, in the mesh's own space, it may have
     /// changed since the last frame, empty where it did not. Drawing into it is then no change.
     std::optional<Area> redrawn;
+    /// For such a texture, where in the mesh's space it differs from the picture last drawn into
+    /// it; hidden under opaque shapes there, it can be left as it is.
+    std::optional<Area> reach;
 
     /// Empties the mesh and keeps its memory.
     void Clear();
