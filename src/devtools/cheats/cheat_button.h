@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/scene/component.h"
+#include "menus/widgets/developer_button.h"
 
 /// The roster's developer button. It removes itself, so that players never reach its action.
-class CheatButton : public Component {
+class CheatButton : public DeveloperButton {
 public:
-    void Init(const Callback<>& action);
+    void Init(const Callback<>& action) override;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backend/backend_system.h"
-#include "devtools/cheats/cheat_button.h"
 #include "engine/content/register.h"
 #include "engine/core/enum_names.h"
 #include "engine/ui/controls.h"
@@ -13,6 +12,7 @@
 #include "foundation/scene_names.h"
 #include "menus/characters/character_info_menu.h"
 #include "menus/characters/select_character_button.h"
+#include "menus/widgets/developer_button.h"
 #include "services/storage/stored_settings.h"
 
 REGISTER(SelectCharacter::SelectCharacterScene)

@@ -7,7 +7,7 @@
 
 class Button;
 class CharacterEntries;
-class CheatButton;
+class DeveloperButton;
 class IncrementTable;
 class Label;
 class SelectCharacterButton;
@@ -39,7 +39,7 @@ public:
     Ref<Label> characterOwnedText;
     /// Its text is the format for the name of the order.
     Ref<Label> sortText;
-    OptionalRef<CheatButton> cheatButton;
+    OptionalRef<DeveloperButton> cheatButton;
     Ref<Button> backButton;
     Ref<SelectCharacterButton> template_;
     Ref<Entity> obtained;
