@@ -12,7 +12,8 @@ class PlayerSessionRecordValues;
 class RandomNameGeneratorSystem;
 
 /// What the emotes, which stand above the match, do to a character as it is spawned: number its
-/// bubble by its room slot, and make the player's own character play the player's emotes. The
+/// bubble, by its room slot or online by its participant, and make the player's own character play
+/// the player's emotes. The
 /// emotes' own files set these as the program starts; without them a character has no emotes.
 struct SpawnedEmotes {
     using Numbering = void (*)(Entity& character, int roomCharacterID);

@@ -40,9 +40,9 @@
 #include "menus/popups/settings_page.h"
 #include "menus/popups/shop_popup.h"
 #include "menus/widgets/journey_side_board.h"
-#include "menus/widgets/scatter_ui.h"
 #include "meta/modules/gold_candy_madness_module.h"
 #include "meta/modules/welcome_challenge_module.h"
+#include "meta/rewards/scatter_ui.h"
 #include "realtime/match/multiplayer_ui_controller.h"
 
 namespace Landing {
@@ -52,6 +52,10 @@ REGISTER(LandingPage)
 namespace {
 
 constexpr float kLoopSeconds = 0.666F;
+
+/// An online search shows this page's cover while the page is in front.
+[[maybe_unused]] const bool kCoversTheSearch =
+    (MultiplayerUIController::findMatchingCover = LandingPage::MatchingHUD, true);
 
 }  // namespace
 

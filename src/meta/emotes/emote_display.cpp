@@ -11,6 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect.h"
 #include "meta/emotes/emote_set.h"
+#include "realtime/gameplay/base_game_mode.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_helper.h"
 
@@ -22,6 +23,10 @@ REGISTER(EmoteDisplay)
 namespace {
 /// The server does not order emotes by tick.
 constexpr int kEmoteTick = 1;
+
+/// An emote from the server shows over its character.
+[[maybe_unused]] const bool kShowsTheServersEmotes =
+    (BaseGameMode::showEmote = EmoteDisplay::s_DisplayEmote, true);
 
 /// A character's bubble takes its room slot as it is spawned.
 [[maybe_unused]] const bool kNumbersTheBubbles = (

@@ -47,7 +47,6 @@
 #include "foundation/objects/game_event.h"
 #include "foundation/scene_names.h"
 #include "foundation/values/scriptable_value.h"
-#include "meta/emotes/emote_display.h"
 #include "realtime/gameplay/network_character_controller.h"
 #include "realtime/gameplay/network_map_objects.h"
 #include "realtime/gameplay/network_projectile_controller.h"
@@ -320,7 +319,9 @@ void BaseGameMode::HandleCharacters(const TFYServer::WrapMessage& message) {
             break;
         case Response::EMOTE_RESPONSE: {
             const auto emote = Parsed<Proto::EmoteRequest>(message);
-            EmoteDisplay::s_DisplayEmote(emote.id(), emote.emote());
+            if (showEmote) {
+                showEmote(emote.id(), emote.emote());
+            }
             break;
         }
     }
@@ -560,8 +561,8 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
         label->SetNickname(player.Name);
     }
     handler->OrbCarrier()->SetTeamID(team + 1);
-    if (const auto emoteTarget = spawned->GetInChildren<EmoteTarget>()) {
-        emoteTarget->SetIndex(response.playerid());
+    if (SpawnedEmotes::numberBubble) {
+        SpawnedEmotes::numberBubble(*spawned, response.playerid());
     }
     if (player.IsLocalPlayer) {
         // Emotes are sent under this id, so it must stay the local participant's.

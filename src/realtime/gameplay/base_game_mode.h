@@ -87,6 +87,11 @@ public:
     Event<> OnStartMode;
     Event<> OnEndMode;
 
+    /// Shows a participant's emote over their character. The emotes stand above the online client
+    /// and set this from their own file as the program starts.
+    using EmoteShower = void (*)(int participant, const std::string& emote);
+    static inline constinit EmoteShower showEmote = nullptr;
+
     /// One per spawned participant, in spawn order.
     std::vector<Ref<NetworkCharacterController>> playerList;
     std::map<int, Ref<NetworkOrb>>& AllObrs() { return allObrs; }

@@ -10,7 +10,6 @@
 #include "engine/scene/scenes.h"
 #include "foundation/reports/game_events.h"
 #include "foundation/scene_names.h"
-#include "menus/landing/landing_page.h"
 #include "realtime/match/matchmaking_offline.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/match/multiplayer_ui_controller.h"
@@ -141,7 +140,7 @@ void LobbyManager::OnMatchResponse(const Proto::MatchResponse& response) {
     if (response.code() != 0) {
         return;
     }
-    if (const Ref<Entity> overlay = Landing::LandingPage::MatchingHUD()) {
+    if (const Ref<Entity> overlay = MultiplayerUIController::MatchingCover()) {
         overlay->SetActive(false);
     }
     if (const auto matchmaking = MultiplayerUIController::Instance()) {

@@ -12,7 +12,6 @@
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
 #include "foundation/scene_names.h"
-#include "menus/landing/landing_page.h"
 #include "realtime/net/message_helper.h"
 #include "realtime/net/multiplayer_connection_message_box.h"
 #include "realtime/net/network_manager.h"
@@ -59,7 +58,7 @@ void MultiplayerUIController::GoToMatchMake() {
 void MultiplayerUIController::MultiplayerMatchSuccess(int gameMode, bool isInsist) {
     constexpr int kAnyTeam = -1;
     IsAttemptingMatching = true;
-    if (const Ref<Entity> cover = Landing::LandingPage::MatchingHUD()) {
+    if (const Ref<Entity> cover = MultiplayerUIController::MatchingCover()) {
         cover->SetActive(true);
     }
     TrackEvent(true);

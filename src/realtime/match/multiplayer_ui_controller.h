@@ -11,6 +11,12 @@ public:
     /// match against bots.
     bool IsAttemptingMatching = false;
 
+    /// The cover that the screen in front shows over an online search; missing where it has none.
+    /// The landing page stands above the online client and sets this from its own file.
+    using CoverFinder = Ref<Entity> (*)();
+    static inline constinit CoverFinder findMatchingCover = nullptr;
+    static Ref<Entity> MatchingCover() { return findMatchingCover ? findMatchingCover() : nullptr; }
+
     /// The selected mode's number on the wire.
     static int GetGameMode();
 
