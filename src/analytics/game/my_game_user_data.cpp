@@ -20,7 +20,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "foundation/game_mode_keys.h"
-#include "menus/popups/shop_popup.h"
+#include "foundation/shop_popup_count.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ bool MyGameUserData::push_enabled() {
 
 std::string MyGameUserData::config() {
     return Format("OfferPopupGamesPlayedCount:{0}\nsingle_player_only:{1}\nfirst_game_mode:{2}\n",
-                  ShopPopup::GetGoalValue(), TempABTestManager::IsSinglePlayerOnly(),
+                  ShopPopupCount::GetGoalValue(), TempABTestManager::IsSinglePlayerOnly(),
                   first_game_mode());
 }
 

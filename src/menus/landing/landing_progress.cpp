@@ -24,8 +24,8 @@
 #include "menus/popups/rank_info_popup.h"
 #include "menus/season_pass/season_pass_hud.h"
 #include "menus/widgets/count_badge.h"
-#include "menus/widgets/scatter_ui.h"
-#include "menus/widgets/user_coin_text.h"
+#include "meta/rewards/scatter_ui.h"
+#include "meta/shop/user_coin_text.h"
 
 namespace Landing {
 

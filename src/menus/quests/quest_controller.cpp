@@ -25,12 +25,12 @@
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/message_boxes.h"
 #include "foundation/widgets/null_safe.h"
-#include "menus/quests/quest_cell.h"
 #include "menus/season_pass/season_pass_hud.h"
 #include "menus/widgets/journey_side_board.h"
-#include "menus/widgets/scatter_ui.h"
-#include "menus/widgets/user_coin_text.h"
+#include "meta/quests/quest_cell.h"
 #include "meta/rewards/collect_reward_page.h"
+#include "meta/rewards/scatter_ui.h"
+#include "meta/shop/user_coin_text.h"
 
 REGISTER(Quest::QuestController)
 

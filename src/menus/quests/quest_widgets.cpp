@@ -4,12 +4,11 @@
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
-#include "engine/ui/label.h"
+#include "foundation/scene_names.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/graphic_widgets.h"
 
 REGISTER(ToQuestButton)
-REGISTER(QuestSpecialEventProgress)
 
 void ToQuestButton::OnStart() {
     const int count = BackendSystem::UserQuestViewer::GetUncollected();
@@ -19,17 +18,5 @@ void ToQuestButton::OnStart() {
 
 void ToQuestButton::HandleClick() {
     GameButton::HandleClick();
-    Scenes::Load("Quests");
-}
-
-void QuestSpecialEventProgress::SetText(const std::string& display) {
-    if (text) {
-        text->SetText(display);
-    }
-}
-
-void QuestSpecialEventProgress::SetBars(int count) {
-    for (int i = 0; i < std::ssize(bars); ++i) {
-        bars[i]->SetActive(i < count);
-    }
+    Scenes::Load(SceneNames::QUESTS);
 }

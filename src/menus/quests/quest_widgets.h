@@ -1,12 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "foundation/widgets/game_button.h"
 
-class Button;
-class Label;
 class NotificationUI;
 
 /// Opens the quests, and shows how many are ready to collect.
@@ -23,17 +20,4 @@ public:
 
 private:
     void OnStart() override;
-};
-
-/// Which step of the special quest the player is on.
-class QuestSpecialEventProgress : public Component {
-public:
-    std::vector<Ref<Entity>> bars;
-    OptionalRef<Label> text;
-    FIELDS(bars, text)
-
-    void Show(bool isVisible) { entity->SetActive(isVisible); }
-    void SetText(const std::string& display);
-    /// Lights the first `count` bars.
-    void SetBars(int count);
 };

@@ -32,9 +32,9 @@
 #include "menus/season_pass/season_pass_cell.h"
 #include "menus/season_pass/season_pass_hud.h"
 #include "menus/widgets/journey_side_board.h"
-#include "menus/widgets/user_coin_text.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "meta/shop/controller.h"
+#include "meta/shop/user_coin_text.h"
 
 REGISTER(SeasonPassPage)
 

@@ -32,8 +32,8 @@
 #include "foundation/widgets/null_safe.h"
 #include "menus/characters/power_balls_controller.h"
 #include "menus/widgets/journey_side_board.h"
-#include "menus/widgets/user_coin_text.h"
 #include "meta/rewards/collect_reward_page.h"
+#include "meta/shop/user_coin_text.h"
 
 REGISTER(RankObject)
 REGISTER(VictoryRoadProgressMark)

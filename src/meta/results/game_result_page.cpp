@@ -25,8 +25,8 @@
 #include "foundation/garbage_collection.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"
+#include "foundation/shop_popup_count.h"
 #include "foundation/sound/sound_manager.h"
-#include "menus/popups/shop_popup.h"
 #include "meta/results/landing_handover.h"
 #include "meta/results/result_widgets.h"
 #include "realtime/match/multiplayer_controller.h"
@@ -83,7 +83,7 @@ void GameResultPage::Init() {
     MultiplayerController::Instance()->Reset();
     GameGlobals::status = UserStatus::In_Game;
     GarbageCollection::Collect();
-    ShopPopup::Tick();
+    ShopPopupCount::Tick();
 
     moduleWriter.isWin = IsWin();
     okayButton->OnClick.Add(&moduleWriter, &ModuleWriter::Process);

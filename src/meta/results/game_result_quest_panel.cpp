@@ -11,7 +11,7 @@
 #include "foundation/data/game_mode_data.h"
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/null_safe.h"
-#include "menus/quests/quest_cell.h"
+#include "meta/quests/quest_cell.h"
 
 REGISTER(GameResultQuestNextButton)
 REGISTER(GameResultQuestPrevButton)

@@ -21,8 +21,8 @@
 #include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/progression/increment_table.h"
 #include "foundation/sound/sound_so.h"
-#include "menus/widgets/scatter_ui.h"
-#include "menus/widgets/user_coin_text.h"
+#include "meta/rewards/scatter_ui.h"
+#include "meta/shop/user_coin_text.h"
 
 REGISTER(CollectRewardPage)
 

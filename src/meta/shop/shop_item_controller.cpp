@@ -12,10 +12,10 @@
 #include "foundation/sound/sound_so.h"
 #include "foundation/widgets/character_huds.h"
 #include "foundation/widgets/message_boxes.h"
-#include "menus/widgets/user_coin_text.h"
 #include "meta/rewards/collect_reward_page.h"
 #include "meta/shop/loot_box_info.h"
 #include "meta/shop/purchase_message_boxes.h"
+#include "meta/shop/user_coin_text.h"
 #include "services/cloud/cloud_error.h"
 
 namespace TumboFray::Shop {

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "foundation/game_globals.h"
 #include "foundation/scene_names.h"
-#include "menus/widgets/user_coin_text.h"
+#include "meta/shop/user_coin_text.h"
 #include "rig/prepared_account.h"
 #include "support/account_test.h"
 

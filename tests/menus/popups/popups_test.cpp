@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/sprite.h"
 #include "foundation/scene_names.h"
+#include "foundation/shop_popup_count.h"
 #include "foundation/values/sprite_array.h"
 #include "menus/popups/change_icon_screen.h"
 #include "menus/popups/limited_time_offer_popup.h"
@@ -49,7 +50,7 @@ TEST_F(Popups, TheOfferPopupComesOnceAWeekIntoTheWeekChests) {
     Launch({.firstScene = ""});
     PrepareAccount(*rig);
     LogIn(*rig);
-    StoredSettings::SetInt(ShopPopup::TICK_KEY, ShopPopup::GetGoalValue());
+    StoredSettings::SetInt(ShopPopupCount::TICK_KEY, ShopPopupCount::GetGoalValue());
     const DateTime today = BackendSystem::DateAndTimeViewer::GetUtcNow();
     const auto openLandingSinceDaysAgo = [&](int days) {
         BackendSystem::userWeekChests().startDay = Dates::ToIsoDay(today - days * 24h);
