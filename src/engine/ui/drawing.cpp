@@ -168,8 +168,16 @@ bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
         shown.upperPicture->Bind();
         painter.DrawInside(size, upperChanged, Painter::Layers::Upper);
     }
-    const std::vector<Area> changed = isLowerChanged ? std::vector{screen} : upperChanged;
     gl::BindScreen(size);
+    if (isLowerChanged && !whole) {
+        // Where the upper layer was opaque and stayed so, the screen shows it alone already.
+        std::vector<Area> open = painter.OutsideUpperCovers(screen);
+        open.insert(open.end(), upperChanged.begin(), upperChanged.end());
+        if (painter.DrawUnder(size, shown.upperPicture->Color(), open)) {
+            return true;
+        }
+    }
+    const std::vector<Area> changed = isLowerChanged ? std::vector{screen} : upperChanged;
     if (!painter.DrawUnder(size, shown.upperPicture->Color(), changed)) {
         painter.DrawInside(size, changed, Painter::Layers::Lower);
         painter.LayOver(shown.upperPicture->Color(), changed);

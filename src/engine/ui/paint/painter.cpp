@@ -403,6 +403,18 @@ std::vector<bool> Painter::Hidden() const {
     return hidden;
 }
 
+std::vector<Area> Painter::OutsideUpperCovers(const Area& area) const {
+    // Smaller ones would cut the area into more pieces than they save.
+    constexpr float kFewestPixels = 20000;
+    std::vector<Area> large;
+    for (const auto& [mesh, cover] : covers) {
+        if (mesh >= upperMesh && SizeOf(cover) >= kFewestPixels) {
+            large.push_back(cover);
+        }
+    }
+    return Uncovered(area, large);
+}
+
 void Painter::Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,
                      const Area& bounds) {
     if (batches.size() == upperBatch || batches.back().material != material) {

@@ -62,6 +62,9 @@ public:
     const std::vector<PaintedMesh>& Painted() const { return painted; }
     /// Whether each of them is hidden whole under opaque shapes of the meshes after it.
     std::vector<bool> Hidden() const;
+    /// The rectangles of `area` that lie outside the upper layer's large opaque shapes. They may
+    /// overlap.
+    std::vector<Area> OutsideUpperCovers(const Area& area) const;
 
 private:
     struct Vertex {
