@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "ai/ai_handler.h"
 #include "ai/ai_settings.h"
+#include "arena/spawning/bot_source.h"
 #include "arena/spawning/cheats.h"
+#include "characters/movement/basic_movement.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
@@ -14,6 +17,32 @@
 #include "foundation/helpers/string_extensions.h"
 
 REGISTER(AIManager)
+
+namespace {
+
+/// The room filler's bots are these templates and settings.
+[[maybe_unused]] const bool kFillsTheRooms =
+    (BotSource::Connect({
+         .templateKeys = AIManager::GetAiTemplateKeys,
+         .randomSkin = AIManager::GetAiRandomSkinIndex,
+         .templateOf = AIManager::GetAiTemplateEntity,
+         .skinName = AIManager::GetAiTemplateSkinName,
+         .settingsFor = AIManager::GetAISettingsWithMMR,
+         .levelSpread =
+             [](const Ref<AISettings>& settings) { return settings->GetRandomizeLevelValue(); },
+         .brief = [](Entity& bot, const Ref<AISettings>& settings,
+                     float level) -> Ref<PlayerHandler> {
+             const Ref<AIHandler> brain = bot.Get<AIHandler>();
+             if (brain) {
+                 brain->SetAISettings(settings, level);
+                 brain->BasicMovement()->MovementActivate(false);
+             }
+             return brain;
+         },
+     }),
+     true);
+
+}  // namespace
 
 int AiTemplate::GetRandomEntityIndex() const {
     return Random::Range(0, static_cast<int>(entities.size()));

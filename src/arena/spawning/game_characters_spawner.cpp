@@ -1,11 +1,11 @@
 #include "arena/spawning/game_characters_spawner.h"
 
-#include "ai/ai_manager.h"
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
 #include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb_carrier.h"
+#include "arena/spawning/bot_source.h"
 #include "arena/spawning/ground_indicator.h"
 #include "arena/spawning/random_names.h"
 #include "arena/spawning/spawn_points.h"
@@ -150,7 +150,7 @@ std::string GameCharactersSpawner::GetNickname() {
 }
 
 std::vector<std::string> GameCharactersSpawner::GetCharactersNotPlayer() {
-    std::vector<std::string> keys = AIManager::GetAiTemplateKeys();
+    std::vector<std::string> keys = BotSource::Linked().templateKeys();
     std::erase(keys, BackendSystem::UserCharacters().selected);
     return keys;
 }

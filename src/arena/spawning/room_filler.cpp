@@ -2,12 +2,10 @@
 
 #include <numeric>
 
-#include "ai/ai_handler.h"
-#include "ai/ai_manager.h"
-#include "ai/ai_settings.h"
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
 #include "arena/match/game_room_settings.h"
+#include "arena/spawning/bot_source.h"
 #include "arena/spawning/cheats.h"
 #include "arena/spawning/game_characters_spawner.h"
 #include "arena/spawning/random_names.h"
@@ -15,7 +13,9 @@
 #include "backend/records/user_characters.h"
 #include "backend/records/user_skins.h"
 #include "characters/camera/camera_chaser.h"
+#include "characters/movement/basic_movement.h"
 #include "characters/movement/player_movement.h"
+#include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/string_extensions.h"
@@ -49,36 +49,32 @@ private:
     std::vector<std::string> keys;
 };
 
-float BotLevel(const AISettings& settings) {
+float BotLevel(const Ref<AISettings>& settings) {
     if (Matchmaking::Cheats::IsAllMaxLevel) {
         return Matchmaking::Cheats::MaxLevelValue;
     }
-    return float(SelectedCharacter().Level()) + settings.GetRandomizeLevelValue();
+    return float(SelectedCharacter().Level()) + BotSource::Linked().levelSpread(settings);
 }
 
 /// Missing for a template without a brain, which is left standing.
 Ref<PlayerHandler> AddBot(const RoomFiller& room, int slot, const std::string& key,
                           const std::string& name, Ref<AISettings> settings) {
-    const int skin = AIManager::GetAiRandomSkinIndex(key);
-    const Ref<Entity> bot = room.spawn(false, key, AIManager::GetAiTemplateEntity(key, skin), slot);
+    const BotSource::Link& bots = BotSource::Linked();
+    const int skin = bots.randomSkin(key);
+    const Ref<Entity> bot = room.spawn(false, key, bots.templateOf(key, skin), slot);
     bot->name += std::to_string(slot);
     bot->GetInChildren<NickNameUI::NicknameTarget>()->SetNickname(name);
 
-    const float level = BotLevel(*settings);
+    const float level = BotLevel(settings);
     const int gamesPlayed = BackendSystem::UserCharacters().GetSelectedCharacterGamePlayed();
     PlayerSessionRecord& record = room.records->value.at(slot)->value;
     record.displayName = name;
-    record.posableName = AIManager::GetAiTemplateSkinName(key, skin);
+    record.posableName = bots.skinName(key, skin);
     record.mmr = std::max(1, gamesPlayed + Random::Range(-kBotRatingSpread, kBotRatingSpread));
     // The easiest bots play below the first level, but no player has a power under 1 to compare.
     record.power = std::max(1, FloorToInt(level));
 
-    const Ref<AIHandler> brain = bot->Get<AIHandler>();
-    if (brain) {
-        brain->SetAISettings(settings, level);
-        brain->BasicMovement()->MovementActivate(false);
-    }
-    return brain;
+    return bots.brief(*bot, settings, level);
 }
 
 }  // namespace
@@ -122,7 +118,7 @@ std::vector<Ref<PlayerHandler>> RoomFiller::AddBots(const std::vector<int>& slot
         const std::string key = pool.Draw();
         const std::string name = takenNames.emplace_back(names.GetRandomName(takenNames));
         const Ref<AISettings> settings =
-            AIManager::GetAISettingsWithMMR(gamesPlayed, index, isAlly);
+            BotSource::Linked().settingsFor(gamesPlayed, index, isAlly);
         if (const Ref<PlayerHandler> bot = AddBot(*this, slot, key, name, settings)) {
             bots.push_back(bot);
         }
