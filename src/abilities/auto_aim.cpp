@@ -9,8 +9,7 @@
 #include "arena/level/destructable_object.h"
 #include "arena/level/power_packs.h"
 #include "arena/orbs/orb.h"
-#include "backend/backend_system.h"
-#include "backend/records/user_game_modes.h"
+#include "characters/mode_rules.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
 
@@ -80,10 +79,10 @@ Ref<Entity> AbilityHandler::DetectDestructableObject(int slotIndex) const {
 }
 
 Ref<Entity> AbilityHandler::DetectPickableObject(int slotIndex) const {
-    const std::string& mode = BackendSystem::UserGameModes().selected;
+    const ModeRules::Pickup pickup = ModeRules::Selected().Carried();
     return Nearest(slotIndex, pickableDetectionLayer, [&](const Collider& collider) {
-        return (mode == GameModeKeys::ORB_RUSH && collider.Get<Orb>()) ||
-               (mode == GameModeKeys::BATTLE_ROYALE && collider.Get<LevelObjPack>());
+        return (pickup == ModeRules::Pickup::Orb && collider.Get<Orb>()) ||
+               (pickup == ModeRules::Pickup::PowerPack && collider.Get<LevelObjPack>());
     });
 }
 

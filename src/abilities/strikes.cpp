@@ -6,9 +6,7 @@
 #include "arena/hud/nickname.h"
 #include "arena/hud/overlays.h"
 #include "arena/match/game_room_settings.h"
-#include "arena/modes/rps_manager.h"
-#include "backend/backend_system.h"
-#include "backend/records/user_game_modes.h"
+#include "characters/mode_rules.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
@@ -20,10 +18,6 @@ bool IsLocalPlayer(const PlayerHandler& character) {
     return character.StunHandler()->isLocalPlayer;
 }
 
-bool IsModeSelected(std::string_view key) {
-    return BackendSystem::UserGameModes().selected == key;
-}
-
 void CelebrateKill(const BasicMovement& killer) {
     SessionRecorder::AddHits();
     SessionRecorder::AddKill();
@@ -31,13 +25,6 @@ void CelebrateKill(const BasicMovement& killer) {
         killer.OnPlayerKills->Raise();
     }
     KillOverlay::Appear();
-}
-
-void ClaimBounty(Ref<PlayerHandler> killer) {
-    RPSManager::_AddPlayerBounty(killer);
-    if (RPSManager::isKillingBlow()) {
-        SessionRecorder::SetIsFinalBlow(killer->roomCharacterID);
-    }
 }
 
 }  // namespace
@@ -94,9 +81,7 @@ void Abilities::PlayerKilled(Ref<PlayerHandler> victim) {
     if (IsLocalPlayer(*victim)) {
         SessionRecorder::AddDeath();
     }
-    if (IsModeSelected(GameModeKeys::RPS_MODE)) {
-        ClaimBounty(killer);
-    }
+    ModeRules::Selected().CreditKnockOut(*killer);
 }
 
 void Abilities::KillReport(Ref<PlayerHandler> killer, Ref<PlayerHandler> victim) {
@@ -105,8 +90,7 @@ void Abilities::KillReport(Ref<PlayerHandler> killer, Ref<PlayerHandler> victim)
     }
     const NickNameUI::NicknameTarget& winner = *killer->NicknameTarget();
     const NickNameUI::NicknameTarget& loser = *victim->NicknameTarget();
-    // Without teams, every knock-out but the player's own is good news.
-    const bool isGoodNews = IsModeSelected(GameModeKeys::BATTLE_ROYALE)
+    const bool isGoodNews = ModeRules::Selected().IsEveryoneForThemselves()
                                 ? !IsLocalPlayer(*victim)
                                 : winner.teamID == GameRoomSettings::clientTeamID();
     using Type = KillerReporterHUD::Type;

@@ -1,7 +1,5 @@
 #include "ai/perception.h"
 
-#include "backend/backend_system.h"
-#include "backend/records/user_game_modes.h"
 #include "characters/mode_rules.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/orb_handler.h"
@@ -35,10 +33,6 @@ std::vector<Ref<PlayerHandler>> ScanEnemies(const PlayerHandler& bot, float radi
     std::vector<Ref<PlayerHandler>> found = Scan<PlayerHandler>(bot, radius, layers);
     std::erase_if(found, [&](const auto& other) { return !IsValidEnemy(bot, *other, filter); });
     return found;
-}
-
-bool IsMode(std::string_view key) {
-    return BackendSystem::UserGameModes().selected == key;
 }
 
 bool IsOnlineMatchWaiting() {

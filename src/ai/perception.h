@@ -56,8 +56,6 @@ bool IsValidEnemy(const PlayerHandler& bot, const PlayerHandler& other, EnemyFil
 std::vector<Ref<PlayerHandler>> ScanEnemies(const PlayerHandler& bot, float radius,
                                             LayerMask layers, EnemyFilter filter = {});
 
-/// Whether the player's selected mode has exactly this key.
-bool IsMode(std::string_view key);
 /// An online match exists, but is not being played just now.
 bool IsOnlineMatchWaiting();
 

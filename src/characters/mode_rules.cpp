@@ -20,7 +20,11 @@ ModeRules::ModeRules(std::string_view key) {
 }
 
 const ModeRules& ModeRules::Selected() {
+    return Of(BackendSystem::UserGameModes().selected);
+}
+
+const ModeRules& ModeRules::Of(std::string_view key) {
     static const ModeRules plain;
-    const auto found = Registry().find(BackendSystem::UserGameModes().selected);
+    const auto found = Registry().find(key);
     return found == Registry().end() ? plain : *found->second;
 }

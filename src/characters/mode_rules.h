@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "foundation/scene_names.h"
+
 class BasicMovement;
+class PlayerHandler;
 
 /// What a mode's rules tell the parts of the game that are not the mode's own: the characters,
 /// its bots, what they see, and the menus. Each mode answers in its own files, and the mode that
@@ -18,6 +21,8 @@ public:
     virtual ~ModeRules() = default;
 
     static const ModeRules& Selected();
+    /// The rules of the mode with this key; the plain ones for any other key.
+    static const ModeRules& Of(std::string_view key);
 
     /// What a bot drops everything for as it passes one.
     virtual Pickup BotPickup() const { return Pickup::None; }
@@ -42,6 +47,18 @@ public:
     }
     /// Played at weekends only, so that a selection of it ends on a weekday.
     virtual bool IsWeekendEvent() const { return false; }
+    /// Whether every character plays for itself, with no team mates: then a match's winner is
+    /// known by its place, and every knock-out but the player's own is good news.
+    virtual bool IsEveryoneForThemselves() const { return false; }
+    /// Credits a knock-out that a cast dealt to the killer, where the mode keeps score of them.
+    virtual void CreditKnockOut(PlayerHandler& /*killer*/) const {}
+    /// The key by which the result page picks each team's best player: `mode` is the mode's own
+    /// key, and `isFirstTeam` whether the team holds the first room slots.
+    virtual std::string_view MvpKey(std::string_view mode, bool /*isFirstTeam*/) const {
+        return mode;
+    }
+    /// The scene that shows the result of an online match of the mode.
+    virtual const char* OnlineResultScene() const { return SceneNames::TEAM_RESULT_PAGE; }
 
 protected:
     ModeRules() = default;

@@ -8,6 +8,7 @@
 #include "arena/orbs/orb.h"
 #include "characters/input/input_controller.h"
 #include "characters/input/joystick.h"
+#include "characters/mode_rules.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui.h"
-#include "foundation/game_mode_keys.h"
 
 using namespace Perception;
 
@@ -181,7 +181,7 @@ Vec3 Autopilot::ChooseGoal() const {
     if (!Scan<LevelObjSpikes>(*player, kGasMargin).empty()) {
         return Vec3(0);
     }
-    const Ref<Component> loot = IsMode(GameModeKeys::BATTLE_ROYALE)
+    const Ref<Component> loot = ModeRules::Selected().Carried() == ModeRules::Pickup::PowerPack
                                     ? First(Scan<LevelObjPowerPack>(*player, kSightRadius))
                                     : nullptr;
     for (const Ref<Component>& wanted : {NearestCollectable<Orb>(*player),

@@ -48,6 +48,8 @@ public:
         return BattleRoyale::Defeated(character.battleRoyaleValue);
     }
     bool HasOneLife() const override { return true; }
+    bool IsEveryoneForThemselves() const override { return true; }
+    const char* OnlineResultScene() const override { return SceneNames::RESULT_PAGE; }
 };
 const BattleRoyaleRules rules;
 

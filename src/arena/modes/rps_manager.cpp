@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/game/player_session_record.h"
+#include "analytics/game/session_recorder.h"
 #include "arena/hud/nickname.h"
 #include "arena/hud/pointing_arrows.h"
 #include "arena/hud/rps_score_hud.h"
@@ -44,6 +45,14 @@ public:
     RPSRules() : ModeRules(GameModeKeys::RPS_MODE) {}
 
     bool IsHurtOnlyByItsHunter() const override { return true; }
+    /// The killer's team takes the bounty, and the blow that wins the match is noted.
+    void CreditKnockOut(PlayerHandler& killer) const override {
+        RPSManager::_AddPlayerBounty(Ref<PlayerHandler>(&killer));
+        if (RPSManager::isKillingBlow()) {
+            SessionRecorder::SetIsFinalBlow(killer.roomCharacterID);
+        }
+    }
+    const char* OnlineResultScene() const override { return SceneNames::SINGLE_TEAM_RESULT_PAGE; }
 };
 const RPSRules rules;
 

@@ -9,6 +9,7 @@
 #include "backend/backend_system.h"
 #include "backend/records/missions.h"
 #include "backend/records/user_game_modes.h"
+#include "characters/mode_rules.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
@@ -24,9 +25,6 @@ REGISTER(TeamResultPage)
 
 namespace {
 
-constexpr const char* kEscortKey = "Payload_ESCORT";
-constexpr const char* kDefenderKey = "Payload_DEFENDER";
-
 void MarkBest(std::span<const Ref<PlayerSessionRecordValue>> team, std::string_view key) {
     std::vector<Ref<PlayerSessionRecordValue>> players(team.begin(), team.end());
     std::erase(players, nullptr);
@@ -34,9 +32,9 @@ void MarkBest(std::span<const Ref<PlayerSessionRecordValue>> team, std::string_v
 }
 
 void SetOrb(ResultCharacter& display, const PlayerSessionRecord& record) {
-    const bool isOrbRush = BackendSystem::UserGameModes().selected == GameModeKeys::ORB_RUSH;
-    display.SetOrbText(isOrbRush ? std::to_string(record.orbCount) : "");
-    display.SetOrbIcon(isOrbRush);
+    const bool carriesOrbs = ModeRules::Selected().Carried() == ModeRules::Pickup::Orb;
+    display.SetOrbText(carriesOrbs ? std::to_string(record.orbCount) : "");
+    display.SetOrbIcon(carriesOrbs);
 }
 
 }  // namespace
@@ -75,14 +73,10 @@ void TeamResultPage::ShiftClientToFirstInTeam() {
 
 void TeamResultPage::AssignMVP() const {
     const std::string& mode = BackendSystem::UserGameModes().selected;
-    if (mode != GameModeKeys::PAYLOAD) {
-        MarkBest(teammates, mode);
-        MarkBest(opponents, mode);
-        return;
-    }
-    const bool isEscort = localPlayerTeamID() == 0;
-    MarkBest(teammates, isEscort ? kEscortKey : kDefenderKey);
-    MarkBest(opponents, isEscort ? kDefenderKey : kEscortKey);
+    const ModeRules& rules = ModeRules::Of(mode);
+    const bool isFirstTeam = localPlayerTeamID() == 0;
+    MarkBest(teammates, rules.MvpKey(mode, isFirstTeam));
+    MarkBest(opponents, rules.MvpKey(mode, !isFirstTeam));
 }
 
 void TeamResultPage::SetTeamCharacters(const std::vector<Ref<ResultCharacter>>& team,

@@ -31,9 +31,11 @@
 #include "arena/spawning/room_filler.h"
 #include "backend/backend_system.h"
 #include "backend/loading/loading_hud.h"
+#include "backend/records/game_mode.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
 #include "characters/input/joystick.h"
+#include "characters/mode_rules.h"
 #include "characters/movement/player_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
@@ -79,6 +81,12 @@ bool IsLocal(const Ref<NetworkCharacterController>& avatar) {
 /// The numbers of a repeated field, for a mode that knows nothing of the wire.
 std::vector<int> Ints(const google::protobuf::RepeatedField<std::int32_t>& field) {
     return {field.begin(), field.end()};
+}
+
+/// The rules of the mode with this number on the wire, which lists the playable modes in order.
+const ModeRules& RulesOfWireMode(int mode) {
+    const bool isPlayable = mode >= 0 && mode < std::ssize(kPlayableModes);
+    return ModeRules::Of(isPlayable ? GameModeKeys::KeyOf(kPlayableModes[mode]) : "");
 }
 
 Ref<PlayerHandler> HandlerOf(const Ref<NetworkCharacterController>& avatar) {
@@ -276,17 +284,11 @@ void BaseGameMode::HandleMatchCourse(const TFYServer::WrapMessage& message) {
 }
 
 void BaseGameMode::OnMatchEnd(const Proto::EndMatchResponse& end) {
-    const int mode = controller->CurrentGameMode;
-    if (mode == WireMode::RPS) {
-        GameStateManager::SetResultSceneName(SceneNames::SINGLE_TEAM_RESULT_PAGE);
-    } else if (mode == WireMode::BATTLE_ROYALE) {
-        GameStateManager::SetResultSceneName(SceneNames::RESULT_PAGE);
-    } else {
-        GameStateManager::SetResultSceneName(SceneNames::TEAM_RESULT_PAGE);
-    }
+    const ModeRules& rules = RulesOfWireMode(controller->CurrentGameMode);
+    GameStateManager::SetResultSceneName(rules.OnlineResultScene());
     SessionRecorder::SetGameOverReason("timer");
-    if (mode == WireMode::BATTLE_ROYALE) {
-        // Every character plays for itself, and the winner's number is the player's place.
+    if (rules.IsEveryoneForThemselves()) {
+        // The winner's number is the player's place.
         GameGlobals::placement = WireLimits::Clamped(end.winnerteam(), 1, WireLimits::PARTICIPANTS);
     } else {
         GameGlobals::placement = end.winnerteam() == controller->CurNetPlayer->TeamID ? 1 : 2;
