@@ -24,8 +24,8 @@ constexpr GLuint kHiddenBit = 0x40;
 constexpr GLuint kShownBits = kInSightBit | kHiddenBit;
 /// Effects drawn over the world keep this much of their strength where they lie over a model shown
 /// through, so that the player reads their own character in the thickest fight, and still sees
-/// the sparks and clouds on it.
-constexpr float kEffectsOverShownThrough = 0.4F;
+/// the sparks and clouds on it. Its outline shows over them at full strength.
+constexpr float kEffectsOverShownThrough = 0.25F;
 
 /// One colour, stronger toward the outline, so that a hidden model still reads as a body.
 constexpr std::string_view kSilhouetteFragment = R"(
@@ -325,18 +325,30 @@ void WorldPainter::MarkShownThrough(const DrawList::SeenThrough& seen) {
     glDisable(GL_STENCIL_TEST);
 }
 
-/// After the effects, which fade where they lie over the model: in sight it is drawn again over
-/// them, blended, and where hidden its silhouette shows, each pixel once.
+/// After the effects, which fade where they lie over the model: in sight its shapes are drawn
+/// again over them, blended, and its ink as it is; where hidden its silhouette shows, each pixel
+/// once.
 void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
     glBlendColor(0, 0, 0, 1 - kEffectsOverShownThrough);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     glEnable(GL_CULL_FACE);
+    shapesOnly = true;
     for (const Batch& batch : batches) {
         if (batch.pass == Pass::ShownThrough) {
             DrawBatch(batch);
         }
     }
+    shapesOnly = false;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    toon.Use();
+    for (const Batch& batch : batches) {
+        if (batch.pass == Pass::ShownThrough) {
+            const Mesh& mesh = *batch.mesh;
+            mesh.geometry.Draw(mesh.firstInkIndex, mesh.indexCount - mesh.firstInkIndex, instances,
+                               batch.firstCopy, static_cast<int>(batch.copies.size()));
+            ShareOutWork();
+        }
+    }
 
     glEnable(GL_STENCIL_TEST);
     glStencilMask(kHiddenBit);
