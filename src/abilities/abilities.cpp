@@ -169,8 +169,9 @@ bool Abilities::IsOnline() {
 }
 
 void Abilities::RequestAction(Vec3 direction, Vec3 endPos) {
-    OnlineCasts::SendAction(static_cast<int>(abilitySO->abilityType), direction, endPos,
-                            OnlineCasts::ParticipantOf(*caster.Character()).netId);
+    const OnlineCasts::Link& online = *OnlineCasts::link;
+    online.sendAction(static_cast<int>(abilitySO->abilityType), direction, endPos,
+                      online.participantOf(*caster.Character()).netId);
 }
 
 void Abilities::PlayCastAnimation() {

@@ -23,7 +23,7 @@ constexpr int kSuperSlot = 1;
 
 /// A character's casts are its ability handler's, and its dash's push is its dash's.
 [[maybe_unused]] const bool kAnswersForCharactersCasts =
-    (CharacterCasts::Connect({
+    (CharacterCasts::link.Connect({
          .isCasting =
              [](const PlayerHandler& character) {
                  const Ref<AbilityHandler> abilities = character.AbilityHandler();
@@ -228,7 +228,7 @@ void AbilityHandler::StartAbilityEffect(Vec3 movePos) {
     if (!ability) {
         return;
     }
-    const OnlineCasts::Participant participant = OnlineCasts::ParticipantOf(*playerHandler);
+    const OnlineCasts::Participant participant = OnlineCasts::link->participantOf(*playerHandler);
     // The player's casts, and on the host the bots', began in Execute: beginning them again would
     // take a second charge and start the recharge over.
     const bool wasCastHere =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "foundation/objects/upward_link.h"
 
 class PlayerHandler;
 
@@ -26,10 +27,6 @@ struct Link {
     void (*sendAction)(int abilityType, Vec3 direction, Vec3 endPos, int netId) = nullptr;
 };
 
-/// The online client's answers from now on: its own file sets them once.
-void Connect(Link link);
-
-Participant ParticipantOf(const PlayerHandler& character);
-void SendAction(int abilityType, Vec3 direction, Vec3 endPos, int netId);
+inline constinit UpwardLink<Link> link{"an online cast in a program without the online client"};
 
 }  // namespace OnlineCasts

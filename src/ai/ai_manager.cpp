@@ -22,7 +22,7 @@ namespace {
 
 /// The room filler's bots are these templates and settings.
 [[maybe_unused]] const bool kFillsTheRooms =
-    (BotSource::Connect({
+    (BotSource::link.Connect({
          .templateKeys = AIManager::GetAiTemplateKeys,
          .randomSkin = AIManager::GetAiRandomSkinIndex,
          .templateOf = AIManager::GetAiTemplateEntity,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/objects/upward_link.h"
+
 class PlayerHandler;
 
 /// What the match asks of a character's casts, which stand above it: the abilities' own file
@@ -7,19 +9,14 @@ class PlayerHandler;
 namespace CharacterCasts {
 
 struct Link {
+    /// Whether a cast of the character's is under way; false for a character without casts.
     bool (*isCasting)(const PlayerHandler& character) = nullptr;
+    /// Lets the character cast, or stops it from casting.
     void (*setEnabled)(const PlayerHandler& character, bool isEnabled) = nullptr;
+    /// Scales the push of the character's dash, if it has one.
     void (*setDashForce)(const PlayerHandler& character, float modifier) = nullptr;
 };
 
-/// The abilities' file sets these once.
-void Connect(Link link);
-
-/// Whether a cast of the character's is under way; false for a character without casts.
-bool IsCasting(const PlayerHandler& character);
-/// Lets the character cast, or stops it from casting.
-void SetEnabled(const PlayerHandler& character, bool isEnabled);
-/// Scales the push of the character's dash, if it has one.
-void SetDashForce(const PlayerHandler& character, float modifier);
+inline constinit UpwardLink<Link> link{"a character's casts in a program without abilities"};
 
 }  // namespace CharacterCasts

@@ -4,6 +4,7 @@
 #include "foundation/objects/factory.h"
 #include "foundation/objects/game_event.h"
 #include "foundation/objects/scene_singleton.h"
+#include "foundation/objects/upward_link.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -121,6 +122,21 @@ TEST_F(Foundation, TheScenesColliderCachesKeepEachKindApart) {
     EXPECT_FALSE(ColliderCacheSingleton::Find<Bead>(nullptr));
     ColliderCacheSingleton::Unregister<Bead>(wall);
     EXPECT_FALSE(ColliderCacheSingleton::Find<Bead>(wall));
+}
+
+struct Answers {
+    int (*answer)() = nullptr;
+};
+
+// Until the higher folder connects it, a link says what is missing rather than calling nowhere.
+TEST(UpwardLinkTest, AnswersOnceConnectedAndNamesWhatIsMissingBefore) {
+    UpwardLink<Answers> link{"no answers here"};
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_THAT([&] { link->answer(); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr("no answers here")));
+    link.Connect({.answer = [] { return 42; }});
+    EXPECT_TRUE(link.IsConnected());
+    EXPECT_EQ(link->answer(), 42);
 }
 
 }  // namespace ObjectsTest

@@ -82,7 +82,7 @@ void BooNormal::Reappear() {
 
 bool BooNormal::IsOnLocalPlayersSide() const {
     if (IsOnline()) {
-        return OnlineCasts::ParticipantOf(*caster.Character()).clientTeam ==
+        return OnlineCasts::link->participantOf(*caster.Character()).clientTeam ==
                OnlineMatch::LocalClientTeamID();
     }
     return caster.TeamID() == BrushInteractable::ClientTeam;

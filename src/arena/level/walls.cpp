@@ -109,5 +109,5 @@ void LevelObjJelloWall::OnTriggerEnter(Ref<Collider> other) {
     if (!character || character->BasicMovement()->IsCCImmune) {
         return;
     }
-    Bounce(*character, *this, CharacterCasts::IsCasting(*character) ? actionKBData : kbData);
+    Bounce(*character, *this, CharacterCasts::link->isCasting(*character) ? actionKBData : kbData);
 }

@@ -1,17 +1,25 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "foundation/objects/upward_link.h"
 
 /// The developer panel's buttons that end a match at once. A mode that has them offers its win and
-/// its loss as it starts; the panel stands above the match, and says from its own file, as the
-/// program starts, where the offer goes.
+/// its loss as it starts; the panel stands above the match, and its own file connects it as the
+/// program starts.
 namespace MatchCheats {
 
-using Panel = void (*)(Callback<> win, Callback<> lose);
+struct Panel {
+    /// Puts the mode's win and loss on the panel's buttons.
+    void (*takeEnds)(Callback<> win, Callback<> lose) = nullptr;
+};
 
-/// Where a mode's offer goes from now on: the panel's own file sets it once.
-void SetPanel(Panel panel);
+inline constinit UpwardLink<Panel> panel{"a match's cheats in a program without their panel"};
+
 /// Hands the mode's win and loss to the panel, if the program has one.
-void Offer(Callback<> win, Callback<> lose);
+inline void Offer(Callback<> win, Callback<> lose) {
+    if (panel.IsConnected()) {
+        panel->takeEnds(std::move(win), std::move(lose));
+    }
+}
 
 }  // namespace MatchCheats

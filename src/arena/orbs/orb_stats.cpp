@@ -50,5 +50,5 @@ void OrbCooldown::ApplyModification(Ref<PlayerHandler> player, int orbCount) con
 }
 
 void OrbForce::ApplyModification(Ref<PlayerHandler> player, int orbCount) const {
-    CharacterCasts::SetDashForce(*player, Modifier(orbCount));
+    CharacterCasts::link->setDashForce(*player, Modifier(orbCount));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "foundation/objects/upward_link.h"
 
 class AISettings;
 class Entity;
@@ -32,9 +33,6 @@ struct Link {
                                 float level) = nullptr;
 };
 
-/// The bots' own file sets these once.
-void Connect(Link link);
-/// Throws in a program without bots.
-const Link& Linked();
+inline constinit UpwardLink<Link> link{"a room filled with bots in a program without them"};
 
 }  // namespace BotSource

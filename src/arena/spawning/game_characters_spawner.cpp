@@ -150,7 +150,7 @@ std::string GameCharactersSpawner::GetNickname() {
 }
 
 std::vector<std::string> GameCharactersSpawner::GetCharactersNotPlayer() {
-    std::vector<std::string> keys = BotSource::Linked().templateKeys();
+    std::vector<std::string> keys = BotSource::link->templateKeys();
     std::erase(keys, BackendSystem::UserCharacters().selected);
     return keys;
 }

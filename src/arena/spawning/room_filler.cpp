@@ -53,13 +53,13 @@ float BotLevel(const Ref<AISettings>& settings) {
     if (Matchmaking::Cheats::IsAllMaxLevel) {
         return Matchmaking::Cheats::MaxLevelValue;
     }
-    return float(SelectedCharacter().Level()) + BotSource::Linked().levelSpread(settings);
+    return float(SelectedCharacter().Level()) + BotSource::link->levelSpread(settings);
 }
 
 /// Missing for a template without a brain, which is left standing.
 Ref<PlayerHandler> AddBot(const RoomFiller& room, int slot, const std::string& key,
                           const std::string& name, Ref<AISettings> settings) {
-    const BotSource::Link& bots = BotSource::Linked();
+    const BotSource::Link& bots = *BotSource::link;
     const int skin = bots.randomSkin(key);
     const Ref<Entity> bot = room.spawn(false, key, bots.templateOf(key, skin), slot);
     bot->name += std::to_string(slot);
@@ -117,8 +117,7 @@ std::vector<Ref<PlayerHandler>> RoomFiller::AddBots(const std::vector<int>& slot
         const int index = isAlly ? allies++ : opponents++;
         const std::string key = pool.Draw();
         const std::string name = takenNames.emplace_back(names.GetRandomName(takenNames));
-        const Ref<AISettings> settings =
-            BotSource::Linked().settingsFor(gamesPlayed, index, isAlly);
+        const Ref<AISettings> settings = BotSource::link->settingsFor(gamesPlayed, index, isAlly);
         if (const Ref<PlayerHandler> bot = AddBot(*this, slot, key, name, settings)) {
             bots.push_back(bot);
         }

@@ -10,10 +10,11 @@ namespace {
 
 /// A mode's win and loss go on the panel's buttons.
 [[maybe_unused]] const bool kTakesTheModesEnds =
-    (MatchCheats::SetPanel([](Callback<> win, Callback<> lose) {
-         GameCheatHUD::AssignOnWinClick(std::move(win));
-         GameCheatHUD::AssignOnLoseClick(std::move(lose));
-     }),
+    (MatchCheats::panel.Connect({.takeEnds =
+                                     [](Callback<> win, Callback<> lose) {
+                                         GameCheatHUD::AssignOnWinClick(std::move(win));
+                                         GameCheatHUD::AssignOnLoseClick(std::move(lose));
+                                     }}),
      true);
 
 }  // namespace

@@ -28,15 +28,16 @@ void Write(const std::vector<Ref<Label>>& labels, const std::string& text) {
 
 /// The bonus match counts its haul here, and ends on this screen's panel.
 [[maybe_unused]] const bool kShowsTheBonusMatch =
-    (GoldMadnessScreen::Connect({.showGold = GoldMadnessHUD::DisplayGoldAmount,
-                                 .showDiamonds = GoldMadnessHUD::DisplayDiamondAmount,
-                                 .showCoins = GoldMadnessHUD::DisplayCoinAmount,
-                                 .blockTouches = GoldMadnessHUD::EnableBlockScreen,
-                                 .showEnd =
-                                     [](int coins) {
-                                         GoldMadnessHUD::Instance()->CoinRewardCount = coins;
-                                         GoldMadnessHUD::DisplayEndGamePopup();
-                                     }}),
+    (GoldMadnessScreen::counters.Connect({.showGold = GoldMadnessHUD::DisplayGoldAmount,
+                                          .showDiamonds = GoldMadnessHUD::DisplayDiamondAmount,
+                                          .showCoins = GoldMadnessHUD::DisplayCoinAmount,
+                                          .blockTouches = GoldMadnessHUD::EnableBlockScreen,
+                                          .showEnd =
+                                              [](int coins) {
+                                                  GoldMadnessHUD::Instance()->CoinRewardCount =
+                                                      coins;
+                                                  GoldMadnessHUD::DisplayEndGamePopup();
+                                              }}),
      true);
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 
 /// The bonus match sets its next time by this feature's cooldown.
 [[maybe_unused]] const bool kGivesTheCoolDown =
-    (GoldMadnessScreen::ConnectCoolDown(GoldCandyMadnessModule::CoolDownInHours), true);
+    (GoldMadnessScreen::coolDown.Connect({.hours = GoldCandyMadnessModule::CoolDownInHours}), true);
 
 }  // namespace
 

@@ -37,7 +37,7 @@ constexpr int OWN_BAR = -1;
 /// A cast's caster is the participant of its character's controller, and the cast goes out at
 /// the match's tick.
 [[maybe_unused]] const bool kAnswersForCasts =
-    (OnlineCasts::Connect({
+    (OnlineCasts::link.Connect({
          .participantOf =
              [](const PlayerHandler& character) {
                  const NetPlayer& participant = *character.networkController->netPlayer;

@@ -56,11 +56,11 @@ void GoldMadnessManager::SetNextGoldMadnessTime(const std::string& time) {
 
 void GoldMadnessManager::AddCandy(bool isDiamond) {
     if (isDiamond) {
-        GoldMadnessScreen::Shown().showDiamonds(std::to_string(++instance->diamondCandyAmount));
+        GoldMadnessScreen::counters->showDiamonds(std::to_string(++instance->diamondCandyAmount));
     } else {
-        GoldMadnessScreen::Shown().showGold(std::to_string(++instance->goldCandyAmount));
+        GoldMadnessScreen::counters->showGold(std::to_string(++instance->goldCandyAmount));
     }
-    GoldMadnessScreen::Shown().showCoins(std::to_string(instance->goldAmount()));
+    GoldMadnessScreen::counters->showCoins(std::to_string(instance->goldAmount()));
 }
 
 void GoldMadnessManager::CountDown(int secondsLeft) {
@@ -79,16 +79,16 @@ void GoldMadnessManager::TimeUp() {
     GameClock::s_StopCountDown();
     CountDownCanvas::Hide();
     CameraChaser::ResetCamera();
-    GoldMadnessScreen::Shown().blockTouches();
+    GoldMadnessScreen::counters->blockTouches();
     CameraChaser::ZoomOut({});
     Tween::After(kRewardDelay, {this, &GoldMadnessManager::ShowReward});
 }
 
 void GoldMadnessManager::ShowReward() {
     const DateTime today = Dates::DayOf(BackendSystem::DateAndTimeViewer::GetUtcNow());
-    const std::chrono::hours coolDown(GoldMadnessScreen::CoolDownInHours());
+    const std::chrono::hours coolDown(GoldMadnessScreen::coolDown->hours());
     SetNextGoldMadnessTime(Dates::ToHttp(today + coolDown));
     TimeFreezer::StopTween();
     Time::SetScale(0);
-    GoldMadnessScreen::Shown().showEnd(goldAmount());
+    GoldMadnessScreen::counters->showEnd(goldAmount());
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/objects/upward_link.h"
+
 /// What the bonus match needs from above the match: the screen that counts its haul and pays it,
 /// and the feature's cooldown. Their own files fill these in as the program starts; a program
 /// without them cannot play the bonus match.
@@ -17,12 +19,15 @@ struct Counters {
     void (*showEnd)(int coins) = nullptr;
 };
 
-/// The screen's own file sets these once.
-void Connect(Counters counters);
-/// The feature's own file sets this once: the hours from one bonus match to the next.
-void ConnectCoolDown(int (*hours)());
+/// Set by the screen's own file.
+inline constinit UpwardLink<Counters> counters{"a bonus match in a program without its screen"};
 
-const Counters& Shown();
-int CoolDownInHours();
+struct CoolDown {
+    /// The hours from one bonus match to the next.
+    int (*hours)() = nullptr;
+};
+
+/// Set by the feature's own file.
+inline constinit UpwardLink<CoolDown> coolDown{"a bonus match in a program without its cooldown"};
 
 }  // namespace GoldMadnessScreen

@@ -30,7 +30,7 @@ constexpr float kIntroDelay = 0.1F;
 constexpr float kZoomDelay = 0.25F;
 
 void Freeze(const PlayerHandler& character, bool isVictory) {
-    CharacterCasts::SetEnabled(character, false);
+    CharacterCasts::link->setEnabled(character, false);
     character.BasicMovement()->EndGameState(isVictory);
     character.BasicMovement()->SetEnabled(false);
     character.StunHandler()->SetEnabled(false);
