@@ -114,10 +114,15 @@ void AIMovement::FollowPath() {
 }
 
 Vec3 AIMovement::AvoidBreakables(Vec3 heading) {
-    if (DestructableObject::Existing() == 0) {
+    const Vec3 origin = Position();
+    const auto isBreakable = [](const Collider& collider) {
+        return static_cast<bool>(collider.GetEntity()->Get<DestructableObject>());
+    };
+    // Nearly always no crate is within reach, and then no ray need be cast.
+    if (DestructableObject::Existing() == 0 ||
+        !Physics::MayMeet(origin, heading, kLookAhead, LayerMask::All(), isBreakable)) {
         return heading;
     }
-    const Vec3 origin = Position();
     for (const RaycastHit& hit : Physics::RaycastAll(origin, heading, kLookAhead, LayerMask::All(),
                                                      {kLookAheadHits, entity})) {
         if (!hit.entity->Get<DestructableObject>()) {

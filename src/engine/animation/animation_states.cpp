@@ -153,7 +153,12 @@ void AnimationStates::Read(const Node& body) {
     }
     std::ranges::sort(triggers);
     triggers.erase(std::unique(triggers.begin(), triggers.end()), triggers.end());
-    hasSwitches = std::ranges::count(targets, "active", &AnimationTarget::property) > 0;
+    for (int i = 0; i < std::ssize(targets); ++i) {
+        if (targets[i].property == "active") {
+            switches.push_back(i);
+        }
+    }
+    hasSwitches = !switches.empty();
 }
 
 std::optional<int> AnimationStates::FindState(std::string_view name) const {

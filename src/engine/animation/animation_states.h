@@ -88,8 +88,9 @@ public:
     std::vector<std::string> parameters;
     /// The parameters that some state takes as a trigger, each once.
     std::vector<int> triggers;
-    /// Whether any track switches an object on or off.
+    /// Whether any track switches an object on or off, and the targets that may.
     bool hasSwitches = false;
+    std::vector<int> switches;
 
 private:
     void ReadState(const Node& node, AnimationState& state);

@@ -31,7 +31,10 @@ void Animator::SetInteger(std::string_view name, int value) {
 void Animator::SetFloat(std::string_view name, float value) {
     if (const std::optional<int> index = states->FindParameter(name)) {
         parameters.resize(states->parameters.size());
-        parameters[*index] = value;
+        if (parameters[*index] != value) {
+            parameters[*index] = value;
+            resting.reset();
+        }
     }
 }
 
@@ -85,6 +88,7 @@ void Animator::Rebind() {
 
 void Animator::OnEnable() {
     parameters.resize(states->parameters.size());
+    resting.reset();
     Rebind();
     // The object may be drawn before its first frame. Switches wait: the tree is still waking.
     Pose(false, true);
@@ -103,6 +107,7 @@ void Animator::OnDisable() {
     for (const int trigger : states->triggers) {
         parameters[trigger] = 0;
     }
+    resting.reset();
 }
 
 void Animator::OnLateFrame() {
@@ -167,6 +172,7 @@ bool Animator::TakeTrigger() {
             if (parameters[trigger] != 0 && Holds(candidate) &&
                 (candidate.from.empty() || candidate.Interrupts(state))) {
                 parameters[trigger] = 0;
+                resting.reset();
                 Enter(index, candidate.blend);
                 return true;
             }
@@ -176,12 +182,16 @@ bool Animator::TakeTrigger() {
 }
 
 int Animator::RestingState() const {
-    for (int index = int(states->list.size()) - 1; index > 0; --index) {
-        if (states->list[index].IsResting() && Holds(states->list[index])) {
-            return index;
+    if (!resting) {
+        resting = 0;
+        for (int index = int(states->list.size()) - 1; index > 0; --index) {
+            if (states->list[index].IsResting() && Holds(states->list[index])) {
+                resting = index;
+                break;
+            }
         }
     }
-    return 0;
+    return *resting;
 }
 
 bool Animator::Holds(const AnimationState& candidate) const {
@@ -233,6 +243,14 @@ void Animator::Pose(bool switches, bool values) {
         return;
     }
     const float weight = blendLeft > 0 ? 1 - blendLeft / blendLength : 1;
+    if (!values) {
+        for (const int i : states->switches) {
+            if (properties[i].IsSwitch()) {
+                properties[i].Show(Current().tracks[i], time, weight);
+            }
+        }
+        return;
+    }
     for (size_t i = 0; i < properties.size(); ++i) {
         if (properties[i].IsSwitch() ? switches : values) {
             properties[i].Show(Current().tracks[i], time, weight);

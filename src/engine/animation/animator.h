@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -79,6 +80,8 @@ private:
     bool isPoseStale = true;
     bool areSwitchesStale = true;
     std::vector<float> parameters;
+    /// The resting state that the parameters choose, until one of them changes.
+    mutable std::optional<int> resting;
     /// One for each of the states' targets.
     std::vector<AnimatedProperty> properties;
 };

@@ -14,6 +14,10 @@ constexpr int kMaxCorridorPolygons = 512;
 constexpr int kMaxCorners = 128;
 /// Units around each end that are searched for floor. Beyond it there is no path at all.
 constexpr float kSearchReach = 4;
+/// Units around a point that are searched for floor first. Nearly every point lies on the floor or
+/// within a walker's radius of it, and a small search box holds a few polygons where the full reach
+/// holds dozens.
+constexpr float kFirstReach = 1;
 /// Corners closer than this are one. Walkers head for the second corner, so it must lie ahead.
 constexpr float kSameCornerDistance = 0.05F;
 
@@ -49,10 +53,24 @@ std::optional<WalkableMesh::Spot> WalkableMesh::Snap(Vec3 point, float maxDistan
         return std::nullopt;
     }
     const Vec3 center = WithY(point);
-    const Vec3 reach(maxDistance, 1, maxDistance);
     const dtQueryFilter anyFloor;
     Spot spot;
-    query->findNearestPoly(&center.x, &reach.x, &anyFloor, &spot.polygon, &spot.position.x);
+    const auto search = [&](float reach) {
+        const Vec3 box(reach, 1, reach);
+        spot = {};
+        query->findNearestPoly(&center.x, &box.x, &anyFloor, &spot.polygon, &spot.position.x);
+    };
+    // A polygon outside the small box lies farther from the point than its half width, so a
+    // nearest one found well inside it is the nearest of the whole reach too: the search keeps the
+    // first of equals, and the polygons of the small box come in the order of the large box.
+    const float firstReach = std::min(kFirstReach, maxDistance);
+    search(firstReach);
+    const float inside = 0.9F * firstReach;
+    if (firstReach < maxDistance &&
+        (spot.polygon == 0 ||
+         glm::dot(spot.position - center, spot.position - center) > inside * inside)) {
+        search(maxDistance);
+    }
     spot.position = WithY(spot.position);
     if (spot.polygon == 0 || glm::distance(spot.position, center) > maxDistance) {
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/narrow_phase.h"
 #include "engine/physics/physics_world.h"
 
@@ -27,14 +29,20 @@ void Rank(std::vector<Found>& found, const HitLimit& limit) {
     found.resize(std::min<size_t>(found.size(), std::max(limit.count, 0)));
 }
 
-std::vector<Found> FindAlong(const CollisionShape& shape, Vec3 direction, float distance,
-                             LayerMask layers) {
+/// The bodies that a shape moved so far along a direction might meet.
+const std::vector<const PhysicsBody*>& NearAlong(const CollisionShape& shape, Vec3& direction,
+                                                 float& distance, LayerMask layers) {
     direction = Normalized(direction);
     distance = direction == Vec3(0) ? 0 : std::clamp(distance, 0.0F, kLongestCast);
     const Bounds start = shape.GetBounds();
     const Bounds end = shape.MovedBy(direction * distance).GetBounds();
+    return PhysicsWorld::Get().Near(start.Including(end), layers);
+}
+
+std::vector<Found> FindAlong(const CollisionShape& shape, Vec3 direction, float distance,
+                             LayerMask layers) {
     std::vector<Found> found;
-    for (const PhysicsBody* body : PhysicsWorld::Get().Near(start.Including(end), layers)) {
+    for (const PhysicsBody* body : NearAlong(shape, direction, distance, layers)) {
         if (const auto impact = NarrowPhase::Sweep(shape, direction, distance, body->shape)) {
             found.push_back({body, *impact});
         }
@@ -66,6 +74,13 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, 
         FindAlong(CollisionShape::Sphere(origin, 0), direction, distance, layers);
     std::erase_if(found, [](const Found& it) { return it.impact.distance == 0; });
     return ToHits(std::move(found), limit);
+}
+
+bool MayMeet(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
+             bool (*isWanted)(const Collider&)) {
+    return std::ranges::any_of(
+        NearAlong(CollisionShape::Sphere(origin, 0), direction, distance, layers),
+        [&](const PhysicsBody* body) { return isWanted(*body->collider); });
 }
 
 std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,

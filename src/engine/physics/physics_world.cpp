@@ -118,21 +118,33 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     const Bounds searched{bounds.min - kSearchSlack, bounds.max + kSearchSlack};
     const btDbvtVolume volume = ToVolume(searched);
     nearby.clear();
-    for (std::uint32_t left = layers.value & filledLayers; left != 0; left &= left - 1) {
+    const std::uint32_t searchedLayers = layers.value & filledLayers;
+    // The stack never holds more nodes than the searched trees have.
+    std::size_t nodes = 0;
+    for (std::uint32_t left = searchedLayers; left != 0; left &= left - 1) {
+        nodes += 2 * static_cast<std::size_t>(trees[std::countr_zero(left)]->m_leaves);
+    }
+    if (searchStack.size() < nodes) {
+        searchStack.resize(2 * nodes);
+    }
+    // Children are tested before they are pushed, in the order that they would be popped
+    // otherwise, so the bodies come in the same order as a walk that tests each node it pops.
+    const btDbvtNode** stack = searchStack.data();
+    std::size_t top = 0;
+    for (std::uint32_t left = searchedLayers; left != 0; left &= left - 1) {
         const btDbvtNode* root = trees[std::countr_zero(left)]->m_root;
-        if (root != nullptr) {
-            searchStack.push_back(root);
+        if (root != nullptr && Intersect(root->volume, volume)) {
+            stack[top++] = root;
         }
     }
-    while (!searchStack.empty()) {
-        const btDbvtNode* node = searchStack.back();
-        searchStack.pop_back();
-        if (!Intersect(node->volume, volume)) {
-            continue;
-        }
+    while (top != 0) {
+        const btDbvtNode* node = stack[--top];
         if (node->isinternal()) {
-            searchStack.push_back(node->childs[0]);
-            searchStack.push_back(node->childs[1]);
+            for (const btDbvtNode* child : node->childs) {
+                if (Intersect(child->volume, volume)) {
+                    stack[top++] = child;
+                }
+            }
             continue;
         }
         const PhysicsBody& body = bodies[node->dataAsInt];

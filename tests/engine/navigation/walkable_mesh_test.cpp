@@ -62,6 +62,17 @@ TEST(WalkableMesh, FindsFloorOnlyWithinTheGivenDistance) {
     EXPECT_NEAR(beside->x, 1.5F, 0.01F);
 }
 
+TEST(WalkableMesh, FindsTheNearestFloorHoweverFarWithinTheGivenDistance) {
+    // Inside a wall six wide, the nearest floor is half a walker beyond its east face.
+    const WalkableMesh mesh = Bake({Wall(0, 0, 3, 3)});
+    for (const float x : {3.2F, 2.8F, 1.5F, 0.6F}) {
+        const auto nearest = mesh.NearestPoint({x, 0, 0.5F}, 4);
+        ASSERT_TRUE(nearest) << x;
+        EXPECT_NEAR(nearest->x, 3.5F, 0.05F) << x;
+        EXPECT_NEAR(nearest->z, 0.5F, 0.05F) << x;
+    }
+}
+
 TEST(WalkableMesh, HasNoPathsWhenEverythingIsCovered) {
     EXPECT_EQ(Bake({Wall(0, 0, 10, 10)}).FindPath(Vec3(0), Vec3(1)).status, NavPathStatus::None);
 }
