@@ -35,6 +35,13 @@ MENUS = [
 ]
 LAUNCH_SCENES = ["Intro", "Splash Scene", "Login Page", "Landing Page"]
 
+# No shipped map holds twenty characters: --twenty plays Dune Ruins' Battle Royale from a copy of
+# the content with room for them and ten more spawn points on open floor, (row, column) in its grid.
+CROWD = 20
+CROWD_SCENE = "GameScene_BattleRoyale"
+CROWD_SPAWNS = [(3, 2), (3, 22), (21, 2), (21, 22), (11, 11), (13, 13), (11, 13), (13, 11),
+                (1, 12), (23, 12)]
+
 
 def play(scene, seed, *options, program=None, cache=None):
     """One match's figures, with the process's peak memory and whole CPU time added."""
@@ -48,6 +55,43 @@ def play(scene, seed, *options, program=None, cache=None):
         raise SystemExit(f"{scene}, seed {seed}, gave no figures")
     return json.loads(output) | {"mebibytes": usage.ru_maxrss / 1024,
                                  "processCpuSeconds": usage.ru_utime + usage.ru_stime}
+
+
+def crowd_rig(bin_folder, folder):
+    """A copy of a build's rig beside a copy of its content that holds twenty characters."""
+    (folder / "bin").mkdir(parents=True)
+    rig = folder / "bin/tumbo-rig"
+    shutil.copy2(bin_folder / "tumbo-rig", rig)
+    content = folder / "share/tumbo-fray/content"
+    shutil.copytree((bin_folder.parent / "share/tumbo-fray/content").resolve(), content)
+
+    def edit(name, change):
+        path = content / name
+        text = path.read_text()
+        changed = change(text)
+        if changed == text:
+            raise SystemExit(f"{name} no longer reads as the twenty-character copy expects")
+        path.write_text(changed)
+
+    edit("match/battle_royale.yaml",
+         lambda text: text.replace("maxNumbersOfCharacters: 10", f"maxNumbersOfCharacters: {CROWD}"))
+    edit("values/player_session_records.yaml",
+         lambda text: re.sub(r"^value: \[.*\]$", "value: [" + ", ".join(["{}"] * CROWD) + "]",
+                             text, flags=re.M))
+
+    def add_spawns(text):
+        head, grid = text.split("grid: |\n", 1)
+        rows = grid.split("\n")
+        for row, column in CROWD_SPAWNS:
+            line = rows[row]
+            at = len(line) - len(line.lstrip()) + column
+            if line[at] != ".":
+                raise SystemExit(f"Dune Ruins' grid has no open floor at row {row}, column {column}")
+            rows[row] = line[:at] + "s" + line[at + 1:]
+        return head + "grid: |\n" + "\n".join(rows)
+
+    edit("maps/dune_ruins.yaml", add_spawns)
+    return rig
 
 
 def total(match, figure):
@@ -196,14 +240,28 @@ def main():
     parser.add_argument("--beside", type=pathlib.Path, metavar="BIN_FOLDER",
                         help="instead, play the undrawn matches with this build and another's "
                              "bin folder in turn, and print the whole-process speeds and ratios")
+    parser.add_argument("--twenty", action="store_true",
+                        help=f"play {CROWD_SCENE} with {CROWD} characters, from copies of the "
+                             "rig and its content made for them")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2),
                         help="undrawn matches played at once; drawn ones are played one by one")
     arguments = parser.parse_args()
-    maps = arguments.maps or subprocess.check_output([RIG, "list", "maps"], text=True).splitlines()
+    with tempfile.TemporaryDirectory() as folder:
+        run(arguments, pathlib.Path(folder))
+
+
+def run(arguments, folder):
+    global RIG
+    old = arguments.beside / "tumbo-rig" if arguments.beside else None
+    if arguments.twenty:
+        RIG = crowd_rig(BIN, folder / "new")
+        old = old and crowd_rig(arguments.beside, folder / "old")
+    maps = [CROWD_SCENE] if arguments.twenty else arguments.maps or subprocess.check_output(
+        [RIG, "list", "maps"], text=True).splitlines()
 
     print_machine("start")
-    if arguments.beside:
-        print_beside(maps, arguments.beside, arguments.seeds)
+    if old:
+        print_beside(maps, old, arguments.seeds)
         print_machine("end")
         return
     if arguments.loads:
@@ -228,13 +286,13 @@ def main():
     print_machine("end")
 
 
-def print_beside(maps, other, seeds):
+def print_beside(maps, old_rig, seeds):
     """This build beside another, a seed of each in turn, alternating which plays first.
 
     Each build keeps its own cache folder, filled by a first match of every map, so that neither
     bakes or parses what the other's program or content left there.
     """
-    builds = {"old": other / "tumbo-rig", "new": RIG}
+    builds = {"old": old_rig, "new": RIG}
     with tempfile.TemporaryDirectory() as folder:
         caches = {name: pathlib.Path(folder) / name for name in builds}
         for name, rig in builds.items():
