@@ -89,6 +89,9 @@ namespace {
 constexpr const char* ONLINE_SCENES[] = {"CustomMultiGameScene", "Multiplayer_BattleRoyale",
                                          "Multiplayer_Payload", "Multiplayer_GameScene_RPS"};
 
+/// The game's frames while a match server plays along; the server's states come every twelfth.
+constexpr double FRAME_SECONDS = 0.005;
+
 }  // namespace
 
 OnlineMatchTest::OnlineMatchTest() {
@@ -98,6 +101,8 @@ OnlineMatchTest::OnlineMatchTest() {
     Launch({.firstScene = ""});
     PrepareAccount(*rig);
     peer.SetFullHealth(RosterHealth());
+    peer.KeepTimeByHand();
+    rig->KeepOnlineTimeBy([this](double seconds) { Advance(seconds); });
     const auto settings = Content::Load<TFYServer::RealtimeSettings>("settings/realtime");
     settings->serverUrl = "127.0.0.1";
     settings->port = peer.Port();
@@ -108,9 +113,18 @@ OnlineMatchTest::OnlineMatchTest() {
 
 void OnlineMatchTest::Await(const std::function<bool()>& condition) {
     AwaitInRealTime([&] {
-        rig->GetEngine().Step(0.005);
+        rig->GetEngine().Step(FRAME_SECONDS);
+        Advance(FRAME_SECONDS);
         return condition();
     });
+}
+
+void OnlineMatchTest::Advance(double seconds) {
+    // A state that falls due is handled before the next frame, as a server on time and a game at
+    // its pace would have it, whatever the machine's load.
+    if (peer.Advance(seconds) > 0 && NetworkManager::IsConnected()) {
+        Sync();
+    }
 }
 
 void OnlineMatchTest::Run(double seconds) {
@@ -124,7 +138,12 @@ void OnlineMatchTest::Sync() {
     worker->IsListen = true;
     worker->registerWorker();
     peer.SendToEveryone(MARKER, {});
-    Await([&] { return worker->hasSeenMarker; });
+    // Frames of no duration, in which no state falls due. A link that the server has cut
+    // brings nothing more.
+    AwaitInRealTime([&] {
+        rig->GetEngine().Step(0);
+        return worker->hasSeenMarker || !NetworkManager::IsConnected();
+    });
     worker->resignWorker();
     worker->DestroyComponent();
 }

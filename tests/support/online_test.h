@@ -44,11 +44,13 @@ class OnlineMatchTest : public GameTest {
 protected:
     OnlineMatchTest();
 
-    /// Runs short frames until the condition holds. The server's ticks come in real time, so
-    /// neither side outruns the other by much.
+    /// Runs short frames until the condition holds. The server's states come by the game's own
+    /// clock, each handled before the next frame, so no result depends on the machine's speed.
     void Await(const std::function<bool()>& condition);
     /// Lets this much of the game's own time pass.
     void Run(double seconds);
+    /// The server's side of a frame: its states that fall due in that much time.
+    void Advance(double seconds);
     /// Returns once the game has handled everything that the server has sent so far.
     void Sync();
     /// Asks for a match of the mode, by its number on the wire, and waits until it is in play.

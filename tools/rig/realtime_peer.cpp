@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -248,6 +250,44 @@ void LobbyPeer::SetHealth(int playerId, float health) {
     }
 }
 
+void LobbyPeer::SetPlace(int playerId, float x, float z) {
+    const std::lock_guard guard(lock);
+    for (Participant& participant : participants) {
+        if (participant.id == playerId) {
+            participant.x = x;
+            participant.z = z;
+        }
+    }
+}
+
+void LobbyPeer::SetCandies(int playerId, int candies) {
+    const std::lock_guard guard(lock);
+    for (Participant& participant : participants) {
+        if (participant.id == playerId) {
+            participant.candies = candies;
+        }
+    }
+}
+
+void LobbyPeer::KeepTimeByHand() {
+    const std::lock_guard guard(lock);
+    isTimedByHand = true;
+}
+
+int LobbyPeer::Advance(double seconds) {
+    const std::lock_guard guard(lock);
+    if (!isPlaying) {
+        return 0;
+    }
+    constexpr auto kTick = static_cast<std::int64_t>(TICK_SECONDS * 1e6F);
+    sinceTick += std::llround(seconds * 1e6);
+    int sent = 0;
+    for (; sinceTick >= kTick; sinceTick -= kTick) {
+        sent += Step() ? 1 : 0;
+    }
+    return sent;
+}
+
 void LobbyPeer::SetCancelReason(int reason) {
     const std::lock_guard guard(lock);
     cancelReason = reason;
@@ -409,7 +449,7 @@ void LobbyPeer::Run() {
             }
             return true;
         });
-        if (isPlaying && std::chrono::steady_clock::now() >= nextTick) {
+        if (isPlaying && !isTimedByHand && std::chrono::steady_clock::now() >= nextTick) {
             Step();
         }
     }
@@ -693,9 +733,10 @@ void LobbyPeer::MaybeStartMatch() {
     isLoading = false;
     isPlaying = true;
     nextTick = std::chrono::steady_clock::now();
+    sinceTick = 0;
 }
 
-void LobbyPeer::Step() {
+bool LobbyPeer::Step() {
     ++tick;
     nextTick += std::chrono::microseconds(static_cast<int>(TICK_SECONDS * 1e6F));
     Proto::RealtimePlayerSync sync;
@@ -711,6 +752,7 @@ void LobbyPeer::Step() {
         state.mutable_transform()->mutable_veloc()->set_x(vx);
         state.mutable_transform()->mutable_veloc()->set_y(vz);
         state.set_healthpoint(participant.health);
+        state.set_orbcount(participant.candies);
         state.set_maxhealthpoint(participant.maxHealth);
         if (tick == 1) {
             state.add_playereventcode(Code::DROP_FROM_PLATFORM);
@@ -725,34 +767,38 @@ void LobbyPeer::Step() {
         }
     }
     dueEvents.erase(dueEvents.begin(), to);
-    Broadcast(Response::REALTIME_PLAYER_SYNC, sync.SerializeAsString());
+    const bool isDelivered = Broadcast(Response::REALTIME_PLAYER_SYNC, sync.SerializeAsString());
 
     Proto::GameValueSync clock;
     clock.set_tick(tick);
     clock.set_accumulatedtime(static_cast<float>(tick) * TICK_SECONDS);
     Broadcast(Response::REALTIME_GAME_VALUE_SYNC, clock.SerializeAsString());
+    return isDelivered;
 }
 
-void LobbyPeer::Broadcast(int type, const std::string& data) {
+bool LobbyPeer::Broadcast(int type, const std::string& data) {
+    bool isDelivered = false;
     for (const auto& client : clients) {
         if (client->playerId >= 0) {
-            Write(*client, type, data);
+            isDelivered |= Write(*client, type, data);
         }
     }
+    return isDelivered;
 }
 
-void LobbyPeer::Write(Client& client, int type, const std::string& data) {
+bool LobbyPeer::Write(Client& client, int type, const std::string& data) {
     if (client.socket < 0) {
-        return;
+        return false;
     }
     const std::string frame = RealtimePeer::FrameOf(type, data);
     for (std::string_view rest = frame; !rest.empty();) {
         const ssize_t sent = send(client.socket, rest.data(), rest.size(), MSG_NOSIGNAL);
         if (sent <= 0) {
-            return;
+            return false;
         }
         rest.remove_prefix(sent);
     }
+    return true;
 }
 
 Proto::PlayerInfo LobbyPeer::InfoOf(const Participant& participant) const {

@@ -73,6 +73,7 @@ public:
         float z = 0;
         float health = 0;
         float maxHealth = 0;
+        int candies = 0;
     };
 
     /// Seconds between two states of the match.
@@ -102,6 +103,16 @@ public:
     void SetFullHealth(std::map<std::string, float> healthByCharacter);
     /// A participant's health from now on, as a server counts it after a hit or a heal.
     void SetHealth(int playerId, float health);
+    /// Where a participant stands from now on, as the server has it after a blink.
+    void SetPlace(int playerId, float x, float z);
+    /// The candies that a participant carries from now on, as the server counts them.
+    void SetCandies(int playerId, int candies);
+    /// From now on the match's states go out only as `Advance` lets its time pass, not by the
+    /// wall clock, so that a test's game and its server keep one clock however slow the machine.
+    void KeepTimeByHand();
+    /// Lets this much of the match's time pass, and sends the states that fall due; how many a
+    /// client took.
+    int Advance(double seconds);
 
     /// To every client, or to the client of one participant.
     void Send(int type, const google::protobuf::MessageLite& payload);
@@ -135,9 +146,11 @@ private:
     void Leave(int playerId);
     void MaybeStartLoading();
     void MaybeStartMatch();
-    void Step();
-    void Broadcast(int type, const std::string& data);
-    void Write(Client& client, int type, const std::string& data);
+    /// Whether a client took the state.
+    bool Step();
+    /// Whether any client took it.
+    bool Broadcast(int type, const std::string& data);
+    bool Write(Client& client, int type, const std::string& data);
     Proto::PlayerInfo InfoOf(const Participant& participant) const;
     Proto::MatchResponse MatchAnswerFor(int playerId) const;
     Client* ClientOf(int playerId);
@@ -167,6 +180,9 @@ private:
     bool isPlaying = false;
     int tick = 0;
     std::chrono::steady_clock::time_point nextTick;
+    bool isTimedByHand = false;
+    /// Microseconds of the match's time since the last state, when it is kept by hand.
+    std::int64_t sinceTick = 0;
     std::map<int, std::pair<float, float>> velocities;
     /// Event codes due at a tick, by participant.
     std::multimap<int, std::pair<int, int>> dueEvents;

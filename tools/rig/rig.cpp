@@ -89,6 +89,10 @@ void Rig::KeepPaceOnline(double seconds) {
         pacedUntil.reset();
         return;
     }
+    if (onlineClock) {
+        onlineClock(seconds);
+        return;
+    }
     const auto now = std::chrono::steady_clock::now();
     pacedUntil = std::max(pacedUntil.value_or(now), now) +
                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(

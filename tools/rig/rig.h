@@ -57,6 +57,9 @@ public:
     void UntilText(std::string_view text);
     /// Moves the calendar clock and real time on in one frame, as if the device had slept.
     void SkipTime(TimeSpan span);
+    /// While an online match is on, each frame's time goes to this instead of being waited for
+    /// on the wall clock: for a match server that keeps the game's time rather than its own.
+    void KeepOnlineTimeBy(std::function<void(double)> clock) { onlineClock = std::move(clock); }
 
     /// Taps the topmost label with this text, or object with this name or path, through real hit
     /// testing. Gives a screen that is still sliding in a moment to settle.
@@ -99,6 +102,7 @@ private:
     RigOptions options;
     /// While an online match is on, the wall-clock moment that the frames so far have reached.
     std::optional<std::chrono::steady_clock::time_point> pacedUntil;
+    std::function<void(double)> onlineClock;
     std::optional<TemporaryFolder> temporaryFolder;
     // Declared ahead of the game, whose textures need it until they are freed.
     std::unique_ptr<Display> display;

@@ -148,9 +148,13 @@ void ABlinkPutsTheCasterWhereItEnds(EveryMessageTest& test) {
     blink.set_playerid(test.otherId);
     blink.set_abilitytype(static_cast<int>(Ability::BLINK));
     Place(*blink.mutable_endpos(), 14, 8);
+    // The server's states have it there from now on, as a server that echoes a blink does, so
+    // that none of them glides it back to where it was.
+    test.peer.SetPlace(test.otherId, 14, 8);
     test.Send(Response::ACTION_RESPONSE, blink);
-    // The next state glides it back to where the server has it, so it is caught on the way.
     test.Await([&] { return GroundDistance(test.other, 14, 8) < 4; });
+    test.Run(0.2);
+    EXPECT_LT(GroundDistance(test.other, 14, 8), 2);
 }
 
 void AShotFliesAndABombShowsNothing(EveryMessageTest& test) {

@@ -161,6 +161,8 @@ TEST_F(HostileServerTest, NumbersOutOfRangeAreClampedToWhatTheGameHolds) {
     const Ref<BaseGameMode> mode = PlayMatch(0);
     Proto::RealtimePlayerSync sync;
     for (const auto& avatar : mode->playerList) {
+        // The server's own states say so too, so that none that falls due says otherwise.
+        peer.SetCandies(avatar->netPlayer->NetID, INT_MAX);
         Proto::PlayerState& state = *sync.add_nearestplayer();
         state.set_playerid(avatar->netPlayer->NetID);
         state.set_orbcount(INT_MAX);

@@ -256,8 +256,9 @@ TEST_F(OnlineMatchTest, TwoClientsOfOneMatchSeeEachOtherWalk) {
     ASSERT_NE(local->netPlayer->NetID, hostId);
     EXPECT_FALSE(MultiplayerController::IsHostOfTheGame());
 
-    // The guest walks as a script does, a second of frames at a time. The server keeps the wall
-    // clock, so the walk must last a second of it to come back from the server as a walk.
+    // The guest walks as a script does, a second of frames at a time. The server takes a velocity
+    // only at its ticks, so the walk must last a second of the game's time to come back from the
+    // server as a walk.
     const int guestId = local->netPlayer->NetID;
     const float guestX = peer.Find(guestId)->x;
     Play("hold D 1");
