@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Plays seeded Orb Rush matches and prints how often each side and each hero wins.
 
-For every seed it plays one match on each map named (by default Sugar Meadow) and counts, over all
-of them, how often the player's side wins and, for each hero that bots played, how often the team
-of that bot won. With --tutorial it also gives the candies each side held when the match ended.
-Build first with ./play.sh or ./test.sh.
+For every seed it plays one match on each map named (by default every Orb Rush map) and counts,
+over all of them, how often the player's side wins and, for each hero that bots played, how often
+the team of that bot won. A seed draws the same roster on every map. With --tutorial it also gives
+the candies each side held when the match ended. Build first with ./play.sh or ./test.sh.
 """
 
 import argparse
 import collections
 import json
+import math
 import pathlib
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
@@ -27,6 +28,18 @@ def play(rig, scene, seed, games, player):
     return json.loads(output)
 
 
+def orb_rush_maps(rig):
+    listed = subprocess.run([rig, "list", "maps"], stdout=subprocess.PIPE, text=True,
+                            check=True).stdout.split()
+    return [scene for scene in listed if scene.startswith("GameScene_OrbRush")]
+
+
+def noise(share, count):
+    """Two standard errors of a share of this many matches, in points. The matches of one seed
+    share a roster, so chance moves a figure from one range of seeds to the next a little more."""
+    return 200 * math.sqrt(share * (1 - share) / count)
+
+
 def candies(match):
     """The candies that the player's side and the other side held at the end."""
     mine = next(one["team"] for one in match["characters"] if not one["bot"])
@@ -38,7 +51,7 @@ def candies(match):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("maps", nargs="*", default=["GameScene_OrbRush"])
+    parser.add_argument("maps", nargs="*", help="by default every Orb Rush map")
     parser.add_argument("--seeds", default="1-40", help="a range, such as 201-400")
     parser.add_argument("--games", type=int, default=8, help="games played: the bots' tier")
     parser.add_argument("--player", default="autopilot", choices=["autopilot", "novice"])
@@ -49,6 +62,7 @@ def main():
     parser.add_argument("--json", action="store_true", help="one line of JSON instead of a table")
     arguments = parser.parse_args()
     first, last = (int(end) for end in arguments.seeds.split("-"))
+    arguments.maps = arguments.maps or orb_rush_maps(arguments.rig)
 
     runs = [(scene, seed) for seed in range(first, last + 1) for scene in arguments.maps]
     with ThreadPoolExecutor(arguments.jobs) as pool:
@@ -76,14 +90,14 @@ def main():
         return
     print(f"{arguments.player} at {arguments.games} games, seeds {arguments.seeds}, "
           f"{' '.join(arguments.maps)}: the player's side won {sum(won)} of {len(matches)} "
-          f"({100 * sum(won) / len(matches):.0f}%)")
+          f"({100 * share:.1f}% ±{noise(share, len(matches)):.1f})")
     # A hero that happened to be drawn to the player's side more often seems stronger than it is:
     # the last column takes out what its sides would have won on average.
-    print("| hero | matches | its team won | beyond its sides' average |")
-    print("|---|---|---|---|")
+    print("| hero | matches | its team won | ± | beyond its sides' average |")
+    print("|---|---|---|---|---|")
     for key, (wins, count, expected) in sorted(heroes.items(),
                                                key=lambda item: item[1][0] / item[1][1]):
-        print(f"| {key} | {count} | {100 * wins / count:.1f}% | "
+        print(f"| {key} | {count} | {100 * wins / count:.1f}% | {noise(wins / count, count):.1f} | "
               f"{100 * (wins - expected) / count:+.1f} |")
     if arguments.tutorial:
         print("lost, candies ours to theirs (seed):",
