@@ -107,7 +107,8 @@ Blueprint BlueprintReader::ReadTemplate(std::string_view path, const Node& with,
     if (++depth > kDeepestNesting) {
         file.Fail("this template contains itself");
     }
-    const Node body = FillParams(Without(file, {"params"}), Merge(file["params"], with));
+    // Its `tables` are what files of assets take from it (`each`), not a part of the object.
+    const Node body = FillParams(Without(file, {"params", "tables"}), Merge(file["params"], with));
     Blueprint object = ReadObject(body["name"].Text(), Without(body, {"name"}));
     object.aliases.push_back(object.name);
     --depth;

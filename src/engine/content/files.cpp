@@ -1,9 +1,11 @@
 #include "engine/content/files.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/content/content.h"
+#include "engine/content/merge.h"
 #include "engine/core/format.h"
 #include "engine/core/whole_file.h"
 
@@ -43,6 +45,95 @@ std::string ReadText(const std::filesystem::path& file) {
     return ReadWholeFile(file).value_or(std::string());
 }
 
+/// The files right inside `folder`: first those that `order` names, in its order, then the rest
+/// by name. `order` is a list of names, or the path of a file whose `data` is one.
+std::vector<std::string> FolderFiles(std::string_view folder, const Node& order) {
+    const std::string prefix = Format("{0}/", folder);
+    std::vector<std::string> paths;
+    // An order that several files share is written once, as the `data` of a file of its own.
+    const Node& names =
+        order.IsText() ? ContentFiles::Get(order.Text(), order).Require("data") : order;
+    for (const Node& name : names.List()) {
+        paths.push_back(prefix + name.Text());
+        if (!files.contains(paths.back())) {
+            name.Fail(Format("there is no file {0}", FileName(paths.back())));
+        }
+    }
+    for (const auto& [path, file] : files) {
+        if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos &&
+            std::ranges::count(paths, path) == 0) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+/// What one way of `each` gives for the file at `path`: the member of its `tables` that it
+/// takes, or its own body with `$name` filled in. Absent for a file without that member.
+Node EntryFrom(const Node& each, const std::string& path) {
+    if (const Node& body = each["is"]) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        return FillParams(body, body.WithMembers({{"name", body.WithText(name)}}));
+    }
+    return ContentFiles::Get(path, each)["tables"][each.Require("take").Text()];
+}
+
+/// The node with the member at `path` ("value/characterSkins") changed.
+Node WithChanged(const Node& node, std::string_view path,
+                 const std::function<Node(const Node&)>& change) {
+    const std::size_t slash = path.find('/');
+    const std::string key(path.substr(0, slash));
+    Node::Members members = node.Map();
+    const auto member = std::ranges::find(members, key, &Node::Member::first);
+    const Node current = member != members.end() ? member->second : Node();
+    const Node changed =
+        slash == std::string_view::npos
+            ? change(current)
+            : WithChanged(current ? current : node.WithMembers({}), path.substr(slash + 1), change);
+    if (member != members.end()) {
+        member->second = changed;
+    } else {
+        members.emplace_back(key, changed);
+    }
+    return node.WithMembers(std::move(members));
+}
+
+/// A file's `each` adds an entry from each file of a folder, so that what belongs to one thing
+/// is written in its own file (docs/content.md). An entry that is written already comes first.
+Node WithEach(const Node& file) {
+    const Node& ways = file["each"];
+    if (!ways) {
+        return file;
+    }
+    Node result = Without(file, {"each"});
+    for (const Node& each : ways.IsList() ? ways.List() : Node::Items{ways}) {
+        const std::string folder = each.Require("for").Text();
+        const std::string as = each["as"] ? each["as"].Text() : "{0}";
+        const auto add = [&](const Node& written) {
+            const bool isList = bool(each["into"]);
+            Node::Members members = isList ? Node::Members{} : written.Map();
+            Node::Items items = isList ? written.List() : Node::Items{};
+            for (const std::string& path : FolderFiles(folder, each["order"])) {
+                const Node entry = EntryFrom(each, path);
+                const std::string name = Format(as, path.substr(path.rfind('/') + 1));
+                if (!entry) {
+                    continue;
+                }
+                if (isList) {
+                    items.push_back(entry);
+                } else if (std::ranges::count(members, name, &Node::Member::first) == 0) {
+                    members.emplace_back(name, entry);
+                }
+            }
+            const Node& where = written ? written : each;
+            return isList ? where.WithItems(std::move(items))
+                          : where.WithMembers(std::move(members));
+        };
+        result = WithChanged(result, each["into"] ? each["into"].Text() : "assets", add);
+    }
+    return result;
+}
+
 }  // namespace
 
 namespace ContentFiles {
@@ -74,7 +165,7 @@ const Node& Get(std::string_view path, const Node& where) {
     }
     File& file = found->second;
     if (!file.node) {
-        file.node = Node::Parse(file.text, FileName(path));
+        file.node = WithEach(Node::Parse(file.text, FileName(path)));
         file.text = std::string();
     }
     return file.node;

@@ -1,4 +1,5 @@
 #include "engine/content/register.h"
+#include "engine/core/format.h"
 #include "support/engine_test.h"
 
 using testing::HasSubstr;
@@ -147,6 +148,60 @@ TEST_F(ContentFormat, AListOfTemplatesBuildsEachOnlyWhenFollowedAndRefusesAMissp
         [] { Content::Load<Showroom>("kitchen/misspelt"); },
         testing::ThrowsMessage<ContentError>(AllOf(testing::StartsWith("kitchen/misspelt.yaml:2: "),
                                                    HasSubstr("no template 'kitchen/ovne'"))));
+}
+
+TEST_F(ContentFormat, AFileOfAssetsTakesAnEntryFromEachFileOfAFolder) {
+    Content::AddFile("bakers/ann", "name: Ann\ntables: {cake: {eggs: 2}, pie: {eggs: 5}}\n");
+    Content::AddFile("bakers/bob", "name: Bob\ntables: {cake: {eggs: 4}}\n");
+    Content::AddFile("bakers/cid", "name: Cid\n");
+    Content::AddFile("bakers/dan", "name: Dan\ntables:\n  cake: {eggs: lots}\n");
+    Content::AddFile("kitchen/favourites", R"(
+asset: CakeRecipe
+assets:
+  base: {eggs: 1}
+  bob: {eggs: 7}
+each:
+  - {for: bakers, take: cake}
+  - {for: bakers, take: pie, as: '{0}_pie'}
+  - {for: bakers, is: {extends: base, topping: Cream}}
+)");
+    const auto eggs = [](std::string_view name) {
+        return Content::Load<CakeRecipe>(Format("kitchen/favourites/{0}", name))->eggs;
+    };
+    // What is written under `assets` comes first, then each way in its order.
+    EXPECT_EQ(eggs("ann"), 2);
+    EXPECT_EQ(eggs("ann_pie"), 5);
+    EXPECT_EQ(eggs("bob"), 7);
+    EXPECT_EQ(eggs("cid"), 1);
+    EXPECT_EQ(Content::Load<CakeRecipe>("kitchen/favourites/cid")->topping, Topping::Cream);
+    EXPECT_FALSE(Content::Exists("kitchen/favourites/cid_pie"));
+    EXPECT_FALSE(Content::Exists("kitchen/favourites/bakers/ann"));
+    EXPECT_THAT(Content::List("kitchen/favourites"),
+                testing::ElementsAre("kitchen/favourites/ann", "kitchen/favourites/ann_pie",
+                                     "kitchen/favourites/base", "kitchen/favourites/bob",
+                                     "kitchen/favourites/cid", "kitchen/favourites/dan"));
+    // A mistake is told where the entry is written, and the baker is still a template.
+    EXPECT_THAT([&] { eggs("dan"); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("bakers/dan.yaml:3: ")));
+    EXPECT_TRUE(Content::Template("bakers/ann"));
+
+    // A list takes them after its own items: first those that `order` names, then the rest by
+    // name.
+    Content::AddFile("kitchen/menu", R"(data:
+  dishes: [{eggs: 0}]
+each: {for: bakers, take: cake, into: data/dishes, order: [dan, bob]}
+)");
+    std::vector<std::string> dishes;
+    for (const Node& dish : Content::Data("kitchen/menu")["dishes"].List()) {
+        dishes.push_back(dish["eggs"].Text());
+    }
+    EXPECT_THAT(dishes, testing::ElementsAre("0", "lots", "4", "2"));
+    Content::AddFile("kitchen/misordered",
+                     "data: {}\neach: {for: bakers, take: cake, "
+                     "into: data/dishes, order: [eve]}\n");
+    EXPECT_THAT([] { Content::Data("kitchen/misordered"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StartsWith("kitchen/misordered.yaml:2: there is no file bakers/eve")));
 }
 
 TEST_F(ContentFormat, AResourceNameCannotLeadOutOfItsFolder) {
