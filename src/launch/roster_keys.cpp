@@ -149,6 +149,7 @@ public:
     std::vector<std::string> Run() {
         ReadRoster();
         ReadSkins();
+        Attempt([&] { CheckRosterFiles(); });
         for (const Table& table : kTables) {
             Attempt([&] { CheckTable(table); });
         }
@@ -195,6 +196,17 @@ private:
         for (const Node& entry : Content::File("settings/roster")["entries"].List()) {
             if (!entry["obtainBy"]) {
                 Note(entry, Format("'{0}' has no obtainBy", entry["name"].Text()));
+            }
+        }
+    }
+
+    /// A roster file enters its character into the roster with its `tables`; one that leaves that
+    /// out, or misspells it, has a character that no player meets.
+    void CheckRosterFiles() {
+        for (const std::string& path : Content::List("characters/roster")) {
+            const Node& key = Content::File(path)["with"]["key"];
+            if (key && !characters.contains(key.Text())) {
+                Note(key, Format("'{0}' is no character of the roster", key.Text()));
             }
         }
     }

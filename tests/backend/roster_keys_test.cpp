@@ -127,4 +127,18 @@ entries:
     EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("lacks 'Newt'")));
 }
 
+TEST_F(RosterKeysTest, ARosterFileThatEntersNoCharacterIsAMistakeAtItsKey) {
+    // Its entry misspelt, so the roster gathers none from it.
+    Content::AddFile("characters/roster/newt", R"(name: Newt
+params: {form: player, skin: newt}
+template: characters/forms/$form
+with: {key: Newt, data: newt, skin: $skin, normal: web, super: knockback_bullet_storm}
+tables:
+  rostr: {name: Newt, gameClass: Trickster, rarity: 1, obtainBy: Gacha}
+)");
+    EXPECT_THAT(RosterKeys::Mistakes(),
+                testing::Contains("characters/roster/newt.yaml:4: 'Newt' is no character of the "
+                                  "roster"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/content/builder.h"
 #include "engine/content/files.h"
 #include "engine/content/library.h"
+#include "engine/core/format.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ public:
         }
         for (const std::string& path : paths) {
             Try([&] { CheckFile(path); });
+        }
+        // Every file has been read by now, so a member that none takes is misspelt or lost.
+        for (const std::string& path : paths) {
+            for (const auto& [member, value] : ContentFiles::Get(path)["tables"].Map()) {
+                if (!ContentFiles::IsTaken(path.substr(0, path.rfind('/')), member)) {
+                    Try([&] { value.Fail(Format("no file takes '{0}' of these tables", member)); });
+                }
+            }
         }
         return mistakes;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/content/content.h"
 #include "engine/content/merge.h"
@@ -23,6 +24,8 @@ std::filesystem::path root;
 bool hasMistake = false;
 std::map<std::string, File, std::less<>> files;
 std::map<std::string, std::string, std::less<>> scenePaths;
+/// The members of `tables` that the files read so far take, each with the folder it is taken from.
+std::set<std::pair<std::string, std::string>> takenMembers;
 
 std::string FileName(std::string_view path) {
     return Format("{0}{1}", path, kExtension);
@@ -75,7 +78,9 @@ Node EntryFrom(const Node& each, const std::string& path) {
         const std::string name = path.substr(path.rfind('/') + 1);
         return FillParams(body, body.WithMembers({{"name", body.WithText(name)}}));
     }
-    return ContentFiles::Get(path, each)["tables"][each.Require("take").Text()];
+    const std::string& member = each.Require("take").Text();
+    takenMembers.emplace(each.Require("for").Text(), member);
+    return ContentFiles::Get(path, each)["tables"][member];
 }
 
 /// The node with the member at `path` ("value/characterSkins") changed.
@@ -146,6 +151,7 @@ void Open(const std::filesystem::path& folder) {
     hasMistake = false;
     files.clear();
     scenePaths.clear();
+    takenMembers.clear();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() == kExtension) {
             const auto path = entry.path().lexically_relative(root).replace_extension();
@@ -190,6 +196,10 @@ const std::string& PathOfScene(std::string_view name) {
 
 std::string PathOf(const Node& node) {
     return node.File().substr(0, node.File().rfind(kExtension));
+}
+
+bool IsTaken(std::string_view folder, std::string_view member) {
+    return takenMembers.contains({std::string(folder), std::string(member)});
 }
 
 void NoteMistake() {

@@ -20,6 +20,8 @@ std::vector<std::string> Paths();
 const std::string& PathOfScene(std::string_view name);
 /// The path of the file that the node was written in.
 std::string PathOf(const Node& node);
+/// Whether a file read so far takes this member of the `tables` of the files in `folder`.
+bool IsTaken(std::string_view folder, std::string_view member);
 /// Every `ContentError` that names a file is noted here.
 void NoteMistake();
 bool HasMistake();

@@ -202,6 +202,11 @@ each: {for: bakers, take: cake, into: data/dishes, order: [dan, bob]}
     EXPECT_THAT([] { Content::Data("kitchen/misordered"); },
                 testing::ThrowsMessage<ContentError>(
                     testing::StartsWith("kitchen/misordered.yaml:2: there is no file bakers/eve")));
+
+    // A member of `tables` that no file takes is a mistake, as a misspelt key is anywhere else.
+    Content::AddFile("bakers/eve", "name: Eve\ntables:\n  cake: {eggs: 1}\n  pei: {eggs: 2}\n");
+    EXPECT_THAT(Content::Check(),
+                testing::Contains("bakers/eve.yaml:4: no file takes 'pei' of these tables"));
 }
 
 TEST_F(ContentFormat, AResourceNameCannotLeadOutOfItsFolder) {
