@@ -21,7 +21,9 @@ constexpr int kEscapeDirections = 16;
 
 bool IsFree(const CollisionShape& capsule) {
     return std::ranges::none_of(
-        PhysicsWorld::Get().Near(capsule.GetBounds()), [&](const PhysicsBody* body) {
+        PhysicsWorld::Get().Near(capsule.GetBounds(), LayerMask::All(),
+                                 PhysicsWorld::Kinds::Solids),
+        [&](const PhysicsBody* body) {
             const bool isWalker = dynamic_cast<CharacterController*>(body->collider) != nullptr;
             return !isWalker && !body->collider->IsTrigger() &&
                    NarrowPhase::LevelPushOut(capsule, body->shape) != Vec3(0);
@@ -58,7 +60,8 @@ void CharacterController::Move(Vec3 motion) {
 void CharacterController::GatherObstacles(const Bounds& bounds) {
     solids.clear();
     walkers.clear();
-    for (const PhysicsBody* body : PhysicsWorld::Get().Near(bounds)) {
+    for (const PhysicsBody* body :
+         PhysicsWorld::Get().Near(bounds, LayerMask::All(), PhysicsWorld::Kinds::Solids)) {
         if (body->collider->IsTrigger() || body->collider->GetEntity()->IsUnder(entity)) {
             continue;
         }

@@ -53,7 +53,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         return;
     }
     if (bodies[index].leaf != nullptr) {
-        trees[bodies[index].layer]->remove(bodies[index].leaf);
+        trees[bodies[index].tree]->remove(bodies[index].leaf);
     }
     bodies[index] = {};
     std::erase(stale, index);
@@ -75,53 +75,56 @@ void PhysicsWorld::NoteChanged(Collider& collider) {
 }
 
 void PhysicsWorld::RefreshStale() {
-    std::array<int, kLayers> countsBefore{};
-    std::uint32_t grown = 0;
+    std::array<int, kTrees> countsBefore{};
+    std::uint64_t grown = 0;
     for (const int index : stale) {
         PhysicsBody& body = bodies[index];
         body.isStale = false;
         body.shape = body.collider->WorldShape();
         body.bounds = body.shape.GetBounds();
         btDbvtVolume volume = ToVolume(body.bounds);
-        const int layer = body.collider->Layer();
-        if (body.leaf != nullptr && body.layer != layer) {
-            trees[body.layer]->remove(body.leaf);
+        const int tree = body.collider->Layer() + (body.collider->IsTrigger() ? kLayers : 0);
+        if (body.leaf != nullptr && body.tree != tree) {
+            trees[body.tree]->remove(body.leaf);
             body.leaf = nullptr;
         }
         if (body.leaf != nullptr) {
-            trees[layer]->update(body.leaf, volume, kLeafSlack);
+            trees[tree]->update(body.leaf, volume, kLeafSlack);
             continue;
         }
-        if ((grown & (1U << layer)) == 0) {
-            grown |= 1U << layer;
-            countsBefore[layer] = trees[layer]->m_leaves;
+        if ((grown & (std::uint64_t{1} << tree)) == 0) {
+            grown |= std::uint64_t{1} << tree;
+            countsBefore[tree] = trees[tree]->m_leaves;
         }
-        body.layer = layer;
-        body.leaf = trees[layer]->insert(volume, nullptr);
+        body.tree = tree;
+        body.leaf = trees[tree]->insert(volume, nullptr);
         body.leaf->dataAsInt = index;
     }
     stale.clear();
-    filledLayers |= grown;
+    filledTrees |= grown;
     for (; grown != 0; grown &= grown - 1) {
-        const int layer = std::countr_zero(grown);
+        const int tree = std::countr_zero(grown);
         // A map adds its tiles row by row, which leaves the tree more like a list.
-        if (trees[layer]->m_leaves > 2 * countsBefore[layer]) {
-            trees[layer]->optimizeTopDown(2);
+        if (trees[tree]->m_leaves > 2 * countsBefore[tree]) {
+            trees[tree]->optimizeTopDown(2);
         }
     }
 }
 
-const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, LayerMask layers) {
+const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, LayerMask layers,
+                                                          Kinds kinds) {
     if (!stale.empty()) {
         RefreshStale();
     }
     const Bounds searched{bounds.min - kSearchSlack, bounds.max + kSearchSlack};
     const btDbvtVolume volume = ToVolume(searched);
     nearby.clear();
-    const std::uint32_t searchedLayers = layers.value & filledLayers;
+    const std::uint64_t solids = kinds == Kinds::Triggers ? 0 : layers.value;
+    const std::uint64_t triggers = kinds == Kinds::Solids ? 0 : layers.value;
+    const std::uint64_t searchedTrees = (solids | triggers << kLayers) & filledTrees;
     // The stack never holds more nodes than the searched trees have.
     std::size_t nodes = 0;
-    for (std::uint32_t left = searchedLayers; left != 0; left &= left - 1) {
+    for (std::uint64_t left = searchedTrees; left != 0; left &= left - 1) {
         nodes += 2 * static_cast<std::size_t>(trees[std::countr_zero(left)]->m_leaves);
     }
     if (searchStack.size() < nodes) {
@@ -131,7 +134,7 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     // otherwise, so the bodies come in the same order as a walk that tests each node it pops.
     const btDbvtNode** stack = searchStack.data();
     std::size_t top = 0;
-    for (std::uint32_t left = searchedLayers; left != 0; left &= left - 1) {
+    for (std::uint64_t left = searchedTrees; left != 0; left &= left - 1) {
         const btDbvtNode* root = trees[std::countr_zero(left)]->m_root;
         if (root != nullptr && Intersect(root->volume, volume)) {
             stack[top++] = root;

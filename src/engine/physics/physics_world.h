@@ -17,17 +17,19 @@ struct PhysicsBody {
     CollisionShape shape;
     Bounds bounds;
     btDbvtNode* leaf = nullptr;
-    /// The layer whose tree holds `leaf`.
-    int layer = 0;
+    /// The tree that holds `leaf`.
+    int tree = 0;
     /// `shape` is out of date.
     bool isStale = false;
     /// It has appeared or changed since `TakeChanged` was last called.
     bool hasChanged = false;
 };
 
-/// Knows where every enabled collider is. Work is only done for the ones that change. Each layer
-/// has a tree of its own, so that a query for some layers never walks the others' bodies: most
-/// queries look for characters or pick-ups among hundreds of wall tiles.
+/// Knows where every enabled collider is. Work is only done for the ones that change. The solids
+/// and the triggers of each layer have a tree of their own, so that a query for some layers, or
+/// for one kind, never walks the other bodies: most queries look for characters, pick-ups or the
+/// triggers that a walker enters among hundreds of wall tiles. A collider's layer and kind are read
+/// when it is enabled or noted as changed.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
@@ -36,9 +38,11 @@ public:
     void Remove(Collider& collider);
     void NoteChanged(Collider& collider);
 
+    enum class Kinds { All, Solids, Triggers };
     /// The bodies whose bounds meet `bounds`, in no particular order; valid until the next call.
     const std::vector<const PhysicsBody*>& Near(const Bounds& bounds,
-                                                LayerMask layers = LayerMask::All());
+                                                LayerMask layers = LayerMask::All(),
+                                                Kinds kinds = Kinds::All);
     /// The bodies that have appeared or changed since the last call.
     std::vector<const PhysicsBody*> TakeChanged();
     /// 0 for a collider that is not in the world.
@@ -50,9 +54,11 @@ private:
     void RefreshStale();
 
     static constexpr int kLayers = 32;
-    std::array<std::unique_ptr<btDbvt>, kLayers> trees;
-    /// The layers whose trees have held a body.
-    std::uint32_t filledLayers = 0;
+    /// The solids of each layer, then its triggers.
+    static constexpr int kTrees = 2 * kLayers;
+    std::array<std::unique_ptr<btDbvt>, kTrees> trees;
+    /// The trees that have held a body.
+    std::uint64_t filledTrees = 0;
     std::vector<PhysicsBody> bodies;
     std::vector<int> freeBodies;
     std::vector<int> stale;

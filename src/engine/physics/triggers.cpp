@@ -51,7 +51,11 @@ private:
 };
 
 void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
-    for (const PhysicsBody* other : PhysicsWorld::Get().Near(body.bounds)) {
+    // A pair needs a trigger, so a solid looks among the triggers alone.
+    const auto kinds =
+        body.collider->IsTrigger() ? PhysicsWorld::Kinds::All : PhysicsWorld::Kinds::Triggers;
+    for (const PhysicsBody* other :
+         PhysicsWorld::Get().Near(body.bounds, LayerMask::All(), kinds)) {
         const bool hasTrigger = body.collider->IsTrigger() || other->collider->IsTrigger();
         if (!hasTrigger || body.collider->GetEntity() == other->collider->GetEntity()) {
             continue;
