@@ -162,6 +162,27 @@ TEST_F(HudTest, ACrowdGivesWayToThePlayersOwnLabelAndNumbersKeepOffEveryName) {
     }
 }
 
+/// A mode may hide the health bars and keep the names, as the bonus match does.
+TEST_F(HudTest, WithTheBarsHiddenTheNamesAreStillLaidOutAndThePlayerShownThrough) {
+    OpenArena();
+    const std::vector<Ref<PlayerHandler>> others = GatherACrowd();
+    for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
+        BarOf(character)->GetEntity()->SetActive(false);
+    }
+    // Only frames that are drawn lay their labels out.
+    rig->OpenDisplay();
+    rig->Wait(0.3);
+    EXPECT_EQ(NameOf(player)->color, Color::Hex(0xa4f57f)) << "in the player's own colour";
+    EXPECT_TRUE(player->GetEntity()->Get<ShowThrough>());
+    EXPECT_FALSE(WorldLabels::OwnBody().IsEmpty()) << "others keep off the player's body";
+    const Area ownName = Ui::TextArea(*NameOf(player)).value();
+    for (const Ref<PlayerHandler>& other : others) {
+        const Ref<Canvas> canvas = NameOf(other)->GetEntity()->GetInParent<Canvas>();
+        const Area name = Ui::TextArea(*NameOf(other)).value();
+        EXPECT_FALSE(Overlap(name, ownName) && canvas->Alpha() >= 0.5F) << NameOf(other)->Text();
+    }
+}
+
 TEST_F(HudTest, CandyCountsAndTheirPopupsKeepOffEveryNameAndBar) {
     OpenArena();
     rig->OpenDisplay();

@@ -129,11 +129,11 @@ const std::vector<Ref<Entity>>& StunBarHUD::FloatingTexts() {
     return floatingTexts;
 }
 
-void StunBarHUD::OnEnable() {
+void StunBarHUD::OnCreate() {
     WorldLabels::Register(this);
 }
 
-void StunBarHUD::OnDisable() {
+void StunBarHUD::OnDestroy() {
     WorldLabels::Unregister(this);
 }
 

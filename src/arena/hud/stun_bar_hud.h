@@ -69,8 +69,9 @@ public:
     const std::vector<Ref<Entity>>& FloatingTexts();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    /// The label is laid out whether the bar shows or not: a mode may hide it and keep the name.
+    void OnCreate() override;
+    void OnDestroy() override;
 
     Ref<Image> currHealthBar;
     float previousFillAmount = 1;

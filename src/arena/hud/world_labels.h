@@ -30,7 +30,7 @@ class WorldLabels : public Component {
 public:
     /// On, the labels are laid out in frames that are not drawn too, as they would be if they were.
     static void LayOutUndrawnFrames(bool isOn);
-    /// For the health bars, which every label has: they join while enabled.
+    /// For the health bars, which every label has: they join once made, shown or hidden.
     static void Register(Ref<StunBarHUD> bar);
     static void Unregister(const StunBarHUD* bar);
     /// For the emote bubbles, while they show over `owner` or an object below it.
