@@ -59,6 +59,13 @@ public:
     }
     /// The scene that shows the result of an online match of the mode.
     virtual const char* OnlineResultScene() const { return SceneNames::TEAM_RESULT_PAGE; }
+    /// Online, the seconds left on the mode's own countdown, as the server counts them.
+    virtual void TakeServerCountdown(int /*seconds*/) const {}
+    /// Online, the player's own character comes into the match. Says whether the mode has set
+    /// the camera on its own.
+    virtual bool EnterOnlineAsPlayer(PlayerHandler& /*player*/) const { return false; }
+    /// Online, any character comes into the match, the player's own after the call above.
+    virtual void EnterOnline(PlayerHandler& /*character*/) const {}
 
 protected:
     ModeRules() = default;

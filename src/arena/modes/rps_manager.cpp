@@ -53,6 +53,14 @@ public:
         }
     }
     const char* OnlineResultScene() const override { return SceneNames::SINGLE_TEAM_RESULT_PAGE; }
+    bool EnterOnlineAsPlayer(PlayerHandler& /*player*/) const override {
+        RPSManager::_InitManager();
+        return false;
+    }
+    void EnterOnline(PlayerHandler& character) const override {
+        RPSManager::_InitManager();
+        RPSManager::_AddPlayer(Ref<PlayerHandler>(&character));
+    }
 };
 const RPSRules rules;
 

@@ -23,7 +23,6 @@
 #include "arena/modes/orb_rush/orb_rush_game_manager.h"
 #include "arena/modes/orb_rush/orb_tracker.h"
 #include "arena/modes/payload/escort_manager.h"
-#include "arena/modes/payload/payload_manager.h"
 #include "arena/modes/rps_manager.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/cheats.h"
@@ -33,7 +32,6 @@
 #include "backend/loading/loading_hud.h"
 #include "backend/records/game_mode.h"
 #include "backend/records/user_characters.h"
-#include "backend/records/user_game_modes.h"
 #include "characters/input/joystick.h"
 #include "characters/mode_rules.h"
 #include "characters/movement/player_movement.h"
@@ -91,10 +89,6 @@ const ModeRules& RulesOfWireMode(int mode) {
 
 Ref<PlayerHandler> HandlerOf(const Ref<NetworkCharacterController>& avatar) {
     return avatar ? avatar->Get<PlayerHandler>() : nullptr;
-}
-
-std::string ModeName() {
-    return BackendSystem::UserGameModes().selected;
 }
 
 }  // namespace
@@ -334,9 +328,7 @@ void BaseGameMode::HandleModeValues(const TFYServer::WrapMessage& message) {
         case Response::REALTIME_GAME_VALUE_SYNC: {
             const auto values = Parsed<Proto::GameValueSync>(message);
             GameClock::_NetworkTimeTick(Truncated(values.accumulatedtime()));
-            if (ModeName() == GameModeKeys::ORB_RUSH) {
-                ZadozEzar::OrbTracker::SetNetworkCountdownTime(Truncated(values.countdowntime()));
-            }
+            ModeRules::Selected().TakeServerCountdown(Truncated(values.countdowntime()));
             break;
         }
         case Response::ENCLOSING_WALL_RESPONSE:
@@ -581,10 +573,7 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
     if (mode == WireMode::ORB_RUSH) {
         OrbRushGameManager::Bind(handler->OrbCarrier(), PlayerSessionRecords->value.at(slot));
     }
-    if (ModeName() == GameModeKeys::RPS_MODE) {
-        RPSManager::_InitManager();
-        RPSManager::_AddPlayer(handler);
-    }
+    ModeRules::Selected().EnterOnline(*handler);
     if (player.IsBot) {
         SetUpBot(avatar, team);
     }
@@ -601,19 +590,9 @@ void BaseGameMode::SetUpLocalCharacter(Ref<NetworkCharacterController> avatar, i
     GameRoomSettings::SetClientTeamID(controller->CurNetPlayer->ClientTeamID());
     GameRoomSettings::s_localRoomPlayerID = controller->CurNetPlayer->NetID;
 
-    const std::string mode = ModeName();
-    if (mode == GameModeKeys::PAYLOAD) {
-        EscortManager::_InitEscort();
-        PayloadManager::PlayCameraIntro(handler);
-        PayloadManager::SetGameCamera();
-        PayloadManager::SetGameObjective();
-        EscortManager::_SpawnIndicator();
-        return;
+    if (!ModeRules::Selected().EnterOnlineAsPlayer(*handler)) {
+        RoomFiller::AimCameraAt(handler);
     }
-    if (mode == GameModeKeys::RPS_MODE) {
-        RPSManager::_InitManager();
-    }
-    RoomFiller::AimCameraAt(handler);
 }
 
 void BaseGameMode::SetUpBot(Ref<NetworkCharacterController> avatar, int team) {

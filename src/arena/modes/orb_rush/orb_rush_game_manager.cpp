@@ -29,6 +29,9 @@ public:
     OrbRushRules() : ModeRules(GameModeKeys::ORB_RUSH) {}
 
     Pickup BotPickup() const override { return Pickup::Orb; }
+    void TakeServerCountdown(int seconds) const override {
+        ZadozEzar::OrbTracker::SetNetworkCountdownTime(seconds);
+    }
     Pickup Carried() const override { return Pickup::Orb; }
     bool IsKnockOutAStun() const override { return true; }
     bool IsOpponentWinning(int team, int orbDifferences, float /*conditionValue*/) const override {

@@ -14,6 +14,7 @@
 #include "backend/records/user_quest.h"
 #include "characters/input/joystick.h"
 #include "characters/mode_rules.h"
+#include "characters/player_handler.h"
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_mode_keys.h"
@@ -36,6 +37,16 @@ public:
     /// The team in the first slots escorts the cart, and the other defends; each is judged as such.
     std::string_view MvpKey(std::string_view /*mode*/, bool isFirstTeam) const override {
         return isFirstTeam ? "Payload_ESCORT" : "Payload_DEFENDER";
+    }
+    /// The cart, its camera and the objectives follow the player's side, in place of the usual
+    /// camera.
+    bool EnterOnlineAsPlayer(PlayerHandler& player) const override {
+        EscortManager::_InitEscort();
+        PayloadManager::PlayCameraIntro(Ref<PlayerHandler>(&player));
+        PayloadManager::SetGameCamera();
+        PayloadManager::SetGameObjective();
+        EscortManager::_SpawnIndicator();
+        return true;
     }
 };
 const PayloadRules rules;
