@@ -53,7 +53,6 @@ public:
         gl::BindScreen(target.Size());
         target.Color().Bind();
         filter->Use();
-        filter->Set("halfPixel", 0.5F / Vec2(target.Size()));
         if (edges.CoversAll() || isSmoothedEverywhere) {
             wholeScreen.Draw();
         } else {

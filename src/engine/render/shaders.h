@@ -140,23 +140,53 @@ void main() {
 
 /// Hides stair steps by blurring along edges, and never across them. It reads where its pixel is,
 /// not where it was told, so that what it gives for a pixel is the same whatever it is drawn with.
+/// It reads each of the nine pixels around its own once and blends them itself: a software
+/// rasteriser takes several times longer over a blended read than over a plain one.
 inline constexpr std::string_view kSmoothFragment = R"(
 uniform sampler2D picture;
-uniform vec2 halfPixel;
 out vec4 pixel;
-vec2 uv;
 
-float Lightness(int x, int y) {
-    return dot(texture(picture, uv + vec2(x, y) * halfPixel).rg, vec2(0.35, 0.65));
-}
+const vec2 kLightness = vec2(0.35, 0.65);
 
 void main() {
-    uv = gl_FragCoord.xy * 2.0 * halfPixel;
-    float rising = Lightness(1, 1) - Lightness(-1, -1);
-    float falling = Lightness(1, -1) - Lightness(-1, 1);
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(at - 1, ivec2(0));
+    ivec2 high = min(at + 1, textureSize(picture, 0) - 1);
+    // Named by column and row, from the bottom left.
+    vec4 c00 = texelFetch(picture, low, 0);
+    vec4 c10 = texelFetch(picture, ivec2(at.x, low.y), 0);
+    vec4 c20 = texelFetch(picture, ivec2(high.x, low.y), 0);
+    vec4 c01 = texelFetch(picture, ivec2(low.x, at.y), 0);
+    vec4 c11 = texelFetch(picture, at, 0);
+    vec4 c21 = texelFetch(picture, ivec2(high.x, at.y), 0);
+    vec4 c02 = texelFetch(picture, ivec2(low.x, high.y), 0);
+    vec4 c12 = texelFetch(picture, ivec2(at.x, high.y), 0);
+    vec4 c22 = texelFetch(picture, high, 0);
+
+    // The lightness at the pixel's four corners.
+    float l01 = dot(c01.rg, kLightness), l11 = dot(c11.rg, kLightness);
+    float l21 = dot(c21.rg, kLightness), l10 = dot(c10.rg, kLightness);
+    float l12 = dot(c12.rg, kLightness);
+    float upperRight = 0.25 * (l11 + l21 + l12 + dot(c22.rg, kLightness));
+    float lowerLeft = 0.25 * (dot(c00.rg, kLightness) + l10 + l01 + l11);
+    float lowerRight = 0.25 * (l10 + dot(c20.rg, kLightness) + l11 + l21);
+    float upperLeft = 0.25 * (l01 + l11 + dot(c02.rg, kLightness) + l12);
+    float rising = upperRight - lowerLeft;
+    float falling = lowerRight - upperLeft;
+
+    // Along the edge, at most two thirds of a pixel each way, blended from the four pixels there.
     vec2 along = vec2(falling - rising, rising + falling);
-    along *= 1.3 * halfPixel * inversesqrt(dot(along, along) + 0.02);
-    pixel = 0.5 * (texture(picture, uv + along) + texture(picture, uv - along));
+    along *= 0.65 * inversesqrt(dot(along, along) + 0.02);
+    vec2 share = abs(along);
+    bool right = along.x > 0.0;
+    bool up = along.y > 0.0;
+    vec4 ahead = mix(mix(c11, right ? c21 : c01, share.x),
+                     mix(up ? c12 : c10, right ? (up ? c22 : c20) : (up ? c02 : c00), share.x),
+                     share.y);
+    vec4 behind = mix(mix(c11, right ? c01 : c21, share.x),
+                      mix(up ? c10 : c12, right ? (up ? c00 : c02) : (up ? c20 : c22), share.x),
+                      share.y);
+    pixel = 0.5 * (ahead + behind);
 }
 )";
 
