@@ -26,12 +26,6 @@ glm::u8vec4 Premultiplied(Color color) {
     return glm::packUnorm<std::uint8_t>(Vec4(Vec3(plain) * plain.a, plain.a));
 }
 
-bool HasOwnStage(const Entity& entity) {
-    return std::ranges::any_of(entity.Components(), [](const auto& component) {
-        return dynamic_cast<const OwnStage*>(component.get()) != nullptr;
-    });
-}
-
 }  // namespace
 
 void FlatBatch::AddFan(Vec3 centre, Color centreColor, std::span<const Vec3> outline, Color color) {
@@ -86,16 +80,17 @@ DrawList::DrawList(const View& view, float floorHeight)
       halfExtent(Vec2(view.pixels) / (2 * view.PixelsPerUnit(1))) {}
 
 void DrawList::AddTree(const Entity& root, LayerMask layers) {
+    // The whole scene is walked every frame, so components are found by the entity's queries,
+    // which remember each class's answer, rather than cast one by one.
     if (layers.Contains(root.layer)) {
-        for (const std::unique_ptr<Component>& component : root.Components()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-            if (drawable && drawable->IsEnabled() && drawable->GetSurface().opacity > 0) {
+        for (const Ref<Drawable>& drawable : root.GetAll<Drawable>()) {
+            if (drawable->IsEnabled() && drawable->GetSurface().opacity > 0) {
                 drawable->Draw(*this);
             }
         }
     }
     for (const Entity* child : root.RawChildren()) {
-        if (child->IsActiveSelf() && !HasOwnStage(*child)) {
+        if (child->IsActiveSelf() && !child->Get<OwnStage>()) {
             AddTree(*child, layers);
         }
     }

@@ -128,7 +128,6 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
         TextureOf(*item.surface);
     }
     spritePictures = std::move(pictures);
-    BuildBatches(list);
 
     target.Bind();
     Clear(background, inside);
@@ -144,9 +143,11 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     glDisable(GL_BLEND);
-    // The floor's pixels are drawn while the models' vertices are shaded; see `ShareOutWork`.
+    // The floor's pixels are drawn while the models are sorted and their vertices shaded; see
+    // `ShareOutWork`.
     DrawFlat(list.floor, flat);
     glFlush();
+    BuildBatches(list);
     DrawPass(Pass::Solid);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
