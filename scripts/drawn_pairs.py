@@ -6,7 +6,9 @@ goes first from map to map, so that a change in the machine's load falls on both
 can be pinned to some cores (`--cores`, for taskset) and given a number of rasteriser threads
 (`--threads`, four by default). Prints one row a map: the medians and 99th percentiles of the
 frame times, their ratios (new over old), the ratio of the CPU seconds, whether the digests agree,
-and the one-minute load average over the pair.
+and the one-minute load average over the pair. `--beside OTHER` adds a third build (or more) to
+the same run: every map is then played by all of them in turn, the order turning from map to map,
+and the new build is compared with each of the others on a row of its own.
 """
 
 import argparse
@@ -36,7 +38,10 @@ def main():
     parser.add_argument("maps", nargs="*", help="scene names; every map when none is given")
     parser.add_argument("--cores", help="run each match on these cores, as taskset takes them")
     parser.add_argument("--threads", type=int, default=4, help="rasteriser threads")
+    parser.add_argument("--beside", type=pathlib.Path, action="append", default=[],
+                        help="another build to compare against in the same run")
     arguments = parser.parse_args()
+    olds = [arguments.old] + arguments.beside
 
     maps = arguments.maps or subprocess.run(
         [str(arguments.new), "list", "maps"], capture_output=True, text=True, check=True
@@ -47,23 +52,26 @@ def main():
     print("|---|---|---|---|---|---|---|---|---|---|")
     for index, scene in enumerate(maps):
         loads = [load_average()]
-        order = ["old", "new"] if index % 2 == 0 else ["new", "old"]
+        rigs = olds + [arguments.new]
+        turn = index % len(rigs)
         runs = {}
-        for build in order:
-            rig = arguments.old if build == "old" else arguments.new
-            runs[build] = play(rig, scene, arguments.cores, arguments.threads)
+        for position in list(range(turn, len(rigs))) + list(range(turn)):
+            runs[position] = play(rigs[position], scene, arguments.cores, arguments.threads)
             loads.append(load_average())
-        old, new = runs["old"], runs["new"]
-        print(
-            f"| {scene} | {old['frameMs']['median']:.1f} | {new['frameMs']['median']:.1f} "
-            f"| {new['frameMs']['median'] / old['frameMs']['median']:.2f} "
-            f"| {old['frameMs']['p99']:.1f} | {new['frameMs']['p99']:.1f} "
-            f"| {new['frameMs']['p99'] / old['frameMs']['p99']:.2f} "
-            f"| {new['cpuSeconds'] / old['cpuSeconds']:.2f} "
-            f"| {'yes' if old['digest'] == new['digest'] else 'no'} "
-            f"| {min(loads):.0f}-{max(loads):.0f} |",
-            flush=True,
-        )
+        new = runs[len(rigs) - 1]
+        for position, rig in enumerate(olds):
+            old = runs[position]
+            label = scene if len(olds) == 1 else f"{scene} beside {rig.parent.parent.parent.name}"
+            print(
+                f"| {label} | {old['frameMs']['median']:.1f} | {new['frameMs']['median']:.1f} "
+                f"| {new['frameMs']['median'] / old['frameMs']['median']:.2f} "
+                f"| {old['frameMs']['p99']:.1f} | {new['frameMs']['p99']:.1f} "
+                f"| {new['frameMs']['p99'] / old['frameMs']['p99']:.2f} "
+                f"| {new['cpuSeconds'] / old['cpuSeconds']:.2f} "
+                f"| {'yes' if old['digest'] == new['digest'] else 'no'} "
+                f"| {min(loads):.0f}-{max(loads):.0f} |",
+                flush=True,
+            )
 
 
 if __name__ == "__main__":
