@@ -30,7 +30,6 @@
 #include "arena/spawning/room_filler.h"
 #include "backend/backend_system.h"
 #include "backend/loading/loading_hud.h"
-#include "backend/records/game_mode.h"
 #include "backend/records/user_characters.h"
 #include "characters/input/joystick.h"
 #include "characters/mode_rules.h"
@@ -79,12 +78,6 @@ bool IsLocal(const Ref<NetworkCharacterController>& avatar) {
 /// The numbers of a repeated field, for a mode that knows nothing of the wire.
 std::vector<int> Ints(const google::protobuf::RepeatedField<std::int32_t>& field) {
     return {field.begin(), field.end()};
-}
-
-/// The rules of the mode with this number on the wire, which lists the playable modes in order.
-const ModeRules& RulesOfWireMode(int mode) {
-    const bool isPlayable = mode >= 0 && mode < std::ssize(kPlayableModes);
-    return ModeRules::Of(isPlayable ? GameModeKeys::KeyOf(kPlayableModes[mode]) : "");
 }
 
 Ref<PlayerHandler> HandlerOf(const Ref<NetworkCharacterController>& avatar) {
@@ -278,7 +271,8 @@ void BaseGameMode::HandleMatchCourse(const TFYServer::WrapMessage& message) {
 }
 
 void BaseGameMode::OnMatchEnd(const Proto::EndMatchResponse& end) {
-    const ModeRules& rules = RulesOfWireMode(controller->CurrentGameMode);
+    const ModeRules& rules =
+        ModeRules::Of(MultiplayerController::ModeKeyOnTheWire(controller->CurrentGameMode));
     GameStateManager::SetResultSceneName(rules.OnlineResultScene());
     SessionRecorder::SetGameOverReason("timer");
     if (rules.IsEveryoneForThemselves()) {

@@ -83,6 +83,10 @@ void MultiplayerController::LeaveRoom() {
     NetPlayers.clear();
 }
 
+std::string_view MultiplayerController::ModeKeyOnTheWire(int mode) {
+    return mode >= 0 && mode < std::ssize(MODE_KEYS) ? MODE_KEYS[mode] : "";
+}
+
 void MultiplayerController::UpdateMatchInfo(const Proto::MatchResponse& response) {
     if (response.code() != 0) {
         return;
@@ -94,8 +98,8 @@ void MultiplayerController::UpdateMatchInfo(const Proto::MatchResponse& response
     CurMatchId = response.matchid();
 
     const int mode = response.gamemode();
-    if (mode >= 0 && mode < std::ssize(MODE_KEYS)) {
-        BackendSystem::UserGameModes().selected = MODE_KEYS[mode];
+    if (const std::string_view key = ModeKeyOnTheWire(mode); !key.empty()) {
+        BackendSystem::UserGameModes().selected = key;
     }
     ReplacePlayers(response);
 

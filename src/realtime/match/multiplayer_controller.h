@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/objects/component_singleton.h"
@@ -32,6 +33,9 @@ class MultiplayerController : public ComponentSingleton<MultiplayerController>, 
 public:
     /// Seconds between two ticks, at the least.
     static constexpr float TICK_INTERVAL = 0.06F;
+
+    /// The key of the mode with this number on the wire; empty for a number of no mode.
+    static std::string_view ModeKeyOnTheWire(int mode);
 
     MultiGameStatus gameStatus = MultiGameStatus::NOT_AVAILABLE;
     /// In the server's order.
