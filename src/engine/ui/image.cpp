@@ -1,6 +1,9 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 #include "engine/content/register.h"
 #include "engine/ui/paint/shapes.h"
@@ -21,8 +24,23 @@ Area Fitted(const Area& area, float aspect, Image::Fit fit) {
     return Area::Around(area.Center(), {height * aspect, height});
 }
 
+/// A picture cut to round corners, as it was last cut: a page of portraits shows the same ones
+/// frame after frame.
+struct RoundedPicture {
+    std::array<UiVertex, 4> quad;
+    Area area;
+    float radius = 0;
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    bool IsFor(const UiMesh& mesh, const Area& cut, float cutRadius) const {
+        return std::memcmp(quad.data(), mesh.vertices.data(), sizeof(quad)) == 0 && area == cut &&
+               radius == cutRadius;
+    }
+};
+
 /// The cuts are not smoothed, as a picture with round corners lies under a frame.
-void RoundCorners(UiMesh& mesh, const Area& area, float radius) {
+void CutCorners(UiMesh& mesh, const Area& area, float radius) {
     constexpr int kCuts = 32;
     radius = std::min({radius, area.Width() / 2, area.Height() / 2});
     const Area centers = area.Grown(-radius);
@@ -30,6 +48,34 @@ void RoundCorners(UiMesh& mesh, const Area& area, float radius) {
         const float angle = 2 * kPi * i / kCuts;
         const Vec2 outward(std::cos(angle), std::sin(angle));
         mesh.KeepSide(centers.At(glm::step(0.0F, outward)) + outward * radius, -outward);
+    }
+}
+
+/// `CutCorners`, for a mesh that holds a picture's quad alone.
+void RoundCorners(UiMesh& mesh, const Area& area, float radius) {
+    constexpr size_t kKept = 64;
+    static std::vector<RoundedPicture> kept;
+    static size_t next = 0;
+    if (mesh.vertices.size() != 4) {
+        CutCorners(mesh, area, radius);
+        return;
+    }
+    const auto known = std::ranges::find_if(
+        kept, [&](const RoundedPicture& it) { return it.IsFor(mesh, area, radius); });
+    if (known != kept.end()) {
+        mesh.vertices = known->vertices;
+        mesh.indices = known->indices;
+        return;
+    }
+    RoundedPicture picture{
+        {mesh.vertices[0], mesh.vertices[1], mesh.vertices[2], mesh.vertices[3]}, area, radius};
+    CutCorners(mesh, area, radius);
+    picture.vertices = mesh.vertices;
+    picture.indices = mesh.indices;
+    if (kept.size() < kKept) {
+        kept.push_back(std::move(picture));
+    } else {
+        kept[next++ % kKept] = std::move(picture);
     }
 }
 
