@@ -5,12 +5,12 @@
 #include "abilities/ability_handler.h"
 #include "abilities/online_casts.h"
 #include "abilities/skill_indicator.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
 #include "engine/animation/animator.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
 

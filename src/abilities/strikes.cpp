@@ -5,11 +5,11 @@
 #include "arena/hud/kill_feed.h"
 #include "arena/hud/nickname.h"
 #include "arena/hud/overlays.h"
-#include "arena/match/game_room_settings.h"
 #include "characters/mode_rules.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/objects/game_event.h"
 
 namespace {

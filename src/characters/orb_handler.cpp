@@ -2,12 +2,12 @@
 
 #include "analytics/game/session_recorder.h"
 #include "arena/level/power_packs.h"
-#include "arena/match/game_data.h"
 #include "arena/orbs/orb.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/orbs/orb_data.h"
 #include "arena/orbs/orb_spawner.h"
 #include "characters/feedback/effect_handler.h"
+#include "characters/game_data.h"
 #include "characters/mode_rules.h"
 #include "characters/player_handler.h"
 #include "characters/powerup_handler.h"

@@ -1,7 +1,7 @@
 #include "arena/bushes/brush_interactable.h"
 #include "arena/bushes/level_obj_brush.h"
 #include "arena/hud/nickname.h"
-#include "arena/match/game_data.h"
+#include "characters/game_data.h"
 #include "characters/movement/basic_movement.h"
 #include "engine/content/content.h"
 #include "engine/scene/tween.h"

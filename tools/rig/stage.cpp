@@ -6,7 +6,6 @@
 #include "abilities/ability_handler.h"
 #include "abilities/skill_indicator.h"
 #include "arena/hud/nickname.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/ground_indicator.h"
 #include "characters/player_handler.h"
@@ -15,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "foundation/data/character_list.h"
+#include "foundation/game_room_settings.h"
 #include "rig/rig.h"
 #include "rig/script.h"
 

@@ -4,7 +4,6 @@
 
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "analytics/game/player_session_record.h"
-#include "arena/match/game_room_settings.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
 #include "backend/social/match_viewer.h"
@@ -14,6 +13,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "foundation/game_globals.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/progression/increment_table.h"
 #include "realtime/net/network_manager.h"
 

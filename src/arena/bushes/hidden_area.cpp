@@ -1,6 +1,6 @@
 #include "arena/bushes/hidden_area.h"
 
-#include "arena/match/game_data.h"
+#include "characters/game_data.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "engine/content/register.h"

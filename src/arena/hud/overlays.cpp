@@ -1,7 +1,7 @@
 #include "arena/hud/overlays.h"
 
-#include "arena/match/game_data.h"
 #include "characters/character_screens.h"
+#include "characters/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"

@@ -1,7 +1,6 @@
 #include "arena/hud/stun_bar_hud.h"
 
 #include "arena/hud/world_labels.h"
-#include "arena/match/game_room_settings.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/damage_feedback_data.h"
+#include "foundation/game_room_settings.h"
 
 REGISTER(StunBarHUD)
 REGISTER(SkillBarHud)

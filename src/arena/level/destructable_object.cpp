@@ -1,5 +1,6 @@
 #include "arena/level/destructable_object.h"
 
+#include "characters/movement/knockback_effect.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
@@ -9,6 +10,15 @@
 REGISTER(DestructableObject, &DestructableObject::InstantDestroy)
 
 namespace {
+
+[[maybe_unused]] const bool pushedInto = [] {
+    KnockbackEffect::breakObstacle = [](Entity& obstacle) {
+        if (const auto breakable = obstacle.Get<DestructableObject>()) {
+            breakable->DestroyObject({}, 0);
+        }
+    };
+    return true;
+}();
 /// Time for the break to be seen.
 constexpr float kRemovalDelay = 1;
 }  // namespace

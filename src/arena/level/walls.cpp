@@ -4,6 +4,7 @@
 #include "arena/modes/pinball.h"
 #include "characters/character_casts.h"
 #include "characters/movement/basic_movement.h"
+#include "characters/movement/knockback_effect.h"
 #include "characters/player_handler.h"
 #include "characters/status/status_handler.h"
 #include "engine/content/register.h"
@@ -17,6 +18,15 @@ REGISTER(LevelObjPinballWall)
 REGISTER(LevelObjJelloWall)
 
 namespace {
+
+[[maybe_unused]] const bool pushedInto = [] {
+    KnockbackEffect::showHitOn = [](Entity& obstacle) {
+        if (const auto wall = obstacle.Get<LevelObjWall>()) {
+            wall->SetGraphicState();
+        }
+    };
+    return true;
+}();
 
 void Bounce(PlayerHandler& character, const Component& wall, const WallKnockbackData& profile) {
     Cue(wall, "Bounce");

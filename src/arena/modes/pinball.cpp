@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/movement/knockback_effect.h"
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/label.h"
 #include "foundation/game_globals.h"
+#include "foundation/game_room_settings.h"
 
 REGISTER(PinballGameManager)
 REGISTER(PinballScoreUI)

@@ -1,12 +1,12 @@
 #include "arena/orbs/orb_carrier.h"
 
-#include "arena/match/game_room_settings.h"
 #include "arena/orbs/safety_zone.h"
 #include "characters/camera/camera_chaser.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
+#include "foundation/game_room_settings.h"
 
 REGISTER(OrbCarrier)
 REGISTER(ObjectDespawner, &ObjectDespawner::EntitySetActive)

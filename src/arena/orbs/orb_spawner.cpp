@@ -1,12 +1,12 @@
 #include "arena/orbs/orb_spawner.h"
 
 #include "arena/level/power_packs.h"
-#include "arena/match/game_data.h"
 #include "arena/orbs/orb.h"
 #include "arena/orbs/orb_data.h"
 #include "arena/orbs/orb_spawn_point.h"
 #include "arena/orbs/orb_stats.h"
 #include "arena/orbs/safety_zone.h"
+#include "characters/game_data.h"
 #include "engine/content/register.h"
 #include "engine/scene/scenes.h"
 #include "foundation/data/game_data_value.h"

@@ -2,7 +2,6 @@
 
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/bot_source.h"
@@ -19,6 +18,7 @@
 #include "engine/content/register.h"
 #include "engine/core/random.h"
 #include "foundation/game_globals.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/online_match.h"
 
 REGISTER(GameCharactersSpawner)

@@ -1,8 +1,8 @@
 #include "arena/spawning/ground_indicator.h"
 
-#include "arena/match/game_room_settings.h"
 #include "engine/content/register.h"
 #include "engine/render/drawable.h"
+#include "foundation/game_room_settings.h"
 
 REGISTER(GroundIndicator)
 

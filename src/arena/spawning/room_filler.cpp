@@ -4,7 +4,6 @@
 
 #include "analytics/game/player_session_record.h"
 #include "arena/hud/nickname.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/spawning/bot_source.h"
 #include "arena/spawning/cheats.h"
 #include "arena/spawning/game_characters_spawner.h"
@@ -17,6 +16,7 @@
 #include "characters/movement/player_movement.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/helpers/array_extensions.h"
 #include "foundation/helpers/string_extensions.h"
 

@@ -1,5 +1,4 @@
 #include "analytics/game/session_recorder.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/movement/animation_keys.h"
@@ -9,6 +8,7 @@
 #include "characters/status/status_handler.h"
 #include "engine/animation/animator.h"
 #include "foundation/effects/effect_manager.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/online_match.h"
 
 namespace {

@@ -1,10 +1,7 @@
 #include "characters/movement/knockback_effect.h"
 
 #include "analytics/game/session_recorder.h"
-#include "arena/level/destructable_object.h"
-#include "arena/level/level_obj_base.h"
-#include "arena/level/walls.h"
-#include "arena/match/game_data.h"
+#include "characters/game_data.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
@@ -80,11 +77,11 @@ void KnockbackEffect::PlanSlide() {
 }
 
 void KnockbackEffect::MeetObstacle() {
-    if (const auto breakable = obstacle->entity->Get<DestructableObject>()) {
-        breakable->DestroyObject({}, 0);
+    Entity& hit = *obstacle->entity;
+    if (breakObstacle) {
+        breakObstacle(hit);
     }
-    const auto mapObject = obstacle->entity->Get<LevelObjBase>();
-    isWallImpact = mapObject && mapObject->StunnedWhenPushed;
+    isWallImpact = stunsWhenPushedInto && stunsWhenPushedInto(hit);
     if (isWallImpact && data.isClient) {
         SessionRecorder::AddKnockEnemiesToWalls();
     }
@@ -168,8 +165,8 @@ bool KnockbackEffect::HurtOnWall() {
     if (isKnockedOut) {
         onPlayerKilled(victim);
     }
-    if (const auto wall = obstacle->entity ? obstacle->entity->Get<LevelObjWall>() : nullptr) {
-        wall->SetGraphicState();
+    if (obstacle->entity && showHitOn) {
+        showHitOn(*obstacle->entity);
     }
     if (isKnockedOut) {
         return true;

@@ -17,6 +17,15 @@ public:
     /// Raised as a pushed character comes to rest, bounces and all.
     static inline Event<Ref<PlayerHandler>> OnSettled;
 
+    // What a push does to the map's object that it meets. The objects are the arena's, which
+    // stands above the characters, and fill these in as the program starts.
+    /// Breaks the object, if it is a breakable one.
+    static inline void (*breakObstacle)(Entity& obstacle) = nullptr;
+    /// Whether a push that ends against the object is a wall hit, which stuns.
+    static inline bool (*stunsWhenPushedInto)(const Entity& obstacle) = nullptr;
+    /// Shows the hit on the object, if it is a wall.
+    static inline void (*showHitOn)(Entity& obstacle) = nullptr;
+
     /// The first obstacle that a pushed body meets when it sets off from `from`.
     static std::optional<RaycastHit> FindObstacle(Vec3 from, Vec3 direction, float distance);
 

@@ -1,7 +1,7 @@
 #include "characters/movement/player_movement.h"
 
-#include "arena/match/game_data.h"
 #include "characters/feedback/effect_handler.h"
+#include "characters/game_data.h"
 #include "characters/input/input_controller.h"
 #include "characters/input/joystick.h"
 #include "characters/movement/animation_keys.h"

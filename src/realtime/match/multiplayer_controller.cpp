@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "arena/match/game_room_settings.h"
 #include "arena/match/wire_limits.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
@@ -12,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "foundation/game_mode_keys.h"
+#include "foundation/game_room_settings.h"
 #include "realtime/match/network_util.h"
 #include "realtime/net/realtime.pb.h"
 

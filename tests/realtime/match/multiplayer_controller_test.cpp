@@ -1,9 +1,9 @@
 #include "realtime/match/multiplayer_controller.h"
 
-#include "arena/match/game_room_settings.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
 #include "engine/core/format.h"
+#include "foundation/game_room_settings.h"
 #include "realtime/match/network_util.h"
 #include "realtime/net/realtime.pb.h"
 #include "support/engine_test.h"

@@ -1,7 +1,6 @@
 #include "arena/modes/orb_rush/orb_rush_game_manager.h"
 
 #include "analytics/game/player_session_record.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/orb_rush/orb_tracker.h"
 #include "arena/orbs/orb_carrier.h"
@@ -17,6 +16,7 @@
 #include "engine/content/register.h"
 #include "engine/core/random.h"
 #include "foundation/game_mode_keys.h"
+#include "foundation/game_room_settings.h"
 
 REGISTER(OrbRushGameManager)
 

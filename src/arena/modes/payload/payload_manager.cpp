@@ -2,7 +2,6 @@
 
 #include "arena/hud/clock_huds.h"
 #include "arena/match/game_clock.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/match/match_cheats.h"
 #include "arena/modes/payload/cart_handler.h"
@@ -17,6 +16,7 @@
 #include "characters/stun_handler.h"
 #include "engine/content/register.h"
 #include "foundation/game_globals.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/online_match.h"
 
 REGISTER(PayloadManager)

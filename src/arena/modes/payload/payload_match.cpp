@@ -2,7 +2,6 @@
 
 #include "analytics/game/player_session_record.h"
 #include "arena/match/game_end_hook_respond.h"
-#include "arena/match/game_room_settings.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/payload/escort_manager.h"
 #include "arena/modes/payload/payload_manager.h"
@@ -18,6 +17,7 @@
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_mode_keys.h"
+#include "foundation/game_room_settings.h"
 #include "foundation/online_match.h"
 #include "services/storage/stored_settings.h"
 

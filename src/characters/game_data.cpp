@@ -1,4 +1,4 @@
-#include "arena/match/game_data.h"
+#include "characters/game_data.h"
 
 #include "engine/content/register.h"
 #include "engine/ui/label.h"

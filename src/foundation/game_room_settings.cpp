@@ -1,4 +1,4 @@
-#include "arena/match/game_room_settings.h"
+#include "foundation/game_room_settings.h"
 
 #include "engine/content/register.h"
 #include "foundation/online_match.h"
