@@ -15,7 +15,6 @@
 #include "foundation/game_globals.h"
 #include "foundation/game_room_settings.h"
 #include "foundation/progression/increment_table.h"
-#include "realtime/net/network_manager.h"
 
 namespace {
 
@@ -107,7 +106,9 @@ Routine SessionRecorder::RecordFPS() {
 Routine SessionRecorder::RecordPing() {
     while (true) {
         co_await Seconds(SAMPLE_INTERVAL);
-        sessionRecord.pingRecorder.Add(NetworkManager::Instance()->Ping);
+        if (linkPing) {
+            sessionRecord.pingRecorder.Add(linkPing());
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "analytics/game/session_record.h"
+#include "backend/records/session_record.h"
 #include "foundation/objects/scene_singleton.h"
 
 class IncrementTable;
@@ -20,6 +20,10 @@ public:
     /// From milestone points to rank.
     Ref<IncrementTable> mmrToRankTable;
     FIELDS(playerSessionRecords, mmrToRankTable)
+
+    /// The link's last ping, in milliseconds; the online client, which stands above analytics,
+    /// fills this in as the program starts.
+    static inline std::int64_t (*linkPing)() = nullptr;
 
     /// Clears the last match and notes who is about to play.
     static void Init();

@@ -1,6 +1,6 @@
 #include "backend/controllers/user_quest_controller.h"
 
-#include "analytics/game/session_record.h"
+#include "backend/records/session_record.h"
 #include "backend/viewers/game_quest_viewer.h"
 #include "backend/viewers/user_quest_viewer.h"
 #include "engine/core/enum_names.h"

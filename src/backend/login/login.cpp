@@ -6,7 +6,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "realtime/net/message_helper.h"
+#include "foundation/match_server.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
 #include "services/sign_in/credential_store.h"
@@ -55,7 +55,7 @@ void BackendSystem::LoginAnonymous(Callback<> onComplete, Callback<> onError) {
             SetNetwork(std::string(EnumName(LOGIN_NETWORK::anonymous)), guest->Id(),
                        guest->Secret());
             LoginSucces(guest);
-            MessageHelper::SendUpdateGamerIDRequest(guest->Id());
+            MatchServer::SendGamerId(guest->Id());
             onComplete();
         },
         fail);

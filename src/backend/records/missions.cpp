@@ -1,6 +1,6 @@
 #include "backend/records/missions.h"
 
-#include "analytics/game/session_record.h"
+#include "backend/records/session_record.h"
 #include "engine/content/register.h"
 #include "engine/core/bundle_fields.h"
 

@@ -4,8 +4,8 @@
 
 #include "backend/controllers/events_controller.h"
 #include "backend/social/match_controller.h"
+#include "foundation/match_server.h"
 #include "foundation/widgets/message_boxes.h"
-#include "realtime/net/message_helper.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void InvitationHandler::OnAcceptInvitaion() {
         if (self) {
             self->OnJoin.Raise();
         }
-        MessageHelper::SendJoinPartyRequest(BackendSystem::MatchDetails().matchId);
+        MatchServer::SendJoinParty(BackendSystem::MatchDetails().matchId);
     };
     BackendSystem::MatchController::JoinMatchIfInvited(
         invitation->match_id, {Owner::App(), proceedOnJoin}, {Owner::App(), ShowErrorMessageBox});

@@ -10,8 +10,8 @@
 #include "engine/content/register.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/particle_system.h"
+#include "foundation/match_server.h"
 #include "foundation/objects/game_event.h"
-#include "realtime/net/message_helper.h"
 
 REGISTER(PlayerMovement)
 
@@ -152,7 +152,7 @@ void PlayerMovement::ModelRotation(Vec3 direction) {
 void PlayerMovement::OnTick(int tick, int playerID) {
     if (!IsZero(currVelocity) || !IsZero(LastSentVeloc)) {
         const Vec3 velocity = currVelocity * moveSpeedMod;
-        MessageHelper::SendMoveRequest(tick, velocity.x, velocity.y, velocity.z, playerID);
+        MatchServer::SendMove(tick, velocity, playerID);
     }
     LastSentVeloc = currVelocity;
 }

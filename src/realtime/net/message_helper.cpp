@@ -9,6 +9,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "foundation/match_server.h"
 #include "realtime/match/multiplayer_controller.h"
 #include "realtime/net/message_codes.h"
 #include "realtime/net/network_manager.h"
@@ -253,5 +254,21 @@ void MessageHelper::SendEmoteRequest(int tick, int index, const std::string& key
     request.set_emote(key);
     Send(RequestType::EMOTE_REQUEST, request);
 }
+
+namespace {
+
+/// The account's and the characters' requests go out here.
+[[maybe_unused]] const bool kSendsForTheLowerFolders =
+    (MatchServer::Connect({
+         .sendGamerId = &MessageHelper::SendUpdateGamerIDRequest,
+         .sendJoinParty = &MessageHelper::SendJoinPartyRequest,
+         .sendMove =
+             [](int tick, Vec3 velocity, int playerId) {
+                 MessageHelper::SendMoveRequest(tick, velocity.x, velocity.y, velocity.z, playerId);
+             },
+     }),
+     true);
+
+}  // namespace
 
 }  // namespace TFYServer

@@ -4,6 +4,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include "analytics/game/session_recorder.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -26,6 +27,10 @@ namespace TFYServer {
 namespace {
 
 Ref<NetworkManager> current;
+
+/// The session's record samples the link's ping.
+[[maybe_unused]] const bool kPingForAnalytics = (
+    SessionRecorder::linkPing = [] { return NetworkManager::Instance()->Ping; }, true);
 
 /// The answers that are taken only while a request waits for them, by the request that asks.
 /// One that nothing asked for could take the player anywhere, even out of the intro into a match.

@@ -1,4 +1,4 @@
-#include "analytics/game/session_record.h"
+#include "backend/records/session_record.h"
 
 #include <limits>
 
