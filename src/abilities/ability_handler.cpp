@@ -74,7 +74,11 @@ void AbilityHandler::RegisterAbilityInput() {
                                  [this](int slot, Vec3 dir) { return ActivateAbility(slot, dir); });
     input->OnAbilityHold.Add(
         this, [this](int slot, Vec3 dir) { return AbilityHoldActivation(slot, dir); });
-    input->SetSkillIndicator(skillIndicator);
+    const Ref<SkillIndicator> aim = skillIndicator;
+    input->SetAimIndicator({aim, [aim] { aim->Show(); }}, {aim, [aim] {
+                                                               aim->ResetIndicator();
+                                                               aim->Hide();
+                                                           }});
     input->ResetAbilitiesButton();
     for (int slot = 0; slot < AbilityAmount(); ++slot) {
         input->UpdateAbilitySprite(slot, abilities[slot]->abilitySO->abilitySprite);

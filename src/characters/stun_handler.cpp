@@ -3,7 +3,6 @@
 #include "abilities/ability_handler.h"
 #include "analytics/game/session_recorder.h"
 #include "arena/hud/stun_bar_hud.h"
-#include "arena/level/hazards.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/character_screens.h"
 #include "characters/movement/basic_movement.h"
@@ -149,10 +148,10 @@ Routine StunHandler::Refill(float interval) {
     }
 }
 
-void StunHandler::AddDOTObject(Ref<DOT_Interactable> area) {
+void StunHandler::AddDOTObject(Ref<DOT_Interactable> area, float damagePercentage) {
     if (std::ranges::find(DOT_ObjList, area) == DOT_ObjList.end()) {
         DOT_ObjList.push_back(area);
-        DOTDamage = area->DamagePercentage;
+        DOTDamage = damagePercentage;
     }
 }
 

@@ -67,7 +67,8 @@ public:
     void SetPlayerData(float newMaxHp, float triggerDelay, float interval, float percentage);
 
     /// The character enters or leaves a damaging area. The one entered last sets the damage.
-    void AddDOTObject(Ref<DOT_Interactable> area);
+    /// The damage over time that the area deals, as a share of full health.
+    void AddDOTObject(Ref<DOT_Interactable> area, float damagePercentage);
     void RemoveDOTObject(Ref<DOT_Interactable> area);
 
     /// The character's place in the main camera's viewport; off screen without a camera.

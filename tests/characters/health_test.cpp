@@ -85,8 +85,8 @@ TEST_F(HealthTest, TheAreaEnteredLastSetsTheDamageUntilAllAreLeft) {
     };
     const auto weak = area(0.01F);
     const auto strong = area(0.1F);
-    rival->StunHandler()->AddDOTObject(weak);
-    rival->StunHandler()->AddDOTObject(strong);
+    rival->StunHandler()->AddDOTObject(weak, weak->DamagePercentage);
+    rival->StunHandler()->AddDOTObject(strong, strong->DamagePercentage);
     rival->StunHandler()->RemoveDOTObject(strong);
     Run(1.2);
     rival->StunHandler()->RemoveDOTObject(weak);
@@ -116,7 +116,7 @@ TEST_F(HealthTest, AHazardLeavesACharacterFlyingOffAlone) {
     HitRival(5000);
     const auto gas =
         Entity::Create("Gas")->Add<DOT_Interactable>([](auto& it) { it.DamagePercentage = 0.5F; });
-    rival->StunHandler()->AddDOTObject(gas);
+    rival->StunHandler()->AddDOTObject(gas, gas->DamagePercentage);
     HurtByHazard(*rival, 100, false);
     HurtByHazard(*rival, 0.5F, true);
     Run(1);

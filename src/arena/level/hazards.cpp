@@ -22,7 +22,7 @@ void DOT_Interactable::OnTriggerEnter(Ref<Collider> other) {
         return;
     }
     if (other->HasTag("Player")) {
-        other->Get<StunHandler>()->AddDOTObject(this);
+        other->Get<StunHandler>()->AddDOTObject(this, DamagePercentage);
     }
     if (const auto breakable = other->Get<DestructableObject>()) {
         breakable->InstantDestroy();

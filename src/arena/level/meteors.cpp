@@ -83,7 +83,7 @@ void Mod_MeteorShower::OnTriggerStay(Ref<Collider> other) {
     if (std::ranges::count(stunHandlerList, health) == 0) {
         stunHandlerList.push_back(health);
     }
-    health->AddDOTObject(dotObj);
+    health->AddDOTObject(dotObj, dotObj->DamagePercentage);
 }
 
 void Mod_MeteorShower::OnTriggerExit(Ref<Collider> other) {

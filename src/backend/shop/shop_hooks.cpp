@@ -13,7 +13,6 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "foundation/reports/game_reports.h"
-#include "meta/rewards/collect_reward_page.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
 
@@ -287,7 +286,9 @@ void ShopHooks::OnStored(const Bundle& answers) {
     switch (goods) {
         case Goods::Currency:
             // The ledger has paid already, so the reward page that follows must only show it.
-            CollectRewardPage::s_dontModifyCurrencyTrigger = true;
+            if (currencyPaid) {
+                currencyPaid();
+            }
             return Succeed();
         case Goods::Chest:
             return StoreGacha(CloudGroup::AnswerOf(answers, gachaIndex.value_or(0)));
@@ -301,7 +302,9 @@ void ShopHooks::OnStored(const Bundle& answers) {
 
 void ShopHooks::StoreGacha(const Bundle& reward) {
     if (!isDeal) {
-        CollectRewardPage::coinRewardType.reason = "Purchased Shop chest: " + item.key;
+        if (chestReason) {
+            chestReason("Purchased Shop chest: " + item.key);
+        }
     }
     const ChestEvent chest{IsFree(), "shop", ChestType::GetString(ChestType::GetTier(subject))};
     GameReports::Send(ChestNewGainedEvent{chest});
@@ -322,7 +325,9 @@ void ShopHooks::StoreGacha(const Bundle& reward) {
     receipt = Bundle();
     const auto reveal = [self = shared_from_this(), tier, items] {
         self->Succeed();
-        CollectRewardPage::Show(tier, items);
+        if (chestOpened) {
+            chestOpened(tier, items);
+        }
     };
     WriteUserValueUntilStored(kCharactersKey, characters.ToBundle(), {Owner::App(), reveal});
 }

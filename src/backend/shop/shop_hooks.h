@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "backend/backend_system.h"
 #include "backend/records/daily_deals.h"
 #include "backend/tables/shop_tables.h"
+#include "foundation/gacha_item.h"
 #include "services/cloud/gamer.h"
 
 /// One purchase, from its checks through the charge to the grant. It keeps itself alive until the
@@ -17,6 +20,15 @@
 /// page.
 class BackendSystem::ShopHooks : public std::enable_shared_from_this<ShopHooks> {
 public:
+    // What a purchase shows of what it gave, on the reward page that follows it. The page stands
+    // above the account and fills these in as the program starts.
+    /// The ledger has paid the currency already, so the page must only show it.
+    static inline void (*currencyPaid)() = nullptr;
+    /// Why the chest's coins were given, which the page reports.
+    static inline void (*chestReason)(const std::string& reason) = nullptr;
+    /// Opens the chest of this tier on the page.
+    static inline void (*chestOpened)(int tier, std::vector<GachaItem> items) = nullptr;
+
     /// The fixed item or today's deal with exactly this key, or null.
     static const ShopItem* FindItem(std::string_view itemKey);
 

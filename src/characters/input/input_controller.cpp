@@ -1,6 +1,5 @@
 #include "characters/input/input_controller.h"
 
-#include "abilities/skill_indicator.h"
 #include "analytics/game/session_recorder.h"
 #include "characters/input/joystick.h"
 #include "engine/animation/animator.h"
@@ -111,17 +110,12 @@ void InputController::CountUse(int slot) {
 
 void InputController::AbilityHold(int slot) {
     CurrHoldingAbilityIndex = slot;
-    if (skillIndicator) {
-        skillIndicator->Show();
-    }
+    showAim();
 }
 
 void InputController::AbilityUnHold() {
     CurrHoldingAbilityIndex = -1;
-    if (skillIndicator) {
-        skillIndicator->ResetIndicator();
-        skillIndicator->Hide();
-    }
+    hideAim();
 }
 
 bool InputController::IsAbilityReady(int slot) const {
@@ -129,9 +123,9 @@ bool InputController::IsAbilityReady(int slot) const {
     return fill != nullptr && fill->fillAmount <= 0;
 }
 
-Ref<SkillIndicator> InputController::SetSkillIndicator(Ref<SkillIndicator> indicator) {
-    skillIndicator = indicator;
-    return indicator;
+void InputController::SetAimIndicator(Callback<> show, Callback<> hide) {
+    showAim = std::move(show);
+    hideAim = std::move(hide);
 }
 
 void InputController::ResetAbilitiesButton() {

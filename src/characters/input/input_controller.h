@@ -9,7 +9,6 @@
 class Animator;
 class FixedJoystick;
 class Image;
-class SkillIndicator;
 class Sprite;
 class Label;
 
@@ -70,7 +69,8 @@ public:
     void AbilityUnHold();
     bool IsAbilityReady(int slot) const;
 
-    Ref<SkillIndicator> SetSkillIndicator(Ref<SkillIndicator> indicator);
+    /// What shows the aim while a slot is held down, and hides it again; the abilities give it.
+    void SetAimIndicator(Callback<> show, Callback<> hide);
     /// Hides every button; `UpdateAbilitySprite` shows one.
     void ResetAbilitiesButton();
     void UpdateAbilitySprite(int slot, Ref<Sprite> sprite);
@@ -84,6 +84,7 @@ private:
     static void CountUse(int slot);
     void SparkleWhenReady(int slot, float remainingDur);
 
-    Ref<SkillIndicator> skillIndicator;
+    Callback<> showAim;
+    Callback<> hideAim;
     std::vector<float> prevRemainingDurations;
 };

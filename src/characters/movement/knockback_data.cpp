@@ -1,6 +1,5 @@
 #include "characters/movement/knockback_data.h"
 
-#include "abilities/dashes/dash.h"
 #include "engine/content/register.h"
 
 REGISTER(WallKnockbackSO)
@@ -22,7 +21,3 @@ KnockbackData::KnockbackData(float x, float y, float z, float pushbackDistance,
                     {pushbackDistance, pushbackDuration, pushBackHeight, stunDuration, tweenType,
                      upEase, downEase},
                     isClient, isRemovedOrb) {}
-
-KnockbackData::KnockbackData(float x, float y, float z, Ref<DashSO> dashSO, bool isClient,
-                             bool isRemovedOrb)
-    : KnockbackData({x, y, z}, dashSO->knockbackSO->wallKnockback, isClient, isRemovedOrb) {}

@@ -4,8 +4,6 @@
 #include "engine/core/ease.h"
 #include "engine/core/math.h"
 
-class DashSO;
-
 /// How a kind of push moves its victim.
 struct WallKnockbackData {
     /// Units of the slide, unless a wall comes first. Too far and every push reaches a wall, so
@@ -44,7 +42,6 @@ struct KnockbackData : WallKnockbackData {
     KnockbackData(float x, float y, float z, float pushbackDistance, float pushbackDuration,
                   float pushBackHeight, float stunDuration, Ease tweenType, Ease upEase,
                   Ease downEase, bool isClient, bool isRemovedOrb);
-    KnockbackData(float x, float y, float z, Ref<DashSO> dashSO, bool isClient, bool isRemovedOrb);
 
     /// The direction. Its height is ignored, and its length scales the distance.
     float x = 0;

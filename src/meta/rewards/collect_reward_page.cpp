@@ -6,6 +6,7 @@
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_game_modes.h"
+#include "backend/shop/shop_hooks.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
@@ -38,6 +39,19 @@ const std::vector<GachaItem> CollectRewardPage::TEST_ITEMS = {
 std::vector<GachaItem> CollectRewardPage::items = TEST_ITEMS;
 
 namespace {
+
+/// A purchase shows what it gave here.
+[[maybe_unused]] const bool kShowsPurchases = [] {
+    using Purchase = BackendSystem::ShopHooks;
+    Purchase::currencyPaid = [] { CollectRewardPage::s_dontModifyCurrencyTrigger = true; };
+    Purchase::chestReason = [](const std::string& reason) {
+        CollectRewardPage::coinRewardType.reason = reason;
+    };
+    Purchase::chestOpened = [](int tier, std::vector<GachaItem> items) {
+        CollectRewardPage::Show(tier, std::move(items));
+    };
+    return true;
+}();
 
 /// One call of `Show`.
 struct Reward {
