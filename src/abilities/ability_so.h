@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "abilities/ability_values.h"
 #include "characters/stats/ability_types.h"
 #include "engine/content/asset.h"
 #include "engine/core/math.h"
+#include "foundation/data/ability_values.h"
 
 class AbilityHandler;
 class SfxSO;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "foundation/objects/upward_link.h"
 
 /// The requests that the account and the characters send to the match server. The online client
 /// stands above both and sends them from its own file, which connects it as the program starts.
@@ -17,11 +18,7 @@ struct Link {
     void (*sendMove)(int tick, Vec3 velocity, int playerId) = nullptr;
 };
 
-/// The online client's requests from now on: its own file sets them once.
-void Connect(Link link);
-
-void SendGamerId(const std::string& gamerId);
-void SendJoinParty(const std::string& matchId);
-void SendMove(int tick, Vec3 velocity, int playerId);
+inline constinit UpwardLink<Link> link{
+    "a request to the match server in a program without the online client"};
 
 }  // namespace MatchServer

@@ -55,7 +55,7 @@ void BackendSystem::LoginAnonymous(Callback<> onComplete, Callback<> onError) {
             SetNetwork(std::string(EnumName(LOGIN_NETWORK::anonymous)), guest->Id(),
                        guest->Secret());
             LoginSucces(guest);
-            MatchServer::SendGamerId(guest->Id());
+            MatchServer::link->sendGamerId(guest->Id());
             onComplete();
         },
         fail);

@@ -50,7 +50,7 @@ void InvitationHandler::OnAcceptInvitaion() {
         if (self) {
             self->OnJoin.Raise();
         }
-        MatchServer::SendJoinParty(BackendSystem::MatchDetails().matchId);
+        MatchServer::link->sendJoinParty(BackendSystem::MatchDetails().matchId);
     };
     BackendSystem::MatchController::JoinMatchIfInvited(
         invitation->match_id, {Owner::App(), proceedOnJoin}, {Owner::App(), ShowErrorMessageBox});

@@ -152,7 +152,7 @@ void PlayerMovement::ModelRotation(Vec3 direction) {
 void PlayerMovement::OnTick(int tick, int playerID) {
     if (!IsZero(currVelocity) || !IsZero(LastSentVeloc)) {
         const Vec3 velocity = currVelocity * moveSpeedMod;
-        MatchServer::SendMove(tick, velocity, playerID);
+        MatchServer::link->sendMove(tick, velocity, playerID);
     }
     LastSentVeloc = currVelocity;
 }

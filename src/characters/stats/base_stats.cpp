@@ -2,7 +2,6 @@
 
 #include "engine/content/register.h"
 
-REGISTER(StatsRatings)
 REGISTER(BaseStats)
 REGISTER(HealingStats)
 

@@ -1,7 +1,5 @@
 // The settings assets that are nothing but their fields.
 
-#include "abilities/ability_values.h"
-#include "characters/stats/base_stats.h"
 #include "engine/content/register.h"
 #include "foundation/data/ab_testing_data.h"
 #include "foundation/data/brush_data.h"
@@ -12,6 +10,7 @@
 #include "foundation/data/game_data_value.h"
 #include "foundation/data/gameplay_fx.h"
 #include "foundation/data/power_pack_data.h"
+#include "foundation/data/stats_ratings.h"
 
 REGISTER(ABTestingData)
 REGISTER(BrushData)
@@ -23,3 +22,4 @@ REGISTER(GameDataValue)
 REGISTER(GameplayFX)
 REGISTER(PowerPackData)
 REGISTER(ScreenShakeFX)
+REGISTER(StatsRatings)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "abilities/ability_values.h"
 #include "analytics/game/my_game_analytics_tracker.h"
 #include "backend/controllers/user_balance_controller.h"
 #include "backend/loading/loading_overlay.h"
@@ -14,6 +13,7 @@
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "foundation/data/ability_values.h"
 #include "foundation/helpers/scene_manager_helper.h"
 #include "foundation/helpers/string_extensions.h"
 #include "foundation/progression/increment_table.h"

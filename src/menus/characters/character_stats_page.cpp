@@ -1,7 +1,6 @@
 #include "menus/characters/character_stats_page.h"
 
 #include "abilities/ability_so.h"
-#include "abilities/ability_values.h"
 #include "arena/spawning/cheats.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "foundation/data/ability_values.h"
 #include "foundation/data/character_statistic.h"
 #include "foundation/helpers/character_art.h"
 #include "foundation/helpers/scene_manager_helper.h"

@@ -259,7 +259,7 @@ namespace {
 
 /// The account's and the characters' requests go out here.
 [[maybe_unused]] const bool kSendsForTheLowerFolders =
-    (MatchServer::Connect({
+    (MatchServer::link.Connect({
          .sendGamerId = &MessageHelper::SendUpdateGamerIDRequest,
          .sendJoinParty = &MessageHelper::SendJoinPartyRequest,
          .sendMove =

@@ -1,4 +1,4 @@
-#include "abilities/ability_values.h"
+#include "foundation/data/ability_values.h"
 
 #include "engine/content/register.h"
 
