@@ -2,12 +2,12 @@
 
 #include "backend/records/user_game_modes.h"
 #include "backend/social/friend_viewer.h"
-#include "backend/social/lobby_buttons.h"
 #include "backend/social/match_controller.h"
 #include "engine/content/register.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "foundation/widgets/message_boxes.h"
+#include "menus/landing/lobby_buttons.h"
 #include "menus/social/friends_scroll_view.h"
 
 namespace Landing {

@@ -1,4 +1,4 @@
-#include "backend/social/lobby_buttons.h"
+#include "menus/landing/lobby_buttons.h"
 
 #include "engine/content/register.h"
 #include "foundation/sound/sound_so.h"

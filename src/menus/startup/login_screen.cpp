@@ -1,4 +1,4 @@
-#include "backend/startup/login_screen.h"
+#include "menus/startup/login_screen.h"
 
 #include <cmath>
 

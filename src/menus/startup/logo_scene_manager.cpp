@@ -1,4 +1,4 @@
-#include "backend/startup/logo_scene_manager.h"
+#include "menus/startup/logo_scene_manager.h"
 
 #include "analytics/consent/user_consent_module.h"
 #include "backend/split_tests/temp_ab_test_manager.h"
