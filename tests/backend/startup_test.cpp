@@ -1,6 +1,7 @@
 #include "backend/split_tests/split_test.h"
 #include "backend/startup/warm_up.h"
 #include "engine/core/main_loop.h"
+#include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
@@ -214,6 +215,11 @@ TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
         rig->Draw();
         EXPECT_EQ(first, Renderer::LastFrame().drawCalls) << scene;
     }
+    // Nor does a match's first frame wait on its graphics programs.
+    const int compiled = gl::Shader::Compiled();
+    rig->OpenScene("GameScene_BattleRoyale");
+    rig->Draw();
+    EXPECT_EQ(gl::Shader::Compiled(), compiled);
 }
 
 TEST_F(StartUp, EachRefusedCallEndsInOneBoxThatQuits) {

@@ -6,10 +6,16 @@
 #include <utility>
 
 #include "engine/content/builder.h"
+#include "engine/content/content.h"
 #include "engine/content/register.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/landscape.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/character_entries.h"
 #include "foundation/data/game_mode_data.h"
+#include "foundation/helpers/character_art.h"
 #include "foundation/values/sprite_array.h"
 
 REGISTER(WarmUp)
@@ -28,6 +34,36 @@ bool isPlanned = false;
 /// Steps follow one another in a frame until they have held it this long, so that the many small
 /// ones are done while the logo holds still rather than over the login's frames.
 constexpr std::chrono::milliseconds kWorkPerFrame{20};
+
+/// Draws a map once, with a hero on it, as a match draws its world but unseen, so that the
+/// graphics programs of what the map shows are compiled and kept for the rest of the process (and
+/// by the driver on disk, for the next one).
+void PaintArena(const std::string& sceneName, const std::string& hero) {
+    if (Display::Current() == nullptr) {
+        return;
+    }
+    const BuiltScene built = BuildScene(sceneName);
+    Vec2 size{40};
+    for (const World::Tree& object : built.trees) {
+        if (const Ref<Landscape> landscape = object->GetInChildren<Landscape>()) {
+            size = landscape->size;
+        }
+    }
+    // From above and a little tilted, so that every wall and floor is in sight.
+    const View view = View::Framing(kUp / 2.0F, std::max(size.x, size.y) + 3, Vec2(58, 0),
+                                    glm::max(Display::Current()->PixelSize(), 1));
+    DrawList list(view);
+    for (const World::Tree& object : built.trees) {
+        if (object->IsActiveSelf()) {
+            list.AddTree(*object);
+        }
+    }
+    // A hero, as the match brings them in after the map.
+    if (!hero.empty()) {
+        list.AddTree(*Content::Template(hero));
+    }
+    Renderer::Rehearse(list);
+}
 
 }  // namespace
 
@@ -75,6 +111,19 @@ void WarmUp::Plan() const {
     }
     for (const Ref<Sprite>& icon : icons->sprites) {
         Steps().emplace_back([icon, size = iconSize] { icon->Prepare(size); });
+    }
+    if (arenas) {
+        std::string hero;
+        if (!roster->entries.empty()) {
+            hero = "models/characters/" + CharacterArt::FileName(roster->entries.front().name);
+            hero = Content::Exists(hero) ? hero : std::string();
+        }
+        for (const GameModeData& mode : gameModes->values) {
+            if (!mode.maps.empty()) {
+                Steps().emplace_back(
+                    [scene = mode.maps.front().sceneName, hero] { PaintArena(scene, hero); });
+            }
+        }
     }
 }
 

@@ -38,10 +38,15 @@ public:
     float portraitSize = 0;
     Ref<SpriteArray> icons;
     float iconSize = 0;
+    /// Then, if set, the first map of every mode is drawn once as a match draws its world, but
+    /// unseen, so that the graphics programs of a match's first picture are ready before a map
+    /// is asked for.
+    bool arenas = false;
     /// Real seconds from the scene's start to the first step, so that an animation that draws the
     /// eye has played before the frames that do the work come.
     float delay = 0;
-    FIELDS(scenes, pictures, gameModes, thumbnailSize, roster, portraitSize, icons, iconSize, delay)
+    FIELDS(scenes, pictures, gameModes, thumbnailSize, roster, portraitSize, icons, iconSize,
+           arenas, delay)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();

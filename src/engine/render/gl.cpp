@@ -94,8 +94,17 @@ Handle::~Handle() {
     }
 }
 
+namespace {
+int shadersCompiled = 0;
+}  // namespace
+
+int Shader::Compiled() {
+    return shadersCompiled;
+}
+
 Shader::Shader(std::string_view vertexSource, std::string_view fragmentSource)
     : program(glCreateProgram(), glDeleteProgram) {
+    ++shadersCompiled;
     glAttachShader(program, Compile(GL_VERTEX_SHADER, vertexSource));
     glAttachShader(program, Compile(GL_FRAGMENT_SHADER, fragmentSource));
     glLinkProgram(program);

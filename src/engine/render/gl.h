@@ -56,6 +56,8 @@ class Shader {
 public:
     /// The sources come without their version and precision lines. Throws on a compile error.
     Shader(std::string_view vertexSource, std::string_view fragmentSource);
+    /// How many have been compiled in this process, for telling whether a frame had to.
+    static int Compiled();
 
     void Use() const;
 

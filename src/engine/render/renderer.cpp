@@ -65,6 +65,23 @@ public:
         glFlush();
     }
 
+    /// Runs the way to the screen with nothing let through, so that it is ready.
+    void RehearseCopy() const {
+        if (!filter) {
+            return;
+        }
+        gl::BindScreen(target.Size());
+        target.Color().Bind();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 0, 0);
+        filter->Use();
+        filter->Set("halfPixel", 0.5F / Vec2(target.Size()));
+        wholeScreen.Draw();
+        copy->Use();
+        wholeScreen.Draw();
+        glDisable(GL_SCISSOR_TEST);
+    }
+
     gl::RenderTarget target;
 
 private:
@@ -135,6 +152,16 @@ bool Renderer::DrawFrame() {
 
     lastFrame = {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
     return isDrawn;
+}
+
+void Renderer::Rehearse(const DrawList& list) {
+    const gl::Counters drawn = gl::FrameCounters();
+    const WorldSurface& surface =
+        WorldSurface::OfSize(glm::max(Display::Current()->PixelSize(), 1));
+    WorldPainter::Shared().Paint(list, surface.target, list.background.value_or(kClear));
+    surface.RehearseCopy();
+    gl::BindScreen(Display::Current()->PixelSize());
+    gl::FrameCounters() = drawn;
 }
 
 void Renderer::SmoothEverywhere(bool isWanted) {

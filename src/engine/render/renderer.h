@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class DrawList;
+
 /// Marks a tree of objects that cameras leave out, because something else shows it.
 class OwnStage : public Component {};
 
@@ -20,6 +22,9 @@ void RedrawAll();
 /// Has a software rasteriser smooth the whole of the world's picture, and not only where it can
 /// have edges, which gives the same picture at a higher cost; for comparing the two.
 void SmoothEverywhere(bool isWanted);
+/// Draws `list` as the world of a frame is drawn, to the screen's size, and shows none of it: the
+/// graphics programs of a first frame are then compiled, and its surfaces made, before it comes.
+void Rehearse(const DrawList& list);
 /// The figures of the last `DrawFrame`.
 Stats LastFrame();
 }  // namespace Renderer
