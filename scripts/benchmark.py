@@ -145,10 +145,14 @@ def print_machine(when):
     print(f"{when}: {os.cpu_count()} cores, {model}; load average {load}", flush=True)
 
 
-def timed_loads(steps):
-    """Runs rig steps and reads back what each `time scene` printed, in milliseconds."""
+def timed_loads(steps, shader_cache=None):
+    """Runs rig steps and reads back what each `time scene` printed, in milliseconds.
+
+    Given a folder, the graphics driver keeps its compiled programs there instead of in its own.
+    """
+    env = dict(os.environ, MESA_SHADER_CACHE_DIR=str(shader_cache)) if shader_cache else None
     output = subprocess.run([RIG, "run", "-"], input=steps, text=True, capture_output=True,
-                            check=True).stdout
+                            check=True, env=env).stdout
     return [(name, float(ms)) for name, ms in re.findall(r"^(.*): (\d+) ms$", output, re.M)]
 
 
@@ -165,11 +169,14 @@ def print_loads(maps):
     for scene, first, second in zip(MENUS, times, times[len(MENUS):]):
         print_row(scene, round(first[1]), round(second[1]))
 
-    print_head("map", "first load ms")
+    # After a returning player's launch, as a player meets it: first with the driver's store of
+    # compiled programs empty, as on a new player's first launch, then with what that one left.
+    print_head("map", "first load ms, nothing compiled", "first load ms, compiled before")
     for scene in maps:
         picture = pathlib.Path(tempfile.gettempdir()) / "tumbo-benchmark.png"
-        print_row(scene, round(timed_loads(
-            f"login veteran\nshot {picture}\ntime scene {scene}\n")[0][1]))
+        steps = f"account veteran\nuntil scene Landing Page\nshot {picture}\ntime scene {scene}\n"
+        with tempfile.TemporaryDirectory() as compiled:
+            print_row(scene, *(round(timed_loads(steps, compiled)[0][1]) for _ in range(2)))
 
 
 def launch_once(folder, returning, display):
