@@ -117,7 +117,7 @@ void CollectWithRoom() {
         NoteCovered();
     }
     // A full atlas mostly holds pictures of earlier screens. It grows only if this one needs that.
-    for (const auto makeRoom : {&Atlas::Reset, &Atlas::Grow}) {
+    for (const auto makeRoom : {&Atlas::MakeRoom, &Atlas::Grow}) {
         if (atlas.HasOverflowed()) {
             (atlas.*makeRoom)();
             Collect();

@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/model_view.h"
+#include "engine/ui/paint/atlas.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/sprite.h"
 #include "support/ui_test.h"
@@ -64,6 +65,30 @@ TEST_F(DrawingTest, APicturePreparedAheadServesEveryScreenThatShowsItNoLarger) {
         EXPECT_EQ(picture->Rasterize(pixels, 0, kClear).texture, prepared) << pixels;
     }
     EXPECT_NE(picture->Rasterize(600, 0, kClear).texture, prepared) << "one twice as sharp";
+}
+
+TEST_F(DrawingTest, TwoScreensThatFillTheAtlasTogetherAreNotPaintedAgainAtEveryTurn) {
+    Atlas& atlas = Atlas::Shared();
+    const Bitmap large(1500, 1500);
+    int painted = 0;
+    // As a screen's frame does: a picture that finds no room is painted again after room is made.
+    const auto show = [&](int screen) {
+        const Atlas::Key key{Atlas::Kind::Picture, {screen}};
+        if (atlas.Find(key) == nullptr) {
+            ++painted;
+            atlas.Add(key, large);
+        }
+        if (atlas.HasOverflowed()) {
+            atlas.MakeRoom();
+            ++painted;
+            atlas.Add(key, large);
+        }
+        ASSERT_GT(atlas.Find(key)->size.x, 0) << screen;
+    };
+    for (int turn = 0; turn < 20; ++turn) {
+        show(turn % 2);
+    }
+    EXPECT_LE(painted, 8);
 }
 
 TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {

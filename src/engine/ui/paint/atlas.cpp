@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 8192;
+/// The largest that going back and forth between screens grows it to.
+constexpr int kLargestSharedSide = 4096;
 /// Heights are rounded up to this, so that pictures of nearly one height share a shelf.
 constexpr int kShelfStep = 8;
 
@@ -81,9 +83,18 @@ void Atlas::Reset() {
     hasOverflowed = false;
 }
 
+void Atlas::MakeRoom() {
+    if (++roomsMade > 2 && side < kLargestSharedSide) {
+        Grow();
+        return;
+    }
+    Reset();
+}
+
 void Atlas::Grow() {
     GLint deviceLimit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
     side = std::min({side * 2, kLargestSide, deviceLimit});
+    roomsMade = 0;
     Reset();
 }

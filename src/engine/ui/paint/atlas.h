@@ -45,6 +45,10 @@ public:
     bool HasOverflowed() const { return hasOverflowed; }
     /// Forgets every picture.
     void Reset();
+    /// Forgets every picture, after one found no room. Once that has not been enough twice at
+    /// this size, the screens that a player goes between need room together, and would
+    /// otherwise be painted again at every turn: it then grows instead, up to a limit.
+    void MakeRoom();
     /// Forgets every picture and doubles the sides, if the device allows.
     void Grow();
 
@@ -66,4 +70,5 @@ private:
     std::map<Key, Region> regions;
     std::vector<Shelf> shelves;
     bool hasOverflowed = false;
+    int roomsMade = 0;
 };
