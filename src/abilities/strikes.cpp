@@ -88,8 +88,8 @@ void Abilities::KillReport(Ref<PlayerHandler> killer, Ref<PlayerHandler> victim)
     if (victim->isMinorCharacter) {
         return;
     }
-    const NickNameUI::NicknameTarget& winner = *killer->NicknameTarget();
-    const NickNameUI::NicknameTarget& loser = *victim->NicknameTarget();
+    const NickNameUI::NicknameTarget& winner = *killer->Get<NickNameUI::NicknameTarget>();
+    const NickNameUI::NicknameTarget& loser = *victim->Get<NickNameUI::NicknameTarget>();
     const bool isGoodNews = ModeRules::Selected().IsEveryoneForThemselves()
                                 ? !IsLocalPlayer(*victim)
                                 : winner.teamID == GameRoomSettings::clientTeamID();

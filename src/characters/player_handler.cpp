@@ -2,9 +2,7 @@
 
 #include "abilities/ability_handler.h"
 #include "arena/bushes/brush_interactable.h"
-#include "arena/hud/nickname.h"
 #include "arena/orbs/orb_carrier.h"
-#include "arena/spawning/ground_indicator.h"
 #include "characters/character_screens.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/movement/basic_movement.h"
@@ -70,12 +68,6 @@ Ref<OrbCarrier> PlayerHandler::OrbCarrier() const {
 }
 Ref<PowerupHandler> PlayerHandler::PowerupHandler() const {
     return Sibling(powerupHandler);
-}
-Ref<NickNameUI::NicknameTarget> PlayerHandler::NicknameTarget() const {
-    return Sibling(nicknameTarget);
-}
-Ref<GroundIndicator> PlayerHandler::GroundIndicator() const {
-    return Sibling(groundIndicator);
 }
 Ref<StatusHandler> PlayerHandler::StatusHandler() const {
     return Sibling(statusHandler);

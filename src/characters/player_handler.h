@@ -12,16 +12,12 @@ class BasicMovement;
 class BrushInteractable;
 class CharacterController;
 class EffectHandler;
-class GroundIndicator;
 class NetworkCharacterController;
 class OrbCarrier;
 class OrbHandler;
 class PowerupHandler;
 class StatusHandler;
 class StunHandler;
-namespace NickNameUI {
-class NicknameTarget;
-}
 
 /// The hub of a character: its data, its level and what follows from them, and the way to every
 /// other component on its root object.
@@ -63,8 +59,6 @@ public:
     Ref<::BrushInteractable> BrushInteractable() const;
     Ref<::OrbCarrier> OrbCarrier() const;
     Ref<::PowerupHandler> PowerupHandler() const;
-    Ref<NickNameUI::NicknameTarget> NicknameTarget() const;
-    Ref<::GroundIndicator> GroundIndicator() const;
     Ref<::StatusHandler> StatusHandler() const;
     Ref<::CharacterController> CharacterController() const;
     Ref<Collider> Col() const;
@@ -117,8 +111,6 @@ private:
     mutable Ref<::BrushInteractable> brushInteractable;
     mutable Ref<::OrbCarrier> orbCarrier;
     mutable Ref<::PowerupHandler> powerupHandler;
-    mutable Ref<NickNameUI::NicknameTarget> nicknameTarget;
-    mutable Ref<::GroundIndicator> groundIndicator;
     mutable Ref<::StatusHandler> statusHandler;
     mutable Ref<::CharacterController> characterController;
     mutable Ref<Collider> col;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "arena/hud/powerup_huds.h"
 #include "characters/mode_rules.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_bars.h"
 #include "characters/character_part.h"
 #include "characters/power_pack_type.h"
 #include "engine/scene/tween.h"
 
-class PowerupHUD;
 class Label;
 
 struct PowerupData {
@@ -30,7 +30,7 @@ public:
     };
 
     int maxPowerup = 3;
-    OptionalRef<PowerupHUD> hud;
+    OptionalRef<PowerupSlots> hud;
     /// The short texts above the character, and the panels they are on.
     OptionalRef<Entity> powerupPickupHud;
     OptionalRef<Label> powerupText;

@@ -2,7 +2,6 @@
 
 #include "abilities/ability_handler.h"
 #include "analytics/game/session_recorder.h"
-#include "arena/hud/stun_bar_hud.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/character_screens.h"
 #include "characters/movement/basic_movement.h"
@@ -21,7 +20,7 @@ void StunHandler::OnStart() {
     PlayerHandler()->AbilityHandler()->OnAbilityActivate.Add(this,
                                                              &StunHandler::ResetDecayCountdown);
     if (hud) {
-        hud->InitializeStunBar(isLocalPlayer ? StunBarHUD::TYPE_LOCAL_PLAYER
+        hud->InitializeStunBar(isLocalPlayer ? HitPointBar::TYPE_LOCAL_PLAYER
                                              : PlayerHandler()->OrbCarrier()->TeamId());
     }
 }

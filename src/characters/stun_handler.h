@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "characters/character_bars.h"
 #include "characters/character_part.h"
 
 class DOT_Interactable;
 class SfxSO;
-class StunBarHUD;
 
 /// A character's hit points. Damage comes in through `BasicMovement`, which also checks for the
 /// knock-out. Online, the server writes the hit points and nothing comes back on its own.
@@ -17,7 +17,7 @@ public:
     static constexpr int kHurtByHazardsOnly = 99;
 
     bool isDebug = false;
-    OptionalRef<StunBarHUD> hud;
+    OptionalRef<HitPointBar> hud;
     OptionalRef<SfxSO> regenSFX;
     /// Seconds between two bites of a damaging area, such as gas or poison: shorter bites harder,
     /// since each bite takes the same; much longer and a character walks through unhurt.

@@ -85,14 +85,16 @@ TEST_F(Followers, OneFollowerIsMovedByEveryThrowAndComesBackFitToFight) {
 }
 
 TEST_F(Followers, TheFollowerKeepsItsOwnersNameForTheKillFeedAndShowsNoSecondOne) {
-    hero->NicknameTarget()->SetNickname("Sprout");
-    hero->NicknameTarget()->SetCategory(NickNameUI::Category::BLUE);
+    hero->Get<NickNameUI::NicknameTarget>()->SetNickname("Sprout");
+    hero->Get<NickNameUI::NicknameTarget>()->SetCategory(NickNameUI::Category::BLUE);
     Summon({0, 0, 0.5F});
-    EXPECT_EQ(follower->NicknameTarget()->GetNickname(), "Sprout");
-    EXPECT_EQ(follower->NicknameTarget()->GetCategory(), NickNameUI::Category::BLUE);
+    EXPECT_EQ(follower->Get<NickNameUI::NicknameTarget>()->GetNickname(), "Sprout");
+    EXPECT_EQ(follower->Get<NickNameUI::NicknameTarget>()->GetCategory(),
+              NickNameUI::Category::BLUE);
     const auto isShown = [](Ref<PlayerHandler> character) {
         const Ref<Label> name =
-            character->NicknameTarget()->target->GetInChildren<Label>(Inactive::Include);
+            character->Get<NickNameUI::NicknameTarget>()->target->GetInChildren<Label>(
+                Inactive::Include);
         return name && name->GetEntity()->IsActive() && name->Text() == "Sprout";
     };
     EXPECT_TRUE(isShown(hero));

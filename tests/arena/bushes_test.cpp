@@ -32,7 +32,7 @@ TEST_F(BushesTest, AnEnemyShowsOnlyWhileThePlayersTeamIsNear) {
     const Ref<LevelObjBrush> patch = FindEntity("Bush 1")->Get<LevelObjBrush>();
     Place(enemy, {0, 0, 0});
     EXPECT_EQ(Opacity(enemy), 0);
-    EXPECT_FALSE(rig->Shows(enemy->NicknameTarget()->GetNickname()));
+    EXPECT_FALSE(rig->Shows(enemy->Get<NickNameUI::NicknameTarget>()->GetNickname()));
     Place(enemy, {1, 0, 0});
     Place(enemy, {2, 0, 0});
     EXPECT_EQ(enemy->BrushInteractable()->TargetAlpha(), 0);

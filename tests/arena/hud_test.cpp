@@ -25,7 +25,7 @@
 namespace {
 
 Ref<Label> NameOf(Ref<PlayerHandler> character) {
-    return character->NicknameTarget()->target->GetInChildren<Label>();
+    return character->Get<NickNameUI::NicknameTarget>()->target->GetInChildren<Label>();
 }
 
 Ref<StunBarHUD> BarOf(Ref<PlayerHandler> character) {

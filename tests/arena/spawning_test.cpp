@@ -30,7 +30,7 @@ TEST_F(SpawningTest, OrbRushPutsThePlayerOnTheFirstTeamAndFillsEverySlot) {
     std::set<std::string> names;
     for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
         const int slot = character->roomCharacterID;
-        const NickNameUI::NicknameTarget& label = *character->NicknameTarget();
+        const NickNameUI::NicknameTarget& label = *character->Get<NickNameUI::NicknameTarget>();
         const Vec3 point = SpawnPoints::GetSpawnTranform(slot)->Position();
         EXPECT_LT(Distance(character->Position(), point), 0.01F);
         EXPECT_EQ(label.GetCategory() == NickNameUI::Category::BLUE, slot < 3);

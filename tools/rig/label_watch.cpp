@@ -79,7 +79,9 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     const Ref<StunBarHUD> ownBar = player.GetEntity()->GetInChildren<StunBarHUD>();
     const Ref<Entity> bar = ownBar ? ownBar->GetEntity() : nullptr;
     const Ref<Canvas> ownCanvas = bar ? bar->GetInParent<Canvas>() : nullptr;
-    const Ref<Entity> nameAt = player.NicknameTarget() ? player.NicknameTarget()->target : nullptr;
+    const Ref<Entity> nameAt = player.Get<NickNameUI::NicknameTarget>()
+                                   ? player.Get<NickNameUI::NicknameTarget>()->target
+                                   : nullptr;
     const Ref<Label> name = nameAt ? nameAt->GetInChildren<Label>() : nullptr;
     const std::optional<Area> barArea = bar && bar->IsActive() ? Ui::ScreenArea(bar) : std::nullopt;
     const std::optional<Area> nameArea = name ? Ui::TextArea(*name) : std::nullopt;

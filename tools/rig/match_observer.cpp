@@ -93,8 +93,9 @@ void MatchObserver::LookForSharedNames() {
         }
     }
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        const std::string name =
-            characters[i] ? ShownName(*characters[i]->NicknameTarget()) : std::string();
+        const std::string name = characters[i]
+                                     ? ShownName(*characters[i]->Get<NickNameUI::NicknameTarget>())
+                                     : std::string();
         records[i].name = name.empty() ? records[i].name : name;
     }
 }
@@ -109,7 +110,8 @@ void MatchObserver::LookForWrongTargets() {
         if (!character || !character->StunHandler()->hud) {
             continue;
         }
-        for (const Ref<Entity>& text : character->StunHandler()->hud->FloatingTexts()) {
+        for (const Ref<Entity>& text :
+             character->StunHandler()->hud->Get<StunBarHUD>()->FloatingTexts()) {
             const Ref<Label> label = text->GetInChildren<Label>();
             if (label && label->Text() == "Wrong Target!") {
                 wrongTargets.insert(text->Id());

@@ -62,11 +62,11 @@ Ref<PlayerHandler> Enter(const std::string& key, int team, Vec3 position, Vec3 f
     character->model->SetRotation(LookRotation(facing));
     character->OrbCarrier()->SetTeamID(team);
     const bool isOurs = team == kOurTeam;
-    character->NicknameTarget()->SetCategory(isOurs ? NickNameUI::Category::BLUE
-                                                    : NickNameUI::Category::RED);
-    character->NicknameTarget()->SetNickname(key);
-    character->GroundIndicator()->SetMaterial(isOurs ? GroundIndicator::State::ALLY
-                                                     : GroundIndicator::State::ENEMY);
+    character->Get<NickNameUI::NicknameTarget>()->SetCategory(isOurs ? NickNameUI::Category::BLUE
+                                                                     : NickNameUI::Category::RED);
+    character->Get<NickNameUI::NicknameTarget>()->SetNickname(key);
+    character->Get<GroundIndicator>()->SetMaterial(isOurs ? GroundIndicator::State::ALLY
+                                                          : GroundIndicator::State::ENEMY);
     return character;
 }
 

@@ -89,7 +89,7 @@ bool BooNormal::IsOnLocalPlayersSide() const {
 }
 
 void BooNormal::ShowBotRing(bool isShown) const {
-    if (caster->isAI && caster->GroundIndicator()) {
-        caster->GroundIndicator()->ActivateIndicator(isShown);
+    if (caster->isAI && caster->Get<GroundIndicator>()) {
+        caster->Get<GroundIndicator>()->ActivateIndicator(isShown);
     }
 }

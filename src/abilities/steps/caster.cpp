@@ -52,7 +52,8 @@ Ref<PlayerHandler> Caster::FirstTarget(const Hits& hits) const {
 }
 
 bool Caster::IsFriendly() const {
-    return character->NicknameTarget()->GetCategory() == NickNameUI::Category::BLUE;
+    return character->Get<NickNameUI::NicknameTarget>()->GetCategory() ==
+           NickNameUI::Category::BLUE;
 }
 
 KnockbackData Caster::PushAlong(Vec3 direction, const WallKnockbackData& preset) const {

@@ -85,11 +85,11 @@ void SumoDaddy::SpawnMinion(Vec3 landing) {
 void SumoDaddy::CreateMinion(Vec3 landing) {
     currMinion = Instantiate(sumoDaddySO->sumoAI, landing, LookRotation(kForward));
     currMinion->roomCharacterID = kNoRoomSlot;
-    currMinion->GroundIndicator()->SetMaterial(
+    currMinion->Get<GroundIndicator>()->SetMaterial(
         caster.ForSide(GroundIndicator::State::ALLY, GroundIndicator::State::ENEMY));
 
-    const NickNameUI::NicknameTarget& owner = *caster->NicknameTarget();
-    NickNameUI::NicknameTarget& label = *currMinion->NicknameTarget();
+    const NickNameUI::NicknameTarget& owner = *caster->Get<NickNameUI::NicknameTarget>();
+    NickNameUI::NicknameTarget& label = *currMinion->Get<NickNameUI::NicknameTarget>();
     label.SetNickname(owner.GetNickname());
     label.SetCategory(owner.GetCategory());
     label.characterKey = owner.characterKey;

@@ -21,7 +21,7 @@ namespace {
 [[maybe_unused]] const bool shown = [] {
     CharacterScreens::Filled().gasKnockOut = [](const PlayerHandler& victim) {
         using Side = KillerReporterHUD::Type;
-        const NickNameUI::NicknameTarget& label = *victim.NicknameTarget();
+        const NickNameUI::NicknameTarget& label = *victim.Get<NickNameUI::NicknameTarget>();
         const bool isLocalPlayer = victim.StunHandler()->isLocalPlayer;
         KillerReporterHUD::Show(isLocalPlayer ? Side::ENEMY : Side::TEAMMATE, "Poison Gas", "Spike",
                                 label.GetNickname(), label.characterKey);

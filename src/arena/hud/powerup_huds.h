@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/character_bars.h"
 #include "characters/power_pack_type.h"
 #include "engine/content/asset.h"
 #include "foundation/objects/scene_singleton.h"
@@ -52,7 +53,7 @@ public:
 };
 
 /// The power-ups that a character holds.
-class PowerupHUD : public Component {
+class PowerupHUD : public PowerupSlots {
 public:
     Ref<PowerupHudVariables> variables;
     std::vector<Ref<Image>> slots;
@@ -61,9 +62,8 @@ public:
     Ref<Sprite> healthIcon;
     FIELDS(variables, slots, attackIcon, speedIcon, healthIcon)
 
-    void Show(bool isShow) { entity->SetActive(isShow); }
-    /// Ignores an index beyond the slots.
-    void DisplayPowerUp(int index, PowerPackType type);
+    void Show(bool isShow) override { entity->SetActive(isShow); }
+    void DisplayPowerUp(int index, PowerPackType type) override;
 
 private:
     Ref<Sprite> IconOf(PowerPackType type) const;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "characters/character_bars.h"
 #include "engine/core/color.h"
 #include "engine/core/ease.h"
-#include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 
 class DamageFeedbackData;
@@ -29,12 +29,10 @@ struct BackBar {
 };
 
 /// A health bar. Its owner pushes every value into it.
-class StunBarHUD : public Component {
+class StunBarHUD : public HitPointBar {
 public:
     enum class HEALTH_TYPE { GREEN, BLUE, RED, YELLOW };
 
-    /// As a team, this marks the local player's own bar.
-    static constexpr int TYPE_LOCAL_PLAYER = -1;
     static constexpr int TYPE_TEAMMATE = 1;
     static constexpr int TYPE_OPPONENT = 2;
 
@@ -54,17 +52,12 @@ public:
     FIELDS(timeBar, greenHealthBar, blueHealthBar, redHealthBar, orangeHealthBar, hpTxt,
            textFeedbackObj, dmgFBData, backBar, rpsIcon, rpsIconSprites)
 
-    /// Colours the bar by its team, unless a colour has been chosen. Only the first call counts.
-    void InitializeStunBar(int teamID);
+    void InitializeStunBar(int teamID) override;
     void ChangeHealthBar(HEALTH_TYPE type);
-    /// Free while the hit points stay the same.
-    void SetStunBar(float filledAmount, float currHP);
-    /// From 0 to 1.
-    void SetTimer(float remainingTime);
+    void SetStunBar(float filledAmount, float currHP) override;
+    void SetTimer(float remainingTime) override;
     void SetRPSIcon(int index);
-    /// Floats a text up from the bar, in the style of healing or of damage. Texts that float at
-    /// the same time start apart.
-    void CreateTextFeedback(const std::string& text, bool isAdd);
+    void CreateTextFeedback(const std::string& text, bool isAdd) override;
     /// The texts sent up that are still floating.
     const std::vector<Ref<Entity>>& FloatingTexts();
 

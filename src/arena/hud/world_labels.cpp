@@ -288,7 +288,7 @@ std::vector<Area> WorldLabels::HudTexts() {
 /// the colour of its name.
 void WorldLabels::ShowThroughOthers(const PlayerHandler& character) {
     const Ref<Entity> entity = character.GetEntity();
-    const Ref<NickNameUI::NicknameTarget> nickname = character.NicknameTarget();
+    const Ref<NickNameUI::NicknameTarget> nickname = character.Get<NickNameUI::NicknameTarget>();
     const Ref<::Label> name =
         nickname->target ? nickname->target->GetInChildren<::Label>() : nullptr;
     if (!character.model || !name || entity->Get<ShowThrough>()) {
@@ -296,7 +296,7 @@ void WorldLabels::ShowThroughOthers(const PlayerHandler& character) {
     }
     const Ref<ShowThrough> shown = entity->Add<ShowThrough>();
     shown->model = character.model;
-    const Ref<GroundIndicator> ring = character.GroundIndicator();
+    const Ref<GroundIndicator> ring = character.Get<GroundIndicator>();
     shown->ground = ring ? ring->meshRender->GetEntity() : nullptr;
     shown->color = name->color.WithAlpha(kShownThroughAlpha);
 }
@@ -305,8 +305,8 @@ WorldLabels::Parts WorldLabels::PartsOf(Ref<StunBarHUD> bar) {
     Parts parts{.canvas = bar->GetEntity()->GetInParent<Canvas>()};
     parts.character =
         parts.canvas ? parts.canvas->GetEntity()->GetInParent<PlayerHandler>() : nullptr;
-    if (parts.character && parts.character->NicknameTarget()) {
-        parts.nickname = parts.character->NicknameTarget();
+    if (parts.character && parts.character->Get<NickNameUI::NicknameTarget>()) {
+        parts.nickname = parts.character->Get<NickNameUI::NicknameTarget>();
     }
     // Either may be hidden for now, as a count of no candy is.
     parts.candy = parts.canvas

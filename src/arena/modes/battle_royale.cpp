@@ -41,7 +41,7 @@ public:
         const Ref<PlayerHandler> player = character.PlayerHandler();
         value.gameObj = character.GetEntity();
         value.isClient = player->StunHandler()->isLocalPlayer;
-        value.characterKey = player->NicknameTarget()->characterKey;
+        value.characterKey = player->Get<NickNameUI::NicknameTarget>()->characterKey;
         BattleRoyale::Register(character.battleRoyaleValue);
     }
     bool IsOut(BasicMovement& character) const override {

@@ -136,7 +136,7 @@ void RPSManager::ApplyType(const PlayerHandler& player) const {
     StunHandler& health = *player.StunHandler();
     health.specificTeamDamage = HunterOf(TeamOf(player)) - 1;
     if (health.hud) {
-        health.hud->SetRPSIcon(static_cast<int>(TypeOf(TeamOf(player))));
+        health.hud->Get<StunBarHUD>()->SetRPSIcon(static_cast<int>(TypeOf(TeamOf(player))));
         SetPlayerHealthBar(player);
     }
 }
@@ -145,13 +145,13 @@ void RPSManager::SetPlayerHealthBar(const PlayerHandler& player) const {
     using enum StunBarHUD::HEALTH_TYPE;
     const StunHandler& health = *player.StunHandler();
     if (TeamOf(player) == ClientTeam()) {
-        health.hud->ChangeHealthBar(health.isLocalPlayer ? GREEN : BLUE);
+        health.hud->Get<StunBarHUD>()->ChangeHealthBar(health.isLocalPlayer ? GREEN : BLUE);
         return;
     }
     const bool isHunter = TeamOf(player) == HunterOf(ClientTeam());
-    health.hud->ChangeHealthBar(isHunter ? YELLOW : RED);
-    player.NicknameTarget()->SetCategory(isHunter ? NickNameUI::Category::YELLOW
-                                                  : NickNameUI::Category::RED);
+    health.hud->Get<StunBarHUD>()->ChangeHealthBar(isHunter ? YELLOW : RED);
+    player.Get<NickNameUI::NicknameTarget>()->SetCategory(isHunter ? NickNameUI::Category::YELLOW
+                                                                   : NickNameUI::Category::RED);
 }
 
 void RPSManager::_SetArrow() {

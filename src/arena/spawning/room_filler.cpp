@@ -90,7 +90,7 @@ Ref<PlayerHandler> RoomFiller::AddLocalPlayer(int slot, const CharacterList& cha
     spawned->Get<PlayerMovement>()->SetJoystick(joystick);
     player->BasicMovement()->MovementActivate(false);
     player->SetPlayerLevel(isMaxLevel ? Matchmaking::Cheats::MaxLevelValue : progress.Level());
-    player->NicknameTarget()->SetNickname(GameCharactersSpawner::GetNickname());
+    player->Get<NickNameUI::NicknameTarget>()->SetNickname(GameCharactersSpawner::GetNickname());
     player->StunHandler()->isLocalPlayer = true;
     GameCharactersSpawner::SetupClientEmotes(spawned);
 

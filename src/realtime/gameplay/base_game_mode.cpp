@@ -541,7 +541,7 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
 
     GameCharactersSpawner::SetupComponents(spawned, response.playerid(),
                                            controller->CurNetPlayer->NetID);
-    if (const auto label = handler->NicknameTarget()) {
+    if (const auto label = handler->Get<NickNameUI::NicknameTarget>()) {
         label->SetCategory(team == localTeam ? NickNameUI::Category::BLUE
                                              : NickNameUI::Category::RED);
         label->characterKey = response.characterid();

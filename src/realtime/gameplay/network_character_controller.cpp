@@ -111,7 +111,7 @@ bool NetworkCharacterController::Bind() {
     } else if (abilities->skillBarHud) {
         abilities->skillBarHud->GetEntity()->SetActive(false);
     }
-    if (const Ref<StunBarHUD> bar = playerHandler->StunHandler()->hud) {
+    if (const Ref<HitPointBar> bar = playerHandler->StunHandler()->hud) {
         bar->InitializeStunBar(netPlayer->IsLocalPlayer ? OWN_BAR : netPlayer->ClientTeamID());
     }
     return true;

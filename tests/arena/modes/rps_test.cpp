@@ -83,10 +83,11 @@ TEST_F(RpsTest, AHandHurtsOnlyTheHandItBeats) {
 }
 
 int WrongTargetsShownOver(const Ref<PlayerHandler>& character) {
-    return static_cast<int>(std::ranges::count_if(
-        character->StunHandler()->hud->FloatingTexts(), [](const Ref<Entity>& text) {
-            return text->GetInChildren<Label>()->Text() == "Wrong Target!";
-        }));
+    return static_cast<int>(
+        std::ranges::count_if(character->StunHandler()->hud->Get<StunBarHUD>()->FloatingTexts(),
+                              [](const Ref<Entity>& text) {
+                                  return text->GetInChildren<Label>()->Text() == "Wrong Target!";
+                              }));
 }
 
 TEST_F(RpsTest, OnlyThePlayersOwnBlowAtAHandHeCannotHurtSaysWrongTarget) {
