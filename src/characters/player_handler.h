@@ -12,7 +12,7 @@ class BasicMovement;
 class BrushInteractable;
 class CharacterController;
 class EffectHandler;
-class NetworkCharacterController;
+class OnlineAvatar;
 class OrbCarrier;
 class OrbHandler;
 class PowerupHandler;
@@ -42,7 +42,7 @@ public:
            slowWalkingVfx, anim, isMinorCharacter, isQuickCastNormalAbility)
 
     /// Set in an online match only.
-    Ref<NetworkCharacterController> networkController;
+    Ref<OnlineAvatar> networkController;
     int roomCharacterID = 0;
     float CooldownMod = 1;
     /// Derived by `UpdatePlayerValue`.

@@ -1,17 +1,19 @@
 #include "characters/player_handler_extension.h"
 
+#include "characters/online_avatar.h"
 #include "characters/player_handler.h"
 #include "engine/core/log.h"
 #include "foundation/online_match.h"
-#include "realtime/gameplay/network_character_controller.h"
 
 bool PlayerHandlerExtension::GetIsLocalPlayer(Ref<PlayerHandler> character) {
     if (!character) {
         return false;
     }
-    const Ref<NetworkCharacterController>& avatar = character->networkController;
-    if (avatar && avatar->netPlayer && OnlineMatch::IsPlayingMulti()) {
-        return avatar->netPlayer->IsLocalPlayer;
+    if (const Ref<OnlineAvatar>& avatar = character->networkController) {
+        if (const std::optional<bool> isLocal = avatar->IsLocalParticipant();
+            isLocal && OnlineMatch::IsPlayingMulti()) {
+            return *isLocal;
+        }
     }
     return character->IsClient();
 }

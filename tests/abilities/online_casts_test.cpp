@@ -122,7 +122,7 @@ TEST_P(EchoedCasts, StartWhereTheyWereNotCastAndCostOneChargeEitherWay) {
     match.CurNetPlayer->NetID = 1;
     match.HostId = echo.isHost ? 1 : 2;
     const Ref<PlayerHandler> character = Spawn(Content::Template("characters/roster/tumbo"), false);
-    character->networkController->netPlayer->IsBot = echo.isBot;
+    character->Get<NetworkCharacterController>()->netPlayer->IsBot = echo.isBot;
     AbilityHandler& handler = *character->AbilityHandler();
     const Abilities& ability = *handler.abilities.at(0);
     ASSERT_GT(ability.MaxCharges, 0);

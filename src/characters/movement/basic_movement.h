@@ -9,7 +9,7 @@
 class Animator;
 class CharacterData;
 class GameEvent;
-class NetworkCharacterController;
+class OnlineAvatar;
 class ParticleSystem;
 class SfxSO;
 struct BattleRoyaleValue;
@@ -75,7 +75,7 @@ public:
     Event<> InteruptMovementAbility;
     /// Raised at a knock-out in Orb Rush.
     Event<> OnStunned;
-    Ref<NetworkCharacterController> networkController;
+    Ref<OnlineAvatar> networkController;
 
     BasicMovement();
     ~BasicMovement() override;

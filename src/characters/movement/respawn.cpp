@@ -5,6 +5,7 @@
 #include "characters/mode_rules.h"
 #include "characters/movement/animation_keys.h"
 #include "characters/movement/basic_movement.h"
+#include "characters/online_avatar.h"
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
@@ -15,7 +16,6 @@
 #include "foundation/objects/game_event.h"
 #include "foundation/online_match.h"
 #include "foundation/sound/sound_so.h"
-#include "realtime/gameplay/network_character_controller.h"
 
 namespace {
 

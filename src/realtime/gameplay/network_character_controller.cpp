@@ -40,7 +40,8 @@ constexpr int OWN_BAR = -1;
     (OnlineCasts::link.Connect({
          .participantOf =
              [](const PlayerHandler& character) {
-                 const NetPlayer& participant = *character.networkController->netPlayer;
+                 const NetPlayer& participant =
+                     *character.Get<NetworkCharacterController>()->netPlayer;
                  return OnlineCasts::Participant{.netId = participant.NetID,
                                                  .isLocalPlayer = participant.IsLocalPlayer,
                                                  .isBot = participant.IsBot,
@@ -91,6 +92,13 @@ float Blend(float from, float to, float t) {
 }
 
 }  // namespace
+
+std::optional<bool> NetworkCharacterController::IsLocalParticipant() const {
+    if (!netPlayer) {
+        return std::nullopt;
+    }
+    return netPlayer->IsLocalPlayer;
+}
 
 bool NetworkCharacterController::Bind() {
     if (playerHandler || !netPlayer) {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <memory>
 
+#include "characters/online_avatar.h"
 #include "characters/stats/ability_types.h"
-#include "engine/scene/component.h"
 #include "realtime/match/net_player.h"
 
 class ModelAnimationController;
@@ -17,12 +17,10 @@ class PlayerState;
 
 /// Ties a character of an online match to its participant: it glides to wherever the server last
 /// put it, acts out the server's events, and reports the moves that this client decides.
-class NetworkCharacterController : public Component {
+class NetworkCharacterController : public OnlineAvatar {
 public:
     /// Set right after the component is added; without one it does nothing.
     std::shared_ptr<NetPlayer> netPlayer;
-    /// While set, something else moves the character, such as a blink or the knock-out flight.
-    bool PositionHandlerOverrided = false;
     /// The participant who last hit this character.
     int PusherID = 0;
     /// The kind that was being cast when the last blink or rift walk ended.
@@ -32,6 +30,8 @@ public:
     Vec3 PrevPos{0};
     Vec3 NextPos{0};
     Vec3 NetVeloc{0};
+
+    std::optional<bool> IsLocalParticipant() const override;
 
     /// Sends the movement of the local player, and on the host that of a bot.
     void OnTick(int tick);
