@@ -1,20 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "characters/character_part.h"
-#include "characters/power_pack_type.h"
 
-class LevelObjPack;
-class Orb;
 class OrbCarrier;
 
-/// Takes in what a character picks up, and scatters it again at a knock-out.
+/// What a character picks up and scatters again at a knock-out: its team, what it holds, and
+/// the screens of both. The orbs, which stand above the characters, do the taking and the throwing.
 class OrbHandler : public CharacterPart {
 public:
-    /// Throws the possession with this index from a point.
-    using DroppingDelegate = std::function<void(int, Vec3)>;
+    /// Throws everything carried; the orbs fill it in as the program starts.
+    static inline void (*scatter)(OrbHandler& carrier) = nullptr;
 
     /// Seconds between two things thrown when a knock-out scatters what was carried. Too long
     /// and a big load is still dribbling out after the respawn; at 0 all fly out in one frame as
@@ -35,20 +32,12 @@ public:
     int TeamID() const;
     bool IsSameTeam(int teamID) const;
 
-    /// Both count at once; the object flies into the character and is then destroyed.
-    void AddOrb(Ref<Orb> orb);
-    void AddPowerPack(Ref<LevelObjPack> pack, float powerMultiplier, PowerPackType type);
     /// Scatters the orbs in Orb Rush and the power-ups in Battle Royale.
     void DropAllOrb();
-    /// Throws an orb, or a new pack, to a random place that is short of the walls.
-    void SpawnOrb(Ref<Entity> orbObject, Vec3 spawnPoint);
-    void SpawnPowerPack(PowerPackType type, Vec3 point);
 
     /// False shows the shield of invincibility, true hides it.
     void SetInvulnEffect(bool isCollectable);
 
 private:
     void OnStart() override;
-    void AnimatePickup(Ref<Entity> taken);
-    Routine DroppingPossession(int counts, Vec3 point, DroppingDelegate action, float interval);
 };

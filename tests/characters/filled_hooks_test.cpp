@@ -8,6 +8,7 @@
 #include "characters/character_screens.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/movement/knockback_effect.h"
+#include "characters/orb_handler.h"
 #include "foundation/match_server.h"
 
 TEST(FilledHooks, EveryHookThatTheLowerFoldersDeclareIsFilledInByTheProgram) {
@@ -22,6 +23,7 @@ TEST(FilledHooks, EveryHookThatTheLowerFoldersDeclareIsFilledInByTheProgram) {
         {"a wall that stuns a push", KnockbackEffect::stunsWhenPushedInto != nullptr},
         {"a wall's hit", KnockbackEffect::showHitOn != nullptr},
         {"the respawn points", BasicMovement::respawnPoints != nullptr},
+        {"what a knock-out scatters", OrbHandler::scatter != nullptr},
         {"the link's ping", SessionRecorder::linkPing != nullptr},
         {"the match server's requests", MatchServer::link.IsConnected()},
         {"the currency shown, not paid again", Shop::currencyPaid != nullptr},

@@ -2,6 +2,7 @@
 
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/level/destructable_object.h"
+#include "arena/orbs/carrying.h"
 #include "arena/orbs/orb.h"
 #include "arena/orbs/orb_data.h"
 #include "characters/orb_handler.h"
@@ -131,7 +132,7 @@ void LevelObjPack::AnimateCollected(Ref<PlayerHandler> playerHandler) {
     if (PickupSOSFX) {
         PickupSOSFX->Play3DSound(Position());
     }
-    playerHandler->OrbHandler()->AddPowerPack(this, powerMultiplier, type);
+    Carrying::AddPowerPack(*playerHandler->OrbHandler(), this, powerMultiplier, type);
 }
 
 void CrateHandler::OnStart() {

@@ -1,5 +1,6 @@
 #include "arena/orbs/orb.h"
 
+#include "arena/orbs/carrying.h"
 #include "arena/orbs/orb_data.h"
 #include "arena/orbs/orb_spawner.h"
 #include "characters/movement/basic_movement.h"
@@ -49,7 +50,7 @@ void Orb::OnTriggerStay(Ref<Collider> other) {
     Collectable(false);
     isPicked = true;
     ShowPickup(collector->IsClient());
-    collector->OrbHandler()->AddOrb(this);
+    Carrying::AddOrb(*collector->OrbHandler(), this);
     OrbCollected(collector);
 }
 

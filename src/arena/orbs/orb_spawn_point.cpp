@@ -1,5 +1,6 @@
 #include "arena/orbs/orb_spawn_point.h"
 
+#include "arena/orbs/carrying.h"
 #include "arena/orbs/orb.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/orbs/orb_spawner.h"
@@ -142,7 +143,7 @@ void LevelObjOrbSpawnPoint::PayOut() {
         }
         const Ref<Orb> orb = OrbSpawner::SpawnRandomOrb(Position())->Get<Orb>();
         orb->Collectable(false);
-        taker->AddOrb(orb);
+        Carrying::AddOrb(*taker, orb);
         if (SpawnOrbSOSFX) {
             SpawnOrbSOSFX->Play3DSound(Position());
         }
