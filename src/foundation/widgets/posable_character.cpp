@@ -55,6 +55,14 @@ void PosableCharacter::Change(const std::string& characterName) {
     }
 }
 
+Ref<Entity> PosableCharacter::Model(const std::string& characterName) {
+    try {
+        return FindModel(characterName);
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
 void PosableCharacter::AnimationTrigger(const std::string& key) {
     if (!LoadedInstance) {
         return;

@@ -14,6 +14,9 @@ public:
     /// Shows the character or skin with this key, by its model in characters/forms/posable. An
     /// unknown key leaves the holder empty.
     void Change(const std::string& characterName);
+    /// The template of the character or skin with this key, as the menus pose it; none for an
+    /// unknown key.
+    static Ref<Entity> Model(const std::string& characterName);
     void AnimationTrigger(const std::string& key);
     /// Puts the model's renderers on the first layer of the mask.
     void SetLayer(LayerMask layerMask);

@@ -37,8 +37,14 @@ void FanfareSfx::PlayAudio(bool isWin) const {
 }
 
 void ResultPageCharacter::Init(bool isWin) const {
-    const std::string path = resourcePath + "/" + BackendSystem::UserCharacters().selected;
-    const Ref<Entity> original = Resources::Template(path);
+    const std::string& selected = BackendSystem::UserCharacters().selected;
+    const std::string path = resourcePath + "/" + selected;
+    // The posed models are made from each character's roster file; a template kept under the path
+    // still comes first.
+    Ref<Entity> original = Resources::Template(path);
+    if (!original) {
+        original = PosableCharacter::Model(selected);
+    }
     if (!original) {
         Log::Warning("There is no model at " + path);
         return;

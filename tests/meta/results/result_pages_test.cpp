@@ -7,12 +7,14 @@
 #include "backend/records/user_game_modes.h"
 #include "backend/records/user_quest.h"
 #include "engine/content/content.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "foundation/game_globals.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/character_huds.h"
+#include "foundation/widgets/posable_character.h"
 #include "meta/modules/knockback_counter_module.h"
 #include "meta/modules/victory_challenge_module.h"
 #include "meta/results/result_widgets.h"
@@ -114,6 +116,19 @@ TEST_F(ResultPages, ThePlayerStandsFirstAndOnlyTheWinnersHaveAnMvp) {
     EXPECT_THAT(Names(page->playerTeam), ElementsAre("4", "3", "5"));
     EXPECT_THAT(Names(page->opponentTeam), ElementsAre("0", "1", "2 MVP"));
     EXPECT_FALSE(page->playerTeam[0]->orbIcon->IsActive());
+}
+
+TEST_F(ResultPages, TheFreeForAllPagePosesTheSelectedCharacterWithoutAWarning) {
+    std::vector<std::string> warnings;
+    Log::Observe([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    Open(SceneNames::RESULT_PAGE, 3);
+    Log::Observe({});
+    EXPECT_THAT(warnings, testing::IsEmpty());
+    EXPECT_TRUE(FindFirst<PosableCharacter>()->LoadedInstance);
 }
 
 TEST_F(ResultPages, TheBarCountsFromTheOldRatingAndNeverLowersTheRank) {
