@@ -5,6 +5,7 @@
 
 #include "backend/backend_system.h"
 #include "backend/records/user_game_modes.h"
+#include "backend/viewers/user_game_modes_viewer.h"
 
 namespace {
 
@@ -15,8 +16,12 @@ std::map<std::string, const ModeRules*, std::less<>>& Registry() {
 
 }  // namespace
 
-ModeRules::ModeRules(std::string_view key) {
+ModeRules::ModeRules(std::string_view key) : key(key) {
     Registry().emplace(key, this);
+}
+
+bool ModeRules::IsWeekendEvent() const {
+    return BackendSystem::UserGameModesViewer::IsEvent(key);
 }
 
 const ModeRules& ModeRules::Selected() {

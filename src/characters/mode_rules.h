@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "foundation/scene_names.h"
@@ -45,8 +46,9 @@ public:
                                    float /*conditionValue*/) const {
         return false;
     }
-    /// Played at weekends only, so that a selection of it ends on a weekday.
-    virtual bool IsWeekendEvent() const { return false; }
+    /// Played at weekends only, so that a selection of it ends on a weekday. The account's list of
+    /// modes says which mode that is.
+    bool IsWeekendEvent() const;
     /// Whether every character plays for itself, with no team mates: then a match's winner is
     /// known by its place, and every knock-out but the player's own is good news.
     virtual bool IsEveryoneForThemselves() const { return false; }
@@ -71,4 +73,7 @@ protected:
     ModeRules() = default;
     /// Makes these the rules of the mode with this key, for the game's whole run.
     explicit ModeRules(std::string_view key);
+
+private:
+    std::string key;
 };

@@ -5,5 +5,9 @@ const std::string& BackendSystem::UserGameModesViewer::GetSelected() {
 }
 
 bool BackendSystem::UserGameModesViewer::IsEvent() {
-    return GetSelected() == GameModeKeys::PAYLOAD;
+    return IsEvent(GetSelected());
+}
+
+bool BackendSystem::UserGameModesViewer::IsEvent(std::string_view key) {
+    return key == GameModeKeys::PAYLOAD;
 }

@@ -2,9 +2,11 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/scene_names.h"
+#include "menus/characters/select_character_scene.h"
 #include "menus/modes/game_mode_menu.h"
 #include "menus/popups/change_icon_screen.h"
 #include "menus/popups/set_nickname_page.h"
+#include "menus/social/social_screen.h"
 #include "meta/shop/controller.h"
 
 namespace Landing {
@@ -18,7 +20,7 @@ void SceneFacade::GoToBattlePass() {
 }
 
 void SceneFacade::GoToSocial() {
-    Scenes::Load("Social");
+    Scenes::Load(TumboFray::Social::Controller::SCENE_NAME);
 }
 
 void SceneFacade::GoToShop() {
@@ -26,7 +28,7 @@ void SceneFacade::GoToShop() {
 }
 
 void SceneFacade::GoToCharacterSelection() {
-    Scenes::Load("Select Character");
+    Scenes::Load(SelectCharacter::SelectCharacterScene::SCENE_NAME);
 }
 
 void SceneFacade::GoToVictoryRoad() {

@@ -3,6 +3,7 @@
 #include "backend/backend_system.h"
 #include "backend/records/user_quest.h"
 #include "backend/records/user_records.h"
+#include "backend/viewers/user_game_modes_viewer.h"
 #include "engine/content/register.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -67,7 +68,7 @@ int SelectGameModeButton::Loop(GameMode gameMode, DateTime utcNow,
     const int mission =
         SelectGameModeButtonExtension::FillGameModeProgressionPanel(this, mode, loopType);
 
-    if (mode == GameMode::PAY_LOAD) {
+    if (BackendSystem::UserGameModesViewer::IsEvent(GameModeKeys::KeyOf(mode))) {
         ShowSpecialEvent(data);
         return MapId;
     }

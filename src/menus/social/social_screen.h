@@ -38,6 +38,8 @@ private:
 /// friends and requests from which requests are answered and friends removed.
 class Controller : public Component {
 public:
+    static constexpr const char* SCENE_NAME = "Social";
+
     Ref<Button> backButton;
     Ref<Button> refreshButton;
     Ref<Entity> loadingPanel;

@@ -33,7 +33,6 @@ public:
         return EscortManager::IsOpponentWinning(team == PayloadManager::AttackerTeam,
                                                 conditionValue);
     }
-    bool IsWeekendEvent() const override { return true; }
     /// The team in the first slots escorts the cart, and the other defends; each is judged as such.
     std::string_view MvpKey(std::string_view /*mode*/, bool isFirstTeam) const override {
         return isFirstTeam ? "Payload_ESCORT" : "Payload_DEFENDER";
