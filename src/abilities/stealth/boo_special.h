@@ -24,7 +24,9 @@ public:
     float damageModifierPercentage = 1;
     float healPercentage = 0;
 
-    /// On the caster: throughout, at the start and at the end, each with its seconds.
+    /// On the caster: throughout, at the start and at the end, each with its seconds. An effect
+    /// kept longer than its moment lingers after the terror has changed or ended and misleads the
+    /// other players; a shorter one is cut off before it reads.
     OptionalRef<ParticleSystem> vfx;
     OptionalRef<ParticleSystem> enemyVFX;
     float vfxDuration = 0;
@@ -35,7 +37,8 @@ public:
     OptionalRef<ParticleSystem> enemyDespawnVFX;
     float despawnVFXDuration = 0;
     /// On a fleeing enemy, and flying from a drained one to the caster, with the seconds of the
-    /// flight and of the effect.
+    /// flight and of the effect. A flight longer than the delay between drains stacks the trails
+    /// into a blur; one too short jumps, and no one sees where the health went.
     OptionalRef<ParticleSystem> fearVFX;
     OptionalRef<ParticleSystem> drainVFX;
     OptionalRef<ParticleSystem> enemyDrainVFX;
