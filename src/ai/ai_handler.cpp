@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/ability_handler.h"
+#include "abilities/summons/followers.h"
 #include "ai/ai_movement.h"
 #include "ai/ai_settings.h"
 #include "ai/conditions/objective_condition.h"
@@ -28,6 +29,22 @@ REGISTER(AIHandler)
 REGISTER(FollowTypeAIHandler)
 
 namespace {
+
+/// A summon's follower is a bot that follows.
+[[maybe_unused]] const bool kFollows =
+    (Followers::link.Connect({
+         .follow =
+             [](PlayerHandler& follower, Ref<PlayerHandler> owner, float detectionRadius) {
+                 auto& bot = dynamic_cast<FollowTypeAIHandler&>(follower);
+                 bot.CurrFollowingTarget = owner;
+                 bot.EnemyDetectionRadius = detectionRadius;
+             },
+         .keepNear =
+             [](PlayerHandler& follower, float distance) {
+                 dynamic_cast<FollowTypeAIHandler&>(follower).AIMovement()->StopDistance = distance;
+             },
+     }),
+     true);
 
 constexpr std::size_t kRememberedChoices = 2;
 constexpr int kProbedColliders = 2;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "abilities/summons/followers.h"
 #include "analytics/game/session_recorder.h"
 #include "backend/shop/shop_hooks.h"
 #include "characters/character_screens.h"
@@ -26,6 +27,7 @@ TEST(FilledHooks, EveryHookThatTheLowerFoldersDeclareIsFilledInByTheProgram) {
         {"what a knock-out scatters", OrbHandler::scatter != nullptr},
         {"the link's ping", SessionRecorder::linkPing != nullptr},
         {"the match server's requests", MatchServer::link.IsConnected()},
+        {"a summon's follower", Followers::link.IsConnected()},
         {"the currency shown, not paid again", Shop::currencyPaid != nullptr},
         {"a chest's reason", Shop::chestReason != nullptr},
         {"a chest's reward page", Shop::chestOpened != nullptr},

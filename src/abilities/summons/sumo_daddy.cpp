@@ -1,12 +1,12 @@
 #include "abilities/summons/sumo_daddy.h"
 
 #include "abilities/ability_settings.h"
-#include "ai/ai_handler.h"
-#include "ai/ai_movement.h"
+#include "abilities/summons/followers.h"
 #include "arena/hud/nickname.h"
 #include "arena/orbs/orb_carrier.h"
 #include "arena/spawning/ground_indicator.h"
 #include "characters/movement/basic_movement.h"
+#include "characters/player_handler.h"
 #include "engine/scene/scenes.h"
 #include "foundation/effects/effect_manager.h"
 
@@ -70,14 +70,13 @@ void SumoDaddy::SpawnMinion(Vec3 landing) {
     } else {
         CreateMinion(landing);
     }
-    FollowTypeAIHandler& minion = *currMinion;
+    PlayerHandler& minion = *currMinion;
     minion.GetEntity()->SetPosition(landing);
     minion.SetPlayerLevel(caster->currLevel());
-    minion.CurrFollowingTarget = caster.Character();
-    minion.EnemyDetectionRadius = sumoDaddySO->detectionRadius;
+    Followers::link->follow(minion, caster.Character(), sumoDaddySO->detectionRadius);
     minion.OrbCarrier()->SetTeamID(caster.TeamID());
     minion.GetEntity()->SetActive(true);
-    minion.AIMovement()->StopDistance = sumoDaddySO->nearPlayerRange;
+    Followers::link->keepNear(minion, sumoDaddySO->nearPlayerRange);
     // This switches its movement on, and ends a stun whose timer was lost off the field.
     minion.BasicMovement()->StunEnd();
 }

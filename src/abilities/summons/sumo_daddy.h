@@ -2,12 +2,12 @@
 
 #include "abilities/abilities.h"
 
-class FollowTypeAIHandler;
+class PlayerHandler;
 
 class SumoDaddySO : public AbilitySO {
 public:
-    /// The follower's template.
-    Ref<FollowTypeAIHandler> sumoAI;
+    /// The follower's template: a bot that follows.
+    Ref<PlayerHandler> sumoAI;
     /// Units: how near an enemy must come for the follower to set on it, and how near it keeps to
     /// the caster otherwise. Too wide a watch and it chases across the arena, leaving its owner;
     /// too narrow and it lets enemies walk past. Too near a keep and it gets in its owner's way.
@@ -56,5 +56,5 @@ private:
     void RecallMinion();
 
     Ref<SumoDaddySO> sumoDaddySO;
-    Ref<FollowTypeAIHandler> currMinion;
+    Ref<PlayerHandler> currMinion;
 };
