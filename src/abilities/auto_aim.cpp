@@ -16,11 +16,11 @@
 namespace {
 
 bool CanSee(const PlayerHandler& viewer, const PlayerHandler& other) {
-    const Ref<BrushInteractable> hider = other.BrushInteractable();
+    const Ref<BrushInteractable> hider = other.Get<BrushInteractable>();
     if (!hider || !hider->InBrush) {
         return true;
     }
-    const auto& inSight = viewer.BrushInteractable()->EnemiesInRange;
+    const auto& inSight = viewer.Get<BrushInteractable>()->EnemiesInRange;
     return std::ranges::count(inSight, hider.Id(), &AnyRef::Id) > 0;
 }
 

@@ -1,7 +1,6 @@
 #include "characters/player_handler.h"
 
 #include "abilities/ability_handler.h"
-#include "arena/bushes/brush_interactable.h"
 #include "arena/orbs/orb_carrier.h"
 #include "characters/character_screens.h"
 #include "characters/feedback/effect_handler.h"
@@ -59,9 +58,6 @@ Ref<EffectHandler> PlayerHandler::EffectHandler() const {
 }
 Ref<StunHandler> PlayerHandler::StunHandler() const {
     return Sibling(stunHandler);
-}
-Ref<BrushInteractable> PlayerHandler::BrushInteractable() const {
-    return Sibling(brushInteractable);
 }
 Ref<OrbCarrier> PlayerHandler::OrbCarrier() const {
     return Sibling(orbCarrier);

@@ -9,7 +9,6 @@
 class AbilityHandler;
 class Animator;
 class BasicMovement;
-class BrushInteractable;
 class CharacterController;
 class EffectHandler;
 class OnlineAvatar;
@@ -56,7 +55,6 @@ public:
     Ref<::OrbHandler> OrbHandler() const;
     Ref<::EffectHandler> EffectHandler() const;
     Ref<::StunHandler> StunHandler() const;
-    Ref<::BrushInteractable> BrushInteractable() const;
     Ref<::OrbCarrier> OrbCarrier() const;
     Ref<::PowerupHandler> PowerupHandler() const;
     Ref<::StatusHandler> StatusHandler() const;
@@ -108,7 +106,6 @@ private:
     mutable Ref<::OrbHandler> orbHandler;
     mutable Ref<::EffectHandler> effectHandler;
     mutable Ref<::StunHandler> stunHandler;
-    mutable Ref<::BrushInteractable> brushInteractable;
     mutable Ref<::OrbCarrier> orbCarrier;
     mutable Ref<::PowerupHandler> powerupHandler;
     mutable Ref<::StatusHandler> statusHandler;

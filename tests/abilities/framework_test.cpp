@@ -86,10 +86,10 @@ TEST_F(AutoAim, PrefersTheNearestVisibleEnemyThenACrate) {
     EXPECT_EQ(target(), behind->GetEntity());
     EXPECT_EQ(hero->AbilityHandler()->GetEnemyInfront(0, false, false), far->GetEntity());
 
-    behind->BrushInteractable()->InBrush = true;
-    hero->BrushInteractable()->EnemiesInRange.clear();
+    behind->Get<BrushInteractable>()->InBrush = true;
+    hero->Get<BrushInteractable>()->EnemiesInRange.clear();
     EXPECT_EQ(target(), far->GetEntity());
-    hero->BrushInteractable()->EnemiesInRange.push_back(behind->BrushInteractable());
+    hero->Get<BrushInteractable>()->EnemiesInRange.push_back(behind->Get<BrushInteractable>());
     EXPECT_EQ(target(), behind->GetEntity());
 }
 

@@ -21,7 +21,7 @@ protected:
     /// Once any fade has had time to end.
     float Opacity(Ref<PlayerHandler> character) {
         rig->Wait(0.5);
-        return character->BrushInteractable()->GetPlayerOpacity();
+        return character->Get<BrushInteractable>()->GetPlayerOpacity();
     }
 
     Ref<BrushData> data;
@@ -35,17 +35,17 @@ TEST_F(BushesTest, AnEnemyShowsOnlyWhileThePlayersTeamIsNear) {
     EXPECT_FALSE(rig->Shows(enemy->Get<NickNameUI::NicknameTarget>()->GetNickname()));
     Place(enemy, {1, 0, 0});
     Place(enemy, {2, 0, 0});
-    EXPECT_EQ(enemy->BrushInteractable()->TargetAlpha(), 0);
+    EXPECT_EQ(enemy->Get<BrushInteractable>()->TargetAlpha(), 0);
 
     Place(allies[0], {2, 0, 2.5F});
     EXPECT_EQ(Opacity(enemy), data->CharTranslucentVal);
     EXPECT_EQ(patch->GetOpacity(), data->BrushTranslucentVal);
-    EXPECT_EQ(allies[0]->BrushInteractable()->EnemiesInRange.size(), 1);
+    EXPECT_EQ(allies[0]->Get<BrushInteractable>()->EnemiesInRange.size(), 1);
 
     Place(allies[0], {-10, 0, 0});
     EXPECT_EQ(Opacity(enemy), 0);
     EXPECT_EQ(patch->GetOpacity(), 1);
-    EXPECT_TRUE(allies[0]->BrushInteractable()->EnemiesInRange.empty());
+    EXPECT_TRUE(allies[0]->Get<BrushInteractable>()->EnemiesInRange.empty());
 
     Place(enemy, {8, 0, 0});
     Tween::Cancel(enemy->GetEntity());
@@ -88,7 +88,7 @@ TEST_F(BushesTest, AHiddenAreaHidesTheOthersFromThePlayerUntilThePlayerStepsIn) 
 TEST_F(BushesTest, EachHitGivesAHiddenEnemyAwayAnew) {
     Place(enemy, {0, 0, 0});
     for (int hit = 0; hit < 2; ++hit) {
-        enemy->BrushInteractable()->DoFadeInAnimWhenHit();
+        enemy->Get<BrushInteractable>()->DoFadeInAnimWhenHit();
         rig->Wait(data->HitRevealDuration - 0.6);
         EXPECT_EQ(Opacity(enemy), data->CharTranslucentVal);
     }
@@ -96,7 +96,7 @@ TEST_F(BushesTest, EachHitGivesAHiddenEnemyAwayAnew) {
 }
 
 TEST_F(BushesTest, AnOverrideEndsAtWhatTheBushesCallForThen) {
-    BrushInteractable& stealth = *enemy->BrushInteractable();
+    BrushInteractable& stealth = *enemy->Get<BrushInteractable>();
     stealth.SetOverrideOpacity(0.2F, 0);
     Place(enemy, {0, 0, 0});
     EXPECT_EQ(Opacity(enemy), 0.2F);

@@ -24,6 +24,7 @@ TEST(FilledHooks, EveryHookThatTheLowerFoldersDeclareIsFilledInByTheProgram) {
         {"a wall that stuns a push", KnockbackEffect::stunsWhenPushedInto != nullptr},
         {"a wall's hit", KnockbackEffect::showHitOn != nullptr},
         {"the respawn points", BasicMovement::respawnPoints != nullptr},
+        {"a character shown whole as it flies off", BasicMovement::showWhole != nullptr},
         {"what a knock-out scatters", OrbHandler::scatter != nullptr},
         {"the link's ping", SessionRecorder::linkPing != nullptr},
         {"the match server's requests", MatchServer::link.IsConnected()},

@@ -89,7 +89,7 @@ void Blast::Blasting(Vec3 direction) {
 
 void Blast::Hurt(PlayerHandler& victim) {
     victim.BasicMovement()->PlayNormalHitSpark();
-    if (const Ref<BrushInteractable> hider = victim.BrushInteractable()) {
+    if (const Ref<BrushInteractable> hider = victim.Get<BrushInteractable>()) {
         hider->DoFadeInAnimWhenHit();
     }
     Combat::Damage(caster.Character(), victim, Damage(), blastSO->stunDuration);

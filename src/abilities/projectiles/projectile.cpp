@@ -93,7 +93,7 @@ Ref<PlayerHandler> Projectile::Touch(const Ref<Collider>& collider) const {
     }
     EffectManager::SpawnVFXWithLifeSpan(hitsparkVFX, Position(), LookRotation(kForward), nullptr,
                                         kSparkLifeSpan);
-    if (const Ref<BrushInteractable> hider = victim->BrushInteractable()) {
+    if (const Ref<BrushInteractable> hider = victim->Get<BrushInteractable>()) {
         hider->DoFadeInAnimWhenHit();
     }
     return victim;

@@ -61,7 +61,7 @@ void BooNormal::Interupted() {
 
 void BooNormal::AbilityStartEffect(Vec3) {
     caster.SetInvincible(true);
-    caster->BrushInteractable()->SetOverrideOpacity(
+    caster->Get<BrushInteractable>()->SetOverrideOpacity(
         IsOnLocalPlayersSide() ? so->fadeOpacity : so->enemyFadeOpacity, so->fadeDuration);
     ShowBotRing(false);
     caster.Announce(so->abilitySFX);
@@ -75,7 +75,7 @@ void BooNormal::AbilityEndEffect() {
 
 void BooNormal::Reappear() {
     boost.Remove(caster.Movement());
-    caster->BrushInteractable()->RemoveOverrideOpacity(1, kReappearDuration);
+    caster->Get<BrushInteractable>()->RemoveOverrideOpacity(1, kReappearDuration);
     caster.SetInvincible(false);
     ShowBotRing(true);
 }

@@ -123,14 +123,14 @@ void BooSpecial::Calm(const TerrifiedPlayer& entry) {
 
 void BooSpecial::AbilityStartEffect(Vec3) {
     PlayCastAnimation();
-    caster->BrushInteractable()->SetOverrideOpacity(0, kFadeDuration);
+    caster->Get<BrushInteractable>()->SetOverrideOpacity(0, kFadeDuration);
     caster.Attach(caster.ForSide(so->spawnVFX, so->enemySpawnVFX), so->spawnVFXDuration);
     caster.Attach(caster.ForSide(so->vfx, so->enemyVFX), so->vfxDuration);
     caster.Play(so->abilitySFX);
 }
 
 void BooSpecial::AbilityEndEffect() {
-    caster->BrushInteractable()->RemoveOverrideOpacity(1, kFadeDuration);
+    caster->Get<BrushInteractable>()->RemoveOverrideOpacity(1, kFadeDuration);
     EffectManager::SpawnVFXWithLifeSpan(caster.ForSide(so->despawnVFX, so->enemyDespawnVFX),
                                         Position(), LookRotation(-kForward), caster->model,
                                         so->despawnVFXDuration);

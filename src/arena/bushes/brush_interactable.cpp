@@ -2,6 +2,7 @@
 
 #include "arena/bushes/level_obj_brush.h"
 #include "arena/orbs/orb_carrier.h"
+#include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
 #include "engine/content/register.h"
@@ -13,6 +14,19 @@
 
 REGISTER(BrushInteractable)
 REGISTER(BI_Detector)
+
+namespace {
+
+[[maybe_unused]] const bool kShowsWhole = [] {
+    BasicMovement::showWhole = [](PlayerHandler& character) {
+        if (const Ref<BrushInteractable> stealth = character.Get<BrushInteractable>()) {
+            stealth->SetPlayerOpacity(1, 0, true);
+        }
+    };
+    return true;
+}();
+
+}  // namespace
 
 void BrushInteractable::OnCreate() {
     // A helper summoned in mid-match must not make everybody forget the player's team.

@@ -129,6 +129,9 @@ public:
     /// A free spawn point for a character of this team that is knocked out offline, or null; the
     /// map's spawn points fill it in as the program starts.
     static inline Ref<Entity> (*respawnPoints)(int team) = nullptr;
+    /// Shows the character whole as it flies off, even from inside a bush; the bushes fill it in
+    /// as the program starts.
+    static inline void (*showWhole)(::PlayerHandler& character) = nullptr;
     /// Counts the character in with the mode, as it comes into the match.
     void EnterMode();
     /// The mode's entry for the character, which the mode's rules make as it enters.

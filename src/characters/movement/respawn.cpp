@@ -1,5 +1,4 @@
 #include "abilities/ability_handler.h"
-#include "arena/bushes/brush_interactable.h"
 #include "characters/camera/camera_chaser.h"
 #include "characters/character_screens.h"
 #include "characters/mode_rules.h"
@@ -167,8 +166,8 @@ void BasicMovement::FlyOff(Vec3 target) {
     if (networkController) {
         networkController->PositionHandlerOverrided = true;
     }
-    if (const Ref<BrushInteractable> stealth = PlayerHandler()->BrushInteractable()) {
-        stealth->SetPlayerOpacity(1, 0, true);
+    if (showWhole) {
+        showWhole(*PlayerHandler());
     }
     Tween::MoveX(entity, target.x, FlightSeconds()).Eased(pushbackTweenType);
     Tween::MoveZ(entity, target.z, FlightSeconds()).Eased(pushbackTweenType);
