@@ -19,7 +19,9 @@ public:
         }
         // Every file has been read by now, so a member that none takes is misspelt or lost.
         for (const std::string& path : paths) {
-            for (const auto& [member, value] : ContentFiles::Get(path)["tables"].Map()) {
+            for (const auto& entry : ContentFiles::Get(path)["tables"].Map()) {
+                const std::string& member = entry.first;
+                const Node& value = entry.second;
                 if (!ContentFiles::IsTaken(path.substr(0, path.rfind('/')), member)) {
                     Try([&] { value.Fail(Format("no file takes '{0}' of these tables", member)); });
                 }
