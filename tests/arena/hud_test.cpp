@@ -360,6 +360,45 @@ TEST_F(HudTest, OthersLabelsKeepOffThePlayersBodyAndTheHudsTextsAndBubblesOffEve
             EXPECT_FALSE(isStrong && Overlap(part, text)) << "a label on the countdown";
         }
     }
+
+    // An ally stands where the mode's opening card shows, below its last line.
+    CountDownCanvas::Show(false, 0);
+    GameObjectivesHUD::Show();
+    rig->Wait(0.5);
+    const Ref<Entity> card = GameObjectivesHUD::Instance()->GetEntity()->Find("Banner");
+    const Area cardArea = Ui::ScreenArea(card).value();
+    const Area tip = Ui::TextArea(*GameObjectivesHUD::Instance()->objective[1]).value();
+    const bool yGrowsDown = tip.Center().y > cardArea.Center().y;
+    const Vec2 gap{cardArea.Center().x, ((yGrowsDown ? cardArea.max.y : cardArea.min.y) +
+                                         (yGrowsDown ? tip.max.y : tip.min.y)) /
+                                            2};
+    const Ref<PlayerHandler> ally = allies[0];
+    const Ref<Canvas> allyCanvas = BarOf(ally)->GetEntity()->GetInParent<Canvas>();
+    const auto allyAt = [&](Vec3 at) {
+        Place(ally, at);
+        rig->Step();
+        allyCanvas->SetScreenPlacement(Vec2(0), 1, 1);
+        return allyCanvas->ToScreen()->origin;
+    };
+    // The card shows for less than three seconds: the ally walks there first, and it opens again.
+    rig->Until([&] { return !card->IsActive(); }, "the card closing", 5);
+    Vec3 at = spot;
+    for (int step = 0; step < 60; ++step) {
+        const Vec2 off = allyAt(at) - gap;
+        if (std::abs(off.y) > 12) {
+            at.z += off.y < 0 ? 0.25F : -0.25F;
+        } else if (std::abs(off.x) > 12) {
+            at.x += off.x < 0 ? 0.25F : -0.25F;
+        } else {
+            break;
+        }
+    }
+    GameObjectivesHUD::Show();
+    rig->Wait(0.5);
+    ASSERT_TRUE(card->IsActive());
+    for (const auto& [part, isStrong] : LabelPartsOf({ally})) {
+        EXPECT_FALSE(isStrong && Overlap(part, cardArea)) << "a label under the mode's card";
+    }
 }
 
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {

@@ -19,6 +19,7 @@
 #include "engine/render/show_through.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui.h"
@@ -274,11 +275,25 @@ std::vector<Area> WorldLabels::HudTexts() {
         }
     }
     std::vector<Area> areas;
+    std::vector<ObjectId> cards;
     for (const Ref<::Label>& label : hudLabels) {
-        if (label && label->GetEntity()->IsActive()) {
-            if (const std::optional<Area> area = Ui::TextArea(*label)) {
-                areas.push_back(*area);
+        if (!label || !label->GetEntity()->IsActive()) {
+            continue;
+        }
+        // A text on a card, such as the mode's opening one, keeps labels off the whole card.
+        const Ref<Entity> parent = label->GetEntity()->Parent();
+        const Ref<Box> card = parent ? parent->Get<Box>() : nullptr;
+        if (card && !card->hollow) {
+            if (std::ranges::find(cards, parent->Id()) == cards.end()) {
+                cards.push_back(parent->Id());
+                if (const std::optional<Area> area = Ui::ScreenArea(parent)) {
+                    areas.push_back(*area);
+                }
             }
+            continue;
+        }
+        if (const std::optional<Area> area = Ui::TextArea(*label)) {
+            areas.push_back(*area);
         }
     }
     return areas;
