@@ -76,11 +76,18 @@ std::int64_t ReadNumber(Database& database, std::string_view sql) {
 
 /// Throws unless the file is empty or holds this game's tables at a version that it knows.
 void RequireOurs(Database& database, const std::filesystem::path& file) {
-    const std::int64_t version = ReadNumber(database, "PRAGMA user_version");
+    // One statement reads one state of the file. Read apart, the version could come from before
+    // another game's first commit and the tables from after it, outside a transaction.
+    Statement row = database.Query(
+        "SELECT (SELECT user_version FROM pragma_user_version), "
+        "EXISTS (SELECT 1 FROM sqlite_schema)");
+    row.Step();
+    const std::int64_t version = row.Integer(0);
+    const bool hasTables = row.Integer(1) != 0;
+    row.Rewind();
     if (version > std::ssize(kUpgrades)) {
         throw StorageError(Format("{0} was written by a newer version of the game", file.string()));
     }
-    const bool hasTables = ReadNumber(database, "SELECT COUNT(*) FROM sqlite_schema") > 0;
     if (version < 0 || hasTables != (version > 0)) {
         throw StorageError(Format("{0} is not a database of this game", file.string()));
     }
