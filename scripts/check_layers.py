@@ -241,7 +241,11 @@ def main():
     if faults:
         print(f"{len(faults)} faults in the layers' order; see {layers_file.name}")
         return 1
-    print(f"every include follows the order, but for {len(allowed)} listed in {layers_file.name}")
+    if allowed:
+        print(f"every include follows the order, but for {len(allowed)} listed in "
+              f"{layers_file.name}")
+    else:
+        print("every include follows the order")
     return 0
 
 

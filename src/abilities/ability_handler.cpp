@@ -21,7 +21,8 @@ namespace {
 constexpr int kNormalSlot = 0;
 constexpr int kSuperSlot = 1;
 
-/// A character's casts are its ability handler's, and its dash's push is its dash's.
+/// A character's casts and their event are its ability handler's, and its dash's push is its
+/// dash's.
 [[maybe_unused]] const bool kAnswersForCharactersCasts =
     (CharacterCasts::link.Connect({
          .isCasting =
@@ -37,6 +38,9 @@ constexpr int kSuperSlot = 1;
                      dash->ForceMod = modifier;
                  }
              },
+         .casts = [](const PlayerHandler& character) -> Event<>& {
+             return character.AbilityHandler()->OnAbilityActivate;
+         },
      }),
      true);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "foundation/objects/upward_link.h"
 
 class PlayerHandler;
@@ -15,6 +16,9 @@ struct Link {
     void (*setEnabled)(const PlayerHandler& character, bool isEnabled) = nullptr;
     /// Scales the push of the character's dash, if it has one.
     void (*setDashForce)(const PlayerHandler& character, float modifier) = nullptr;
+    /// Raised as the character starts a cast: a stun's decay starts over, and a fresh respawn's
+    /// shield drops.
+    Event<>& (*casts)(const PlayerHandler& character) = nullptr;
 };
 
 inline constinit UpwardLink<Link> link{"a character's casts in a program without abilities"};

@@ -1,9 +1,9 @@
 #include "characters/orb_handler.h"
 
-#include "arena/orbs/orb_carrier.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/mode_rules.h"
 #include "characters/player_handler.h"
+#include "characters/team_member.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 
@@ -20,16 +20,12 @@ void OrbHandler::OnStart() {
     }
 }
 
-Ref<OrbCarrier> OrbHandler::MyOrbCarrier() const {
-    return PlayerHandler()->OrbCarrier();
-}
-
 int OrbHandler::TeamID() const {
-    return MyOrbCarrier()->TeamId();
+    return PlayerHandler()->Team()->TeamId();
 }
 
 bool OrbHandler::IsSameTeam(int teamID) const {
-    if (!MyOrbCarrier()) {
+    if (!PlayerHandler()->Team()) {
         Log::Warning("null == orbCarrier");
         return false;
     }

@@ -4,8 +4,6 @@
 
 #include "characters/character_part.h"
 
-class OrbCarrier;
-
 /// What a character picks up and scatters again at a knock-out: its team, what it holds, and
 /// the screens of both. The orbs, which stand above the characters, do the taking and the throwing.
 class OrbHandler : public CharacterPart {
@@ -28,7 +26,6 @@ public:
     float OrbAttackMod = 1;
     float OrbDefenseMod = 1;
 
-    Ref<OrbCarrier> MyOrbCarrier() const;
     int TeamID() const;
     bool IsSameTeam(int teamID) const;
 

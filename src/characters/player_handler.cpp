@@ -1,7 +1,5 @@
 #include "characters/player_handler.h"
 
-#include "abilities/ability_handler.h"
-#include "arena/orbs/orb_carrier.h"
 #include "characters/character_screens.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/movement/basic_movement.h"
@@ -9,6 +7,7 @@
 #include "characters/powerup_handler.h"
 #include "characters/status/status_handler.h"
 #include "characters/stun_handler.h"
+#include "characters/team_member.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/physics/character_controller.h"
@@ -47,9 +46,6 @@ Ref<T> PlayerHandler::Sibling(Ref<T>& kept) const {
 Ref<BasicMovement> PlayerHandler::BasicMovement() const {
     return Sibling(basicMovement);
 }
-Ref<AbilityHandler> PlayerHandler::AbilityHandler() const {
-    return Sibling(abilityHandler);
-}
 Ref<OrbHandler> PlayerHandler::OrbHandler() const {
     return Sibling(orbHandler);
 }
@@ -59,8 +55,8 @@ Ref<EffectHandler> PlayerHandler::EffectHandler() const {
 Ref<StunHandler> PlayerHandler::StunHandler() const {
     return Sibling(stunHandler);
 }
-Ref<OrbCarrier> PlayerHandler::OrbCarrier() const {
-    return Sibling(orbCarrier);
+Ref<TeamMember> PlayerHandler::Team() const {
+    return Sibling(team);
 }
 Ref<PowerupHandler> PlayerHandler::PowerupHandler() const {
     return Sibling(powerupHandler);

@@ -17,6 +17,7 @@ class OrbHandler;
 class PowerupHandler;
 class StatusHandler;
 class StunHandler;
+class TeamMember;
 
 /// The hub of a character: its data, its level and what follows from them, and the way to every
 /// other component on its root object.
@@ -51,15 +52,30 @@ public:
 
     /// Each is looked up on first use and kept; missing if the character has none.
     Ref<::BasicMovement> BasicMovement() const;
-    Ref<::AbilityHandler> AbilityHandler() const;
     Ref<::OrbHandler> OrbHandler() const;
     Ref<::EffectHandler> EffectHandler() const;
     Ref<::StunHandler> StunHandler() const;
-    Ref<::OrbCarrier> OrbCarrier() const;
+    /// The team, which the arena keeps on the character's carrier of orbs.
+    Ref<TeamMember> Team() const;
     Ref<::PowerupHandler> PowerupHandler() const;
     Ref<::StatusHandler> StatusHandler() const;
     Ref<::CharacterController> CharacterController() const;
     Ref<Collider> Col() const;
+
+    /// The abilities and the orbs stand above the characters, so these two take their type from
+    /// the folder that asks. Each is found on the first call and kept, like the parts above.
+    template <class Handler = ::AbilityHandler>
+    Ref<Handler> AbilityHandler() const {
+        if (!abilityHandler) {
+            abilityHandler = Get<Handler>();
+        }
+        return static_cast<Handler*>(abilityHandler.Get());
+    }
+    /// The arena's carrier is the character's team.
+    template <class Carrier = ::OrbCarrier>
+    Ref<Carrier> OrbCarrier() const {
+        return static_cast<Carrier*>(Team().Get());
+    }
 
     /// Steered by a person, here or elsewhere.
     bool IsClient() const { return !isAI; }
@@ -102,11 +118,11 @@ private:
     float superAttackRatingIncrement = 0;
 
     mutable Ref<::BasicMovement> basicMovement;
-    mutable Ref<::AbilityHandler> abilityHandler;
+    mutable Ref<Component> abilityHandler;
     mutable Ref<::OrbHandler> orbHandler;
     mutable Ref<::EffectHandler> effectHandler;
     mutable Ref<::StunHandler> stunHandler;
-    mutable Ref<::OrbCarrier> orbCarrier;
+    mutable Ref<TeamMember> team;
     mutable Ref<::PowerupHandler> powerupHandler;
     mutable Ref<::StatusHandler> statusHandler;
     mutable Ref<::CharacterController> characterController;

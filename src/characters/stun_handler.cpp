@@ -1,12 +1,12 @@
 #include "characters/stun_handler.h"
 
-#include "abilities/ability_handler.h"
 #include "analytics/game/session_recorder.h"
-#include "arena/orbs/orb_carrier.h"
+#include "characters/character_casts.h"
 #include "characters/character_screens.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
+#include "characters/team_member.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -17,11 +17,10 @@
 REGISTER(StunHandler)
 
 void StunHandler::OnStart() {
-    PlayerHandler()->AbilityHandler()->OnAbilityActivate.Add(this,
-                                                             &StunHandler::ResetDecayCountdown);
+    CharacterCasts::link->casts(*PlayerHandler()).Add(this, &StunHandler::ResetDecayCountdown);
     if (hud) {
         hud->InitializeStunBar(isLocalPlayer ? HitPointBar::TYPE_LOCAL_PLAYER
-                                             : PlayerHandler()->OrbCarrier()->TeamId());
+                                             : PlayerHandler()->Team()->TeamId());
     }
 }
 
@@ -53,8 +52,7 @@ void StunHandler::ReduceHPPercentageBase(float fraction, bool isAttackerTheClien
 }
 
 bool StunHandler::IsImmuneTo(Ref<::PlayerHandler> source) const {
-    return specificTeamDamage >= 0 && source &&
-           source->OrbCarrier()->TeamId() != specificTeamDamage + 1;
+    return specificTeamDamage >= 0 && source && source->Team()->TeamId() != specificTeamDamage + 1;
 }
 
 bool StunHandler::WarnOfWrongTarget(Ref<::PlayerHandler> source) {

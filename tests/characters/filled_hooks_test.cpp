@@ -6,6 +6,7 @@
 #include "abilities/summons/followers.h"
 #include "analytics/game/session_recorder.h"
 #include "backend/shop/shop_hooks.h"
+#include "characters/character_casts.h"
 #include "characters/character_screens.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/movement/knockback_effect.h"
@@ -29,6 +30,7 @@ TEST(FilledHooks, EveryHookThatTheLowerFoldersDeclareIsFilledInByTheProgram) {
         {"the link's ping", SessionRecorder::linkPing != nullptr},
         {"the match server's requests", MatchServer::link.IsConnected()},
         {"a summon's follower", Followers::link.IsConnected()},
+        {"a character's casts", CharacterCasts::link.IsConnected()},
         {"the currency shown, not paid again", Shop::currencyPaid != nullptr},
         {"a chest's reason", Shop::chestReason != nullptr},
         {"a chest's reward page", Shop::chestOpened != nullptr},

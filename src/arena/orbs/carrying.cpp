@@ -123,7 +123,8 @@ void Carrying::AddOrb(OrbHandler& carrier, Ref<Orb> orb) {
         SessionRecorder::AddCandiesPicked();
     }
     orb->GetEntity()->Destroy(OrbSpawner::OrbData()->orbDestroyDelay);
-    carrier.MyOrbCarrier()->SetOrbCount(carrier.MyOrbCarrier()->OrbCount() + 1);
+    carrier.PlayerHandler()->OrbCarrier()->SetOrbCount(
+        carrier.PlayerHandler()->OrbCarrier()->OrbCount() + 1);
     AnimatePickup(carrier, orb->GetEntity());
 }
 
@@ -146,8 +147,8 @@ void Carrying::DropAll(OrbHandler& carrier) {
     }
     const ModeRules::Pickup carried = ModeRules::Selected().Carried();
     if (carried == ModeRules::Pickup::Orb) {
-        const int count = carrier.MyOrbCarrier()->OrbCount();
-        carrier.MyOrbCarrier()->SetOrbCount(0);
+        const int count = carrier.PlayerHandler()->OrbCarrier()->OrbCount();
+        carrier.PlayerHandler()->OrbCarrier()->SetOrbCount(0);
         const auto dropOrb = [](int, Vec3 point) { SpawnOrb(OrbSpawner::SpawnRandomOrb(), point); };
         carrier.StartRoutine(
             DroppingPossession(count, carrier.Position(), dropOrb, carrier.dropInterval));

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "characters/team_member.h"
 #include "engine/scene/component.h"
 
 /// The object to switch on again when a carrier's character comes back.
@@ -11,7 +12,7 @@ public:
 };
 
 /// A character's team and the orbs it carries. Outside the safety zone the orbs drain away.
-class OrbCarrier : public Component {
+class OrbCarrier : public TeamMember {
 public:
     int initialAmount = 1;
     bool isAI = false;
@@ -30,8 +31,7 @@ public:
     int OrbCount() const { return orbCount; }
     /// Never goes below 0.
     void SetOrbCount(int value);
-    /// -1 until assigned.
-    int TeamId() const { return teamId; }
+    int TeamId() const final { return teamId; }
     void SetTeamID(int id) { teamId = id; }
     /// Takes the team of a room slot.
     void SetRoomPlayerID(int roomPlayerID);

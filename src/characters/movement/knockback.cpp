@@ -1,11 +1,11 @@
 #include "analytics/game/session_recorder.h"
-#include "arena/orbs/orb_carrier.h"
 #include "characters/feedback/effect_handler.h"
 #include "characters/movement/animation_keys.h"
 #include "characters/movement/basic_movement.h"
 #include "characters/movement/knockback_effect.h"
 #include "characters/player_handler.h"
 #include "characters/status/status_handler.h"
+#include "characters/team_member.h"
 #include "engine/animation/animator.h"
 #include "foundation/effects/effect_manager.h"
 #include "foundation/game_room_settings.h"
@@ -128,7 +128,7 @@ void BasicMovement::EndPushPose() {
 }
 
 bool BasicMovement::IsOnLocalTeam() const {
-    return PlayerHandler()->OrbCarrier()->TeamId() == GameRoomSettings::clientTeamID();
+    return PlayerHandler()->Team()->TeamId() == GameRoomSettings::clientTeamID();
 }
 
 void BasicMovement::ShowTrails(float seconds) {

@@ -1,5 +1,5 @@
-#include "abilities/ability_handler.h"
 #include "characters/camera/camera_chaser.h"
+#include "characters/character_casts.h"
 #include "characters/character_screens.h"
 #include "characters/mode_rules.h"
 #include "characters/movement/animation_keys.h"
@@ -235,7 +235,7 @@ void BasicMovement::ResetAfterRespawn() {
     PlayerHandler()->StunHandler()->Respawning(0);
     StunEnd();
 
-    Event<>& casts = PlayerHandler()->AbilityHandler()->OnAbilityActivate;
+    Event<>& casts = CharacterCasts::link->casts(*PlayerHandler());
     casts.Remove(this, &BasicMovement::EndInvinsible);
     casts.Add(this, &BasicMovement::EndInvinsible);
     StopRoutine(invincibleRoutine);
@@ -250,8 +250,7 @@ Routine BasicMovement::Invinsible() {
 }
 
 void BasicMovement::EndInvinsible() {
-    PlayerHandler()->AbilityHandler()->OnAbilityActivate.Remove(this,
-                                                                &BasicMovement::EndInvinsible);
+    CharacterCasts::link->casts(*PlayerHandler()).Remove(this, &BasicMovement::EndInvinsible);
     StopRoutine(invincibleRoutine);
     IsInvincible = false;
     PlayerHandler()->OrbHandler()->SetInvulnEffect(true);
