@@ -360,7 +360,7 @@ void BaseGameMode::OnAction(const Proto::ActionResponse& action) {
     abilities->CurrCastingAbilityType = kind;
     switch (kind) {
         case Ability::BLINK:
-            avatar->GetEntity()->SetPosition(Ground(action.endpos()));
+            avatar->Teleport(Ground(action.endpos()));
             break;
         case Ability::DASH:
         case Ability::HEAL_DASH:
@@ -503,7 +503,7 @@ Ref<Entity> BaseGameMode::ModelOf(const NetPlayer& player,
 
 void BaseGameMode::UnpackRespawnResponse(const Proto::RespawnResponse& response) {
     if (const auto avatar = FindPlayerWithID(response.playerid())) {
-        avatar->GetEntity()->SetPosition(Ground(response.position(), SPAWN_HEIGHT));
+        avatar->Teleport(Ground(response.position(), SPAWN_HEIGHT));
         return;
     }
     const std::shared_ptr<NetPlayer> player = controller->GetNetPlayer(response.playerid());

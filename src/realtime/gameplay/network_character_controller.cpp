@@ -170,6 +170,12 @@ void NetworkCharacterController::UpdatePlayerState(const Proto::PlayerState& sta
     localDeltaTime = 0;
 }
 
+void NetworkCharacterController::Teleport(Vec3 position) {
+    entity->SetPosition(position);
+    PrevPos = position;
+    NextPos = position;
+}
+
 void NetworkCharacterController::ApplyEvent(int code) {
     AbilityHandler& abilities = *playerHandler->AbilityHandler();
     switch (code) {

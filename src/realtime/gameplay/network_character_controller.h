@@ -36,6 +36,9 @@ public:
     /// Sends the movement of the local player, and on the host that of a bot.
     void OnTick(int tick);
     void UpdatePlayerState(const Proto::PlayerState& state);
+    /// Puts the character there at once, as a blink or a respawn does: the glide under way ends
+    /// there, and the next state's glide starts from there.
+    void Teleport(Vec3 position);
 
     /// Adds the knock-out to the kill feed.
     static void KillReport(Ref<NetworkCharacterController> killer,

@@ -61,6 +61,7 @@ public:
     using OnlineMatchTest::peer;
     using OnlineMatchTest::rig;
     using OnlineMatchTest::Run;
+    using OnlineMatchTest::Sync;
 
     void SetUp() override {
         peer.SetRoomSize(2);
@@ -107,9 +108,15 @@ void RespawnMovesAKnownCharacterOntoItsPlatform(EveryMessageTest& test) {
     again.set_playerid(test.otherId);
     again.set_characterid("Tumbo");
     Place(*again.mutable_position(), 3, 4);
+    test.peer.SetPlace(test.otherId, 3, 4);
     test.Send(Response::RESPAWN_RESPONSE, again);
-    // The states that follow keep the height and glide it back to where the server has it.
-    test.Await([&] { return std::abs(test.other->Position().y - 2) < 1e-3; });
+    test.Sync();
+    // It is there at once, not glided to, and the states that follow keep the height.
+    for (const double seconds : {0.0, 0.2}) {
+        test.Run(seconds);
+        EXPECT_LT(GroundDistance(test.other, 3, 4), 1e-3) << seconds;
+        EXPECT_NEAR(test.other->Position().y, 2, 1e-3) << seconds;
+    }
     EXPECT_EQ(test.mode->playerList.size(), 2U);
 }
 
@@ -148,13 +155,17 @@ void ABlinkPutsTheCasterWhereItEnds(EveryMessageTest& test) {
     blink.set_playerid(test.otherId);
     blink.set_abilitytype(static_cast<int>(Ability::BLINK));
     Place(*blink.mutable_endpos(), 14, 8);
-    // The server's states have it there from now on, as a server that echoes a blink does, so
-    // that none of them glides it back to where it was.
+    // The server's states have it there from now on, as a server that echoes a blink does.
     test.peer.SetPlace(test.otherId, 14, 8);
     test.Send(Response::ACTION_RESPONSE, blink);
-    test.Await([&] { return GroundDistance(test.other, 14, 8) < 4; });
-    test.Run(0.2);
-    EXPECT_LT(GroundDistance(test.other, 14, 8), 2);
+    test.Sync();
+    // It is there at once, and no frame glides it back or smears it across the floor, through
+    // the glide that was under way and the states after.
+    int frames = 0;
+    test.Await([&] {
+        EXPECT_LT(GroundDistance(test.other, 14, 8), 1e-3) << "frame " << frames;
+        return ++frames > 40;
+    });
 }
 
 void AShotFliesAndABombShowsNothing(EveryMessageTest& test) {
