@@ -1,6 +1,9 @@
+#include <regex>
+
 #include "backend/backend_system.h"
 #include "backend/records/daily_deals.h"
 #include "backend/records/user_week_chests.h"
+#include "backend/viewers/game_characters_viewer.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
@@ -147,11 +150,28 @@ TEST_F(ShopAndEvents, TheOfferPopupPromisesTheWeekOfChestsThatUnlockingSpiderBeg
         }
         return std::string();
     };
+    // The offer's countdown, written as every other countdown of days in the game writes it.
+    const auto countdowns = [] {
+        int count = 0;
+        for (const Ref<Label>& label : Ui::VisibleLabels()) {
+            if (std::regex_search(label->Text(), std::regex("\\b[0-9]+D [0-9]+H [0-9]+M\\b"))) {
+                ++count;
+            }
+        }
+        return count;
+    };
     Play("login Tumbo\nscene Landing Page\nadd scene Popup LTO\nwait 1");
     const std::string popupPromise = promise();
     ASSERT_FALSE(popupPromise.empty()) << rig->Describe();
+    // It tells where Spider is won, in the words the heroes' cards use.
+    const std::string whereSpider = BackendSystem::GameCharactersViewer::GetObtainMode("Spider");
+    ASSERT_FALSE(whereSpider.empty());
+    EXPECT_TRUE(std::regex_search(popupPromise, std::regex(whereSpider, std::regex::icase)))
+        << popupPromise << " does not say " << whereSpider;
+    EXPECT_EQ(countdowns(), 1) << rig->Describe();
     Play("tap TO THE SHOP\nuntil scene Shop\nwait 1");
     EXPECT_EQ(promise(), popupPromise);
+    EXPECT_EQ(countdowns(), 1) << rig->Describe();
 
     // Spider unlocked on the offer's first day: the first chest waits that same day.
     Play("login Spider\nscene Shop\nwait 1");
