@@ -9,8 +9,6 @@ constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 8192;
 /// The largest that going back and forth between screens grows it to.
 constexpr int kLargestSharedSide = 4096;
-/// Heights are rounded up to this, so that pictures of nearly one height share a shelf.
-constexpr int kShelfStep = 8;
 
 gl::Texture BlankTexture(int side) {
     const Bitmap blank(side, side);
@@ -19,7 +17,7 @@ gl::Texture BlankTexture(int side) {
 
 }  // namespace
 
-Atlas::Atlas() : side(kFirstSide), texture(BlankTexture(side)) {}
+Atlas::Atlas() : side(kFirstSide), texture(BlankTexture(side)), skyline{{0, 0, side}} {}
 
 Atlas& Atlas::Shared() {
     static std::unique_ptr<Atlas> atlas;
@@ -61,25 +59,65 @@ const Atlas::Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offse
 }
 
 std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        const bool isSnug = candidate.height >= height && candidate.height <= height + height / 4;
-        return isSnug && candidate.used + size.x <= side;
-    });
-    if (shelf == shelves.end()) {
-        const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-        if (y + height > side || size.x > side) {
-            return std::nullopt;
-        }
-        shelf = shelves.insert(shelves.end(), {y, height});
+    if (size.x > side || size.y > side) {
+        return std::nullopt;
     }
-    return glm::ivec2(std::exchange(shelf->used, shelf->used + size.x), shelf->y);
+    // The lowest place along the skyline where the picture fits, and of those the one on the
+    // narrowest step, which leaves the wide ones for wide pictures.
+    size_t best = skyline.size();
+    int bestTop = side + 1;
+    int bestWidth = 0;
+    for (size_t first = 0; first < skyline.size(); ++first) {
+        const int x = skyline[first].x;
+        if (x + size.x > side) {
+            break;
+        }
+        int y = 0;
+        for (size_t step = first; step < skyline.size() && skyline[step].x < x + size.x; ++step) {
+            y = std::max(y, skyline[step].y);
+        }
+        const int top = y + size.y;
+        if (top <= side &&
+            (top < bestTop || (top == bestTop && skyline[first].width < bestWidth))) {
+            best = first;
+            bestTop = top;
+            bestWidth = skyline[first].width;
+        }
+    }
+    if (best == skyline.size()) {
+        return std::nullopt;
+    }
+    const glm::ivec2 corner(skyline[best].x, bestTop - size.y);
+    // The picture's top becomes a step of the skyline, over what it covers of the steps after it.
+    skyline.insert(skyline.begin() + std::ptrdiff_t(best), {corner.x, bestTop, size.x});
+    const int end = corner.x + size.x;
+    size_t next = best + 1;
+    while (next < skyline.size() && skyline[next].x < end) {
+        Step& step = skyline[next];
+        const int covered = std::min(end, step.x + step.width) - step.x;
+        step.x += covered;
+        step.width -= covered;
+        if (step.width > 0) {
+            break;
+        }
+        skyline.erase(skyline.begin() + std::ptrdiff_t(next));
+    }
+    // Neighbours of one height are one step.
+    for (size_t step = 1; step < skyline.size();) {
+        if (skyline[step - 1].y == skyline[step].y) {
+            skyline[step - 1].width += skyline[step].width;
+            skyline.erase(skyline.begin() + std::ptrdiff_t(step));
+        } else {
+            ++step;
+        }
+    }
+    return corner;
 }
 
 void Atlas::Reset() {
     texture = BlankTexture(side);
     regions.clear();
-    shelves.clear();
+    skyline = {{0, 0, side}};
     hasOverflowed = false;
 }
 

@@ -55,11 +55,12 @@ public:
     const gl::Texture& Texture() const { return texture; }
 
 private:
-    /// A row of pictures of about one height.
-    struct Shelf {
+    /// Pictures are packed from the bottom up: each step is the top of what lies under a stretch
+    /// of the atlas, and the steps run from left to right across it.
+    struct Step {
+        int x = 0;
         int y = 0;
-        int height = 0;
-        int used = 0;
+        int width = 0;
     };
 
     Atlas();
@@ -68,7 +69,7 @@ private:
     int side;
     gl::Texture texture;
     std::map<Key, Region> regions;
-    std::vector<Shelf> shelves;
+    std::vector<Step> skyline;
     bool hasOverflowed = false;
     int roomsMade = 0;
 };

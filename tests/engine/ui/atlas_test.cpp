@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/ui/paint/atlas.h"
+
+namespace {
+
+/// A picture's place in the atlas, in whole pixels.
+struct Place {
+    glm::ivec2 min;
+    glm::ivec2 max;
+};
+
+Place PlaceOf(const Atlas::Region& region, int side) {
+    const glm::ivec2 a = glm::ivec2(glm::round(region.uv.min * float(side)));
+    const glm::ivec2 b = glm::ivec2(glm::round(region.uv.max * float(side)));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// A screen holds many letters and a few larger pictures, of every height: the atlas has to hold
+// most of its area (over two thirds) in them before one finds no room, and none may lie over
+// another.
+TEST(AtlasTest, PicturesOfEveryHeightFillMostOfItWithoutOverlapping) {
+    const Display display{{.size = {64, 64}, .offscreen = true}};
+    Atlas& atlas = Atlas::Shared();
+    const int side = atlas.Texture().Size().x;
+    std::uint32_t seed = 1;
+    const auto next = [&](int low, int high) {
+        seed = seed * 1664525 + 1013904223;
+        return low + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(high - low + 1));
+    };
+    std::vector<Place> places;
+    double filled = 0;
+    for (int key = 0;; ++key) {
+        const bool isLetter = key % 4 != 0;
+        const Bitmap bitmap =
+            isLetter ? Bitmap(next(6, 40), next(12, 60)) : Bitmap(next(40, 400), next(40, 400));
+        const Atlas::Region& region = atlas.Add({Atlas::Kind::Picture, {key}}, bitmap);
+        if (atlas.HasOverflowed()) {
+            break;
+        }
+        ASSERT_EQ(region.size, Vec2(bitmap.width, bitmap.height) + 2 * Atlas::kMargin) << key;
+        const Place place = PlaceOf(region, side);
+        ASSERT_EQ(place.max - place.min, glm::ivec2(region.size)) << key;
+        ASSERT_TRUE(glm::all(glm::greaterThanEqual(place.min, glm::ivec2(0))) &&
+                    glm::all(glm::lessThanEqual(place.max, glm::ivec2(side))))
+            << key;
+        places.push_back(place);
+        filled += double(region.size.x) * region.size.y;
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t j = i + 1; j < places.size(); ++j) {
+            const glm::ivec2 low = glm::max(places[i].min, places[j].min);
+            const glm::ivec2 high = glm::min(places[i].max, places[j].max);
+            ASSERT_FALSE(low.x < high.x && low.y < high.y) << i << " and " << j;
+        }
+    }
+    EXPECT_GT(filled / (double(side) * side), 0.7) << places.size() << " pictures";
+}
+
+}  // namespace
