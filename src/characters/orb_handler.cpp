@@ -33,9 +33,7 @@ bool OrbHandler::IsSameTeam(int teamID) const {
 }
 
 void OrbHandler::DropAllOrb() {
-    if (scatter) {
-        scatter(*this);
-    }
+    scatter(*this);
 }
 
 void OrbHandler::SetInvulnEffect(bool isCollectable) {

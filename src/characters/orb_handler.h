@@ -3,13 +3,15 @@
 #include <string>
 
 #include "characters/character_part.h"
+#include "foundation/objects/upward_link.h"
 
 /// What a character picks up and scatters again at a knock-out: its team, what it holds, and
 /// the screens of both. The orbs, which stand above the characters, do the taking and the throwing.
 class OrbHandler : public CharacterPart {
 public:
-    /// Throws everything carried; the orbs fill it in as the program starts.
-    static inline void (*scatter)(OrbHandler& carrier) = nullptr;
+    /// Throws everything carried; the orbs connect it as the program starts.
+    static inline constinit UpwardLink<void (*)(OrbHandler& carrier)> scatter{
+        "what a knock-out scatters, in a program without the orbs"};
 
     /// Seconds between two things thrown when a knock-out scatters what was carried. Too long
     /// and a big load is still dribbling out after the respawn; at 0 all fly out in one frame as

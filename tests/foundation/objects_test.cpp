@@ -137,6 +137,12 @@ TEST(UpwardLinkTest, AnswersOnceConnectedAndNamesWhatIsMissingBefore) {
     link.Connect({.answer = [] { return 42; }});
     EXPECT_TRUE(link.IsConnected());
     EXPECT_EQ(link->answer(), 42);
+
+    UpwardLink<int (*)(int)> single{"no single answer here"};
+    EXPECT_THAT([&] { single(1); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr("no single answer here")));
+    single.Connect([](int value) { return value + 1; });
+    EXPECT_EQ(single(41), 42);
 }
 
 }  // namespace ObjectsTest

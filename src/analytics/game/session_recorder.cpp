@@ -106,9 +106,7 @@ Routine SessionRecorder::RecordFPS() {
 Routine SessionRecorder::RecordPing() {
     while (true) {
         co_await Seconds(SAMPLE_INTERVAL);
-        if (linkPing) {
-            sessionRecord.pingRecorder.Add(linkPing());
-        }
+        sessionRecord.pingRecorder.Add(linkPing());
     }
 }
 

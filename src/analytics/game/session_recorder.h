@@ -5,6 +5,7 @@
 
 #include "backend/records/session_record.h"
 #include "foundation/objects/scene_singleton.h"
+#include "foundation/objects/upward_link.h"
 
 class IncrementTable;
 class PlayerSessionRecordValues;
@@ -22,8 +23,9 @@ public:
     FIELDS(playerSessionRecords, mmrToRankTable)
 
     /// The link's last ping, in milliseconds; the online client, which stands above analytics,
-    /// fills this in as the program starts.
-    static inline std::int64_t (*linkPing)() = nullptr;
+    /// connects this as the program starts.
+    static inline constinit UpwardLink<std::int64_t (*)()> linkPing{
+        "the link's ping in a program without the online client"};
 
     /// Clears the last match and notes who is about to play.
     static void Init();

@@ -18,11 +18,11 @@ REGISTER(BI_Detector)
 namespace {
 
 [[maybe_unused]] const bool kShowsWhole = [] {
-    BasicMovement::showWhole = [](PlayerHandler& character) {
+    BasicMovement::showWhole.Connect([](PlayerHandler& character) {
         if (const Ref<BrushInteractable> stealth = character.Get<BrushInteractable>()) {
             stealth->SetPlayerOpacity(1, 0, true);
         }
-    };
+    });
     return true;
 }();
 

@@ -12,11 +12,11 @@ REGISTER(DestructableObject, &DestructableObject::InstantDestroy)
 namespace {
 
 [[maybe_unused]] const bool pushedInto = [] {
-    KnockbackEffect::breakObstacle = [](Entity& obstacle) {
+    KnockbackEffect::breakObstacle.Connect([](Entity& obstacle) {
         if (const auto breakable = obstacle.Get<DestructableObject>()) {
             breakable->DestroyObject({}, 0);
         }
-    };
+    });
     return true;
 }();
 /// Time for the break to be seen.

@@ -11,10 +11,10 @@ REGISTER(ModifierManager)
 namespace {
 
 [[maybe_unused]] const bool pushedInto = [] {
-    KnockbackEffect::stunsWhenPushedInto = [](const Entity& obstacle) {
+    KnockbackEffect::stunsWhenPushedInto.Connect([](const Entity& obstacle) {
         const auto mapObject = obstacle.Get<LevelObjBase>();
         return mapObject && mapObject->StunnedWhenPushed;
-    };
+    });
     return true;
 }();
 

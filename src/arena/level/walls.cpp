@@ -20,11 +20,11 @@ REGISTER(LevelObjJelloWall)
 namespace {
 
 [[maybe_unused]] const bool pushedInto = [] {
-    KnockbackEffect::showHitOn = [](Entity& obstacle) {
+    KnockbackEffect::showHitOn.Connect([](Entity& obstacle) {
         if (const auto wall = obstacle.Get<LevelObjWall>()) {
             wall->SetGraphicState();
         }
-    };
+    });
     return true;
 }();
 

@@ -25,7 +25,7 @@ namespace {
 
 /// A knock-out scatters what the character carries.
 [[maybe_unused]] const bool kScatters = [] {
-    OrbHandler::scatter = &Carrying::DropAll;
+    OrbHandler::scatter.Connect(&Carrying::DropAll);
     return true;
 }();
 

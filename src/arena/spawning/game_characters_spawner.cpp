@@ -130,9 +130,7 @@ void GameCharactersSpawner::SetupComponents(Ref<Entity> spawned, int roomCharact
         Log::Error(spawned->name + " is missing its ground indicator");
     }
     spawned->GetInChildren<OrbCarrier>()->SetRoomPlayerID(roomCharacterID);
-    if (SpawnedEmotes::numberBubble) {
-        SpawnedEmotes::numberBubble(*spawned, roomCharacterID);
-    }
+    SpawnedEmotes::numberBubble(*spawned, roomCharacterID);
 }
 
 void GameCharactersSpawner::SetRotation(Ref<Entity> spawned, Quat rotation) {
@@ -140,9 +138,7 @@ void GameCharactersSpawner::SetRotation(Ref<Entity> spawned, Quat rotation) {
 }
 
 void GameCharactersSpawner::SetupClientEmotes(Ref<Entity> playerObj) {
-    if (SpawnedEmotes::playClientEmotes) {
-        SpawnedEmotes::playClientEmotes(playerObj);
-    }
+    SpawnedEmotes::playClientEmotes(playerObj);
 }
 
 std::string GameCharactersSpawner::GetNickname() {

@@ -2,6 +2,7 @@
 
 #include "arena/spawning/room_filler.h"
 #include "foundation/objects/scene_singleton.h"
+#include "foundation/objects/upward_link.h"
 
 class CharacterList;
 class IntValue;
@@ -13,13 +14,12 @@ class RandomNameGeneratorSystem;
 
 /// What the emotes, which stand above the match, do to a character as it is spawned: number its
 /// bubble, by its room slot or online by its participant, and make the player's own character play
-/// the player's emotes. The
-/// emotes' own files set these as the program starts; without them a character has no emotes.
+/// the player's emotes. The emotes' own files connect these as the program starts.
 struct SpawnedEmotes {
-    using Numbering = void (*)(Entity& character, int roomCharacterID);
-    using Playing = void (*)(Ref<Entity> player);
-    static inline constinit Numbering numberBubble = nullptr;
-    static inline constinit Playing playClientEmotes = nullptr;
+    static inline constinit UpwardLink<void (*)(Entity& character, int roomCharacterID)>
+        numberBubble{"a character's emote bubble in a program without the emotes"};
+    static inline constinit UpwardLink<void (*)(Ref<Entity> player)> playClientEmotes{
+        "the player's emotes in a program without the emotes"};
 };
 
 /// Fills the room of a single-player match with the player and bots, and lets them go at the start

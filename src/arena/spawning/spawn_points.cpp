@@ -19,7 +19,7 @@ namespace {
 constexpr size_t kRememberedRespawns = 2;
 
 [[maybe_unused]] const bool found = [] {
-    BasicMovement::respawnPoints = &RespawnPointHandler::GetRandomPoint;
+    BasicMovement::respawnPoints.Connect(&RespawnPointHandler::GetRandomPoint);
     return true;
 }();
 

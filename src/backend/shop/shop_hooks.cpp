@@ -286,9 +286,7 @@ void ShopHooks::OnStored(const Bundle& answers) {
     switch (goods) {
         case Goods::Currency:
             // The ledger has paid already, so the reward page that follows must only show it.
-            if (currencyPaid) {
-                currencyPaid();
-            }
+            currencyPaid();
             return Succeed();
         case Goods::Chest:
             return StoreGacha(CloudGroup::AnswerOf(answers, gachaIndex.value_or(0)));
@@ -302,9 +300,7 @@ void ShopHooks::OnStored(const Bundle& answers) {
 
 void ShopHooks::StoreGacha(const Bundle& reward) {
     if (!isDeal) {
-        if (chestReason) {
-            chestReason("Purchased Shop chest: " + item.key);
-        }
+        chestReason("Purchased Shop chest: " + item.key);
     }
     const ChestEvent chest{IsFree(), "shop", ChestType::GetString(ChestType::GetTier(subject))};
     GameReports::Send(ChestNewGainedEvent{chest});
@@ -325,9 +321,7 @@ void ShopHooks::StoreGacha(const Bundle& reward) {
     receipt = Bundle();
     const auto reveal = [self = shared_from_this(), tier, items] {
         self->Succeed();
-        if (chestOpened) {
-            chestOpened(tier, items);
-        }
+        chestOpened(tier, items);
     };
     WriteUserValueUntilStored(kCharactersKey, characters.ToBundle(), {Owner::App(), reveal});
 }

@@ -9,6 +9,7 @@
 #include "backend/records/daily_deals.h"
 #include "backend/tables/shop_tables.h"
 #include "foundation/gacha_item.h"
+#include "foundation/objects/upward_link.h"
 #include "services/cloud/gamer.h"
 
 /// One purchase, from its checks through the charge to the grant. It keeps itself alive until the
@@ -21,13 +22,16 @@
 class BackendSystem::ShopHooks : public std::enable_shared_from_this<ShopHooks> {
 public:
     // What a purchase shows of what it gave, on the reward page that follows it. The page stands
-    // above the account and fills these in as the program starts.
+    // above the account and connects these as the program starts.
     /// The ledger has paid the currency already, so the page must only show it.
-    static inline void (*currencyPaid)() = nullptr;
+    static inline constinit UpwardLink<void (*)()> currencyPaid{
+        "the currency that a purchase paid, in a program without the reward page"};
     /// Why the chest's coins were given, which the page reports.
-    static inline void (*chestReason)(const std::string& reason) = nullptr;
+    static inline constinit UpwardLink<void (*)(const std::string& reason)> chestReason{
+        "a chest's reason, in a program without the reward page"};
     /// Opens the chest of this tier on the page.
-    static inline void (*chestOpened)(int tier, std::vector<GachaItem> items) = nullptr;
+    static inline constinit UpwardLink<void (*)(int tier, std::vector<GachaItem> items)>
+        chestOpened{"a chest opened, in a program without the reward page"};
 
     /// The fixed item or today's deal with exactly this key, or null.
     static const ShopItem* FindItem(std::string_view itemKey);

@@ -5,6 +5,7 @@
 #include "characters/character_part.h"
 #include "characters/movement/knockback_data.h"
 #include "engine/scene/tween.h"
+#include "foundation/objects/upward_link.h"
 
 class Animator;
 class CharacterData;
@@ -127,11 +128,13 @@ public:
     /// A watchdog for whoever runs it each frame: frees a character held for far too long.
     void StuckHack();
     /// A free spawn point for a character of this team that is knocked out offline, or null; the
-    /// map's spawn points fill it in as the program starts.
-    static inline Ref<Entity> (*respawnPoints)(int team) = nullptr;
-    /// Shows the character whole as it flies off, even from inside a bush; the bushes fill it in
+    /// map's spawn points connect it as the program starts.
+    static inline constinit UpwardLink<Ref<Entity> (*)(int team)> respawnPoints{
+        "a respawn point in a program without the map's spawn points"};
+    /// Shows the character whole as it flies off, even from inside a bush; the bushes connect it
     /// as the program starts.
-    static inline void (*showWhole)(::PlayerHandler& character) = nullptr;
+    static inline constinit UpwardLink<void (*)(::PlayerHandler& character)> showWhole{
+        "a character shown whole as it flies off, in a program without the bushes"};
     /// Counts the character in with the mode, as it comes into the match.
     void EnterMode();
     /// The mode's entry for the character, which the mode's rules make as it enters.

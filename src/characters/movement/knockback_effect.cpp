@@ -78,10 +78,8 @@ void KnockbackEffect::PlanSlide() {
 
 void KnockbackEffect::MeetObstacle() {
     Entity& hit = *obstacle->entity;
-    if (breakObstacle) {
-        breakObstacle(hit);
-    }
-    isWallImpact = stunsWhenPushedInto && stunsWhenPushedInto(hit);
+    breakObstacle(hit);
+    isWallImpact = stunsWhenPushedInto(hit);
     if (isWallImpact && data.isClient) {
         SessionRecorder::AddKnockEnemiesToWalls();
     }
@@ -165,7 +163,7 @@ bool KnockbackEffect::HurtOnWall() {
     if (isKnockedOut) {
         onPlayerKilled(victim);
     }
-    if (obstacle->entity && showHitOn) {
+    if (obstacle->entity) {
         showHitOn(*obstacle->entity);
     }
     if (isKnockedOut) {

@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/tween.h"
+#include "foundation/objects/upward_link.h"
 
 class BasicMovement;
 
@@ -18,13 +19,16 @@ public:
     static inline Event<Ref<PlayerHandler>> OnSettled;
 
     // What a push does to the map's object that it meets. The objects are the arena's, which
-    // stands above the characters, and fill these in as the program starts.
+    // stands above the characters, and connect these as the program starts.
     /// Breaks the object, if it is a breakable one.
-    static inline void (*breakObstacle)(Entity& obstacle) = nullptr;
+    static inline constinit UpwardLink<void (*)(Entity& obstacle)> breakObstacle{
+        "a breakable that a push meets, in a program without the map's objects"};
     /// Whether a push that ends against the object is a wall hit, which stuns.
-    static inline bool (*stunsWhenPushedInto)(const Entity& obstacle) = nullptr;
+    static inline constinit UpwardLink<bool (*)(const Entity& obstacle)> stunsWhenPushedInto{
+        "a wall that stuns a push, in a program without the map's objects"};
     /// Shows the hit on the object, if it is a wall.
-    static inline void (*showHitOn)(Entity& obstacle) = nullptr;
+    static inline constinit UpwardLink<void (*)(Entity& obstacle)> showHitOn{
+        "a wall's hit, in a program without the map's objects"};
 
     /// The first obstacle that a pushed body meets when it sets off from `from`.
     static std::optional<RaycastHit> FindObstacle(Vec3 from, Vec3 direction, float distance);

@@ -76,8 +76,7 @@ void BasicMovement::Respawn(float, Vec3 position, Vec3 direction) {
         spawnPoint->SetPosition(position);
         spawnPoint->Destroy(2 * FlightSeconds());
     } else {
-        spawnPoint =
-            respawnPoints ? respawnPoints(PlayerHandler()->OrbHandler()->TeamID()) : nullptr;
+        spawnPoint = respawnPoints(PlayerHandler()->OrbHandler()->TeamID());
     }
     if (!spawnPoint) {
         Log::Error("SpawnPoint Missing : " + Name());
@@ -166,9 +165,7 @@ void BasicMovement::FlyOff(Vec3 target) {
     if (networkController) {
         networkController->PositionHandlerOverrided = true;
     }
-    if (showWhole) {
-        showWhole(*PlayerHandler());
-    }
+    showWhole(*PlayerHandler());
     Tween::MoveX(entity, target.x, FlightSeconds()).Eased(pushbackTweenType);
     Tween::MoveZ(entity, target.z, FlightSeconds()).Eased(pushbackTweenType);
     Tween::MoveY(entity, respawnHeight, FlightSeconds()).Eased(upTweenType);

@@ -55,7 +55,7 @@ constexpr float kLoopSeconds = 0.666F;
 
 /// An online search shows this page's cover while the page is in front.
 [[maybe_unused]] const bool kCoversTheSearch =
-    (MultiplayerUIController::findMatchingCover = LandingPage::MatchingHUD, true);
+    (MultiplayerUIController::findMatchingCover.Connect(LandingPage::MatchingHUD), true);
 
 }  // namespace
 

@@ -24,19 +24,18 @@ const UserEmoteLoadout& Loadout() {
 }
 
 /// The local player's kills, knock-outs, victory and defeat play their emotes.
-[[maybe_unused]] const bool kPlaysTheClientsEmotes = (
-    SpawnedEmotes::playClientEmotes =
-        [](Ref<Entity> playerObj) {
-            if (const auto ability = playerObj->GetInChildren<Abilities>()) {
-                ability->OnKillEnemy.Add(playerObj, EmoteControls::PlayClientKillEmote);
-            }
-            playerObj->GetInChildren<StunHandler>()->OnDeath.Add(
-                playerObj, EmoteControls::PlayClientDeathEmote);
-            GameStateManager& match = *GameStateManager::Instance();
-            match.onDefeat.Add(playerObj, EmoteControls::PlayClientDefeatEmote);
-            match.onVictory.Add(playerObj, EmoteControls::PlayClientVictoryEmote);
-        },
-    true);
+[[maybe_unused]] const bool kPlaysTheClientsEmotes =
+    (SpawnedEmotes::playClientEmotes.Connect([](Ref<Entity> playerObj) {
+        if (const auto ability = playerObj->GetInChildren<Abilities>()) {
+            ability->OnKillEnemy.Add(playerObj, EmoteControls::PlayClientKillEmote);
+        }
+        playerObj->GetInChildren<StunHandler>()->OnDeath.Add(playerObj,
+                                                             EmoteControls::PlayClientDeathEmote);
+        GameStateManager& match = *GameStateManager::Instance();
+        match.onDefeat.Add(playerObj, EmoteControls::PlayClientDefeatEmote);
+        match.onVictory.Add(playerObj, EmoteControls::PlayClientVictoryEmote);
+    }),
+     true);
 
 std::string ActiveEmote(size_t slot) {
     const std::vector<std::string>& names = Loadout().activeSlots;

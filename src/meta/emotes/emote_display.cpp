@@ -26,17 +26,16 @@ constexpr int kEmoteTick = 1;
 
 /// An emote from the server shows over its character.
 [[maybe_unused]] const bool kShowsTheServersEmotes =
-    (BaseGameMode::showEmote = EmoteDisplay::s_DisplayEmote, true);
+    (BaseGameMode::showEmote.Connect(EmoteDisplay::s_DisplayEmote), true);
 
 /// A character's bubble takes its room slot as it is spawned.
-[[maybe_unused]] const bool kNumbersTheBubbles = (
-    SpawnedEmotes::numberBubble =
-        [](Entity& character, int roomCharacterID) {
-            if (const auto emoteTarget = character.GetInChildren<EmoteTarget>()) {
-                emoteTarget->SetIndex(roomCharacterID);
-            }
-        },
-    true);
+[[maybe_unused]] const bool kNumbersTheBubbles =
+    (SpawnedEmotes::numberBubble.Connect([](Entity& character, int roomCharacterID) {
+        if (const auto emoteTarget = character.GetInChildren<EmoteTarget>()) {
+            emoteTarget->SetIndex(roomCharacterID);
+        }
+    }),
+     true);
 
 }  // namespace
 

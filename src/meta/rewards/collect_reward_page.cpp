@@ -43,13 +43,12 @@ namespace {
 /// A purchase shows what it gave here.
 [[maybe_unused]] const bool kShowsPurchases = [] {
     using Purchase = BackendSystem::ShopHooks;
-    Purchase::currencyPaid = [] { CollectRewardPage::s_dontModifyCurrencyTrigger = true; };
-    Purchase::chestReason = [](const std::string& reason) {
-        CollectRewardPage::coinRewardType.reason = reason;
-    };
-    Purchase::chestOpened = [](int tier, std::vector<GachaItem> items) {
+    Purchase::currencyPaid.Connect([] { CollectRewardPage::s_dontModifyCurrencyTrigger = true; });
+    Purchase::chestReason.Connect(
+        [](const std::string& reason) { CollectRewardPage::coinRewardType.reason = reason; });
+    Purchase::chestOpened.Connect([](int tier, std::vector<GachaItem> items) {
         CollectRewardPage::Show(tier, std::move(items));
-    };
+    });
     return true;
 }();
 

@@ -309,9 +309,7 @@ void BaseGameMode::HandleCharacters(const TFYServer::WrapMessage& message) {
             break;
         case Response::EMOTE_RESPONSE: {
             const auto emote = Parsed<Proto::EmoteRequest>(message);
-            if (showEmote) {
-                showEmote(emote.id(), emote.emote());
-            }
+            showEmote(emote.id(), emote.emote());
             break;
         }
     }
@@ -549,9 +547,7 @@ void BaseGameMode::SetUpCharacter(Ref<NetworkCharacterController> avatar, const 
         label->SetNickname(player.Name);
     }
     handler->OrbCarrier()->SetTeamID(team + 1);
-    if (SpawnedEmotes::numberBubble) {
-        SpawnedEmotes::numberBubble(*spawned, response.playerid());
-    }
+    SpawnedEmotes::numberBubble(*spawned, response.playerid());
     if (player.IsLocalPlayer) {
         // Emotes are sent under this id, so it must stay the local participant's.
         ScriptableValueExtenstions::SetValue(clientMultiplayerPlayerID, response.playerid());

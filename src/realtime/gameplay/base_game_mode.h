@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "foundation/objects/upward_link.h"
 #include "realtime/net/network_worker.h"
 
 class BaseGameMode;
@@ -88,9 +89,9 @@ public:
     Event<> OnEndMode;
 
     /// Shows a participant's emote over their character. The emotes stand above the online client
-    /// and set this from their own file as the program starts.
-    using EmoteShower = void (*)(int participant, const std::string& emote);
-    static inline constinit EmoteShower showEmote = nullptr;
+    /// and connect this from their own file as the program starts.
+    static inline constinit UpwardLink<void (*)(int participant, const std::string& emote)>
+        showEmote{"a participant's emote in a program without the emotes"};
 
     /// One per spawned participant, in spawn order.
     std::vector<Ref<NetworkCharacterController>> playerList;

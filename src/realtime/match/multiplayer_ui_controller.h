@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/objects/component_singleton.h"
+#include "foundation/objects/upward_link.h"
 
 class Button;
 
@@ -12,10 +13,10 @@ public:
     bool IsAttemptingMatching = false;
 
     /// The cover that the screen in front shows over an online search; missing where it has none.
-    /// The landing page stands above the online client and sets this from its own file.
-    using CoverFinder = Ref<Entity> (*)();
-    static inline constinit CoverFinder findMatchingCover = nullptr;
-    static Ref<Entity> MatchingCover() { return findMatchingCover ? findMatchingCover() : nullptr; }
+    /// The landing page stands above the online client and connects this from its own file.
+    static inline constinit UpwardLink<Ref<Entity> (*)()> findMatchingCover{
+        "an online search's cover in a program without the landing page"};
+    static Ref<Entity> MatchingCover() { return findMatchingCover(); }
 
     /// The selected mode's number on the wire.
     static int GetGameMode();

@@ -29,8 +29,8 @@ namespace {
 Ref<NetworkManager> current;
 
 /// The session's record samples the link's ping.
-[[maybe_unused]] const bool kPingForAnalytics = (
-    SessionRecorder::linkPing = [] { return NetworkManager::Instance()->Ping; }, true);
+[[maybe_unused]] const bool kPingForAnalytics =
+    (SessionRecorder::linkPing.Connect([] { return NetworkManager::Instance()->Ping; }), true);
 
 /// The answers that are taken only while a request waits for them, by the request that asks.
 /// One that nothing asked for could take the player anywhere, even out of the intro into a match.
