@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "abilities/ability_handler.h"
-#include "abilities/summons/followers.h"
 #include "ai/ai_movement.h"
 #include "ai/ai_settings.h"
 #include "ai/conditions/objective_condition.h"
@@ -29,22 +28,6 @@ REGISTER(AIHandler)
 REGISTER(FollowTypeAIHandler)
 
 namespace {
-
-/// A summon's follower is a bot that follows.
-[[maybe_unused]] const bool kFollows =
-    (Followers::link.Connect({
-         .follow =
-             [](PlayerHandler& follower, Ref<PlayerHandler> owner, float detectionRadius) {
-                 auto& bot = dynamic_cast<FollowTypeAIHandler&>(follower);
-                 bot.CurrFollowingTarget = owner;
-                 bot.EnemyDetectionRadius = detectionRadius;
-             },
-         .keepNear =
-             [](PlayerHandler& follower, float distance) {
-                 dynamic_cast<FollowTypeAIHandler&>(follower).AIMovement()->StopDistance = distance;
-             },
-     }),
-     true);
 
 constexpr std::size_t kRememberedChoices = 2;
 constexpr int kProbedColliders = 2;
@@ -339,6 +322,15 @@ Vec3 AIHandler::GetAbilityOffsetDirection(Vec3 direction) const {
     }
     const Vec3 sideways = Normalized(Cross(direction, kUp));
     return direction + Normalized(sideways * (side * drift * Tuning().abilityOffsetRate));
+}
+
+void FollowTypeAIHandler::Follow(Ref<PlayerHandler> owner, float detectionRadius) {
+    CurrFollowingTarget = owner;
+    EnemyDetectionRadius = detectionRadius;
+}
+
+void FollowTypeAIHandler::KeepNear(float distance) {
+    AIMovement()->StopDistance = distance;
 }
 
 void FollowTypeAIHandler::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "abilities/summons/followers.h"
 #include "ai/ai_state.h"
 #include "characters/player_handler.h"
 
@@ -111,10 +112,14 @@ private:
 };
 
 /// The brain of a summoned helper: it follows its owner, and sets on any enemy that comes near.
-class FollowTypeAIHandler : public AIHandler {
+class FollowTypeAIHandler : public AIHandler, public Followers::Follower {
 public:
     Ref<PlayerHandler> CurrFollowingTarget;
     float EnemyDetectionRadius = 0;
+
+    PlayerHandler& Character() override { return *this; }
+    void Follow(Ref<PlayerHandler> owner, float detectionRadius) override;
+    void KeepNear(float distance) override;
 
 private:
     void OnEnable() override;

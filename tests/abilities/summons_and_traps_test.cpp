@@ -124,6 +124,18 @@ TEST_F(Followers, TheFollowerStepsOutOfItsOwnersWay) {
     EXPECT_GT(Distance(hero->Position(), start), 4);
 }
 
+// The summon brings a bot that follows: any other character would fail only at the first summon
+// of a match, so the content check holds the template to it.
+TEST_F(Followers, ATemplateThatIsNoFollowerIsAMistakeAtItsLine) {
+    Content::AddFile(
+        "abilities/planted_summon",
+        "asset: SumoDaddySO\nextends: abilities/sumo_daddy\nsumoAI: characters/forms/bot\n");
+    EXPECT_THAT([] { Content::LoadAsset("abilities/planted_summon"); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::StartsWith("abilities/planted_summon.yaml:3: 'characters/forms/bot' "
+                                        "is no Followers::Follower")));
+}
+
 using Melee = AbilityTest;
 
 TEST_F(Melee, ABlastHurtsTheEnemiesInItsConeAndEarnsNoCredit) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "abilities/online_casts.h"
-#include "abilities/summons/followers.h"
 #include "analytics/game/session_recorder.h"
 #include "arena/match/match_cheats.h"
 #include "arena/modes/gold_madness/gold_madness_screen.h"
@@ -36,7 +35,6 @@ TEST(FilledHooks, EveryHookThatTheLowerFoldersDeclareIsFilledInByTheProgram) {
         {"what a knock-out scatters", OrbHandler::scatter.IsConnected()},
         {"the link's ping", SessionRecorder::linkPing.IsConnected()},
         {"the match server's requests", MatchServer::link.IsConnected()},
-        {"a summon's follower", Followers::link.IsConnected()},
         {"a character's casts", CharacterCasts::link.IsConnected()},
         {"an online cast", OnlineCasts::link.IsConnected()},
         {"a room's bots", BotSource::link.IsConnected()},

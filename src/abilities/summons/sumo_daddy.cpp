@@ -73,16 +73,18 @@ void SumoDaddy::SpawnMinion(Vec3 landing) {
     PlayerHandler& minion = *currMinion;
     minion.GetEntity()->SetPosition(landing);
     minion.SetPlayerLevel(caster->currLevel());
-    Followers::link->follow(minion, caster.Character(), sumoDaddySO->detectionRadius);
+    Followers::Follower& follower = *currMinion.As<Followers::Follower>();
+    follower.Follow(caster.Character(), sumoDaddySO->detectionRadius);
     minion.OrbCarrier()->SetTeamID(caster.TeamID());
     minion.GetEntity()->SetActive(true);
-    Followers::link->keepNear(minion, sumoDaddySO->nearPlayerRange);
+    follower.KeepNear(sumoDaddySO->nearPlayerRange);
     // This switches its movement on, and ends a stun whose timer was lost off the field.
     minion.BasicMovement()->StunEnd();
 }
 
 void SumoDaddy::CreateMinion(Vec3 landing) {
-    currMinion = Instantiate(sumoDaddySO->sumoAI, landing, LookRotation(kForward));
+    currMinion = Instantiate(Ref<PlayerHandler>(&sumoDaddySO->sumoAI->Character()), landing,
+                             LookRotation(kForward));
     currMinion->roomCharacterID = kNoRoomSlot;
     currMinion->Get<GroundIndicator>()->SetMaterial(
         caster.ForSide(GroundIndicator::State::ALLY, GroundIndicator::State::ENEMY));

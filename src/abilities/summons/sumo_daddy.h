@@ -1,13 +1,14 @@
 #pragma once
 
 #include "abilities/abilities.h"
+#include "abilities/summons/followers.h"
 
 class PlayerHandler;
 
 class SumoDaddySO : public AbilitySO {
 public:
     /// The follower's template: a bot that follows.
-    Ref<PlayerHandler> sumoAI;
+    Ref<Followers::Follower> sumoAI;
     /// Units: how near an enemy must come for the follower to set on it, and how near it keeps to
     /// the caster otherwise. Too wide a watch and it chases across the arena, leaving its owner;
     /// too narrow and it lets enemies walk past. Too near a keep and it gets in its owner's way.
