@@ -176,7 +176,10 @@ private:
         try {
             action();
         } catch (const ContentError& error) {
-            mistakes.emplace_back(error.what());
+            // A mistake in a file that every form of a character reads is met by each of them.
+            if (std::ranges::count(mistakes, error.what()) == 0) {
+                mistakes.emplace_back(error.what());
+            }
         }
     }
 
@@ -299,6 +302,9 @@ private:
             if (!Content::Exists(path)) {
                 Note(keys == Keys::Characters ? characters.at(key) : skinLines.at(key),
                      Format("'{0}' has no {1}", key, path));
+                if (keys == Keys::Skins) {
+                    modelless.insert(key);
+                }
             }
         }
     }
@@ -310,8 +316,11 @@ private:
             // Named apart, since a lambda may not capture a structured binding in every compiler.
             const std::string& skin = entry.first;
             const std::string& owner = entry.second;
+            // A skin without its model is told once, at its own line, not again at the line of
+            // the form that reaches for the model.
             if (!characters.contains(owner) ||
-                !Content::Exists("characters/roster/" + SnakeCase(owner))) {
+                !Content::Exists("characters/roster/" + SnakeCase(owner)) ||
+                modelless.contains(skin)) {
                 continue;
             }
             for (const std::string_view form : {"player", "bot"}) {
@@ -441,6 +450,7 @@ private:
     /// Where each skin is written in settings/skins.
     std::map<std::string, Node> skinLines;
     std::map<std::string, std::string> skinOwners;
+    std::set<std::string> modelless;
     std::vector<std::string> mistakes;
 };
 

@@ -15,10 +15,11 @@ TEST_F(DesignerTablesTest, AKeyThatNoReaderKnowsIsAMistakeWithItsFileAndLine) {
     EXPECT_THAT(DesignerTables::Mistakes(), testing::IsEmpty());
 
     // Misspelt at the top, deep in a list of records, and a file that nothing reads; every
-    // mistake of a file is told, not only its first.
+    // mistake of a file is told, not only its first, and in the order of its lines.
     Content::AddFile("server/tables/gacha",
                      "data:\n  coinDrawMin: 29\n  coinDrawMaks: 40\n  cardDrawMn: 2\n");
     Content::AddFile("server/tables/seasons", R"(data:
+  skipCst: 5
   currentId: 1
   seasons:
     - id: 1
@@ -37,9 +38,11 @@ TEST_F(DesignerTablesTest, AKeyThatNoReaderKnowsIsAMistakeWithItsFileAndLine) {
             "coinDrawMax cardDrawMin cardDrawMax drawCounts rarityChances",
             "server/tables/lost_and_found.yaml:1: nothing reads this table: name it among the "
             "designer tables",
-            "server/tables/seasons.yaml:7: unknown key 'premiumTyp'; there are: pointsNeeded "
+            "server/tables/seasons.yaml:2: unknown key 'skipCst'; there are: currentId "
+            "skipCost premiumCost repeatingPointsNeeded seasons",
+            "server/tables/seasons.yaml:8: unknown key 'premiumTyp'; there are: pointsNeeded "
             "type value premiumType premiumValue",
-            "server/tables/seasons.yaml:8: unknown key 'curentId'; there are: currentId "
+            "server/tables/seasons.yaml:9: unknown key 'curentId'; there are: currentId "
             "skipCost premiumCost repeatingPointsNeeded seasons"));
     // The game refuses to start on all of them at once.
     try {
@@ -47,7 +50,7 @@ TEST_F(DesignerTablesTest, AKeyThatNoReaderKnowsIsAMistakeWithItsFileAndLine) {
         ADD_FAILURE() << "the game started on tables with mistakes";
     } catch (const ContentError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("gacha.yaml:4: unknown key 'cardDrawMn'"));
-        EXPECT_THAT(error.what(), testing::HasSubstr("seasons.yaml:8: unknown key 'curentId'"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("seasons.yaml:9: unknown key 'curentId'"));
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/content/content.h"
 #include "support/engine_test.h"
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -99,6 +103,25 @@ value:
                      "ai/manager.yaml:3: lacks 'Pip'",
                      "ai/manager.yaml:4: 'Tumbo' names 1 bots for 2 skins",
                      "ai/manager.yaml:4: 'Astro Pip' is no skin of 'Tumbo'"}));
+}
+
+TEST_F(RosterKeysTest, ASkinWithoutItsModelIsToldOnceAtItsOwnLine) {
+    Content::AddFile("settings/skins", R"(asset: CharacterSkinCollectionValues
+value:
+  characterSkins:
+    - characterKey: Tumbo
+      skins:
+        - {key: Tumbo}
+        - {key: Ghost Tumbo, tier: 2}
+)");
+    // Not again wherever a form of the character would wear it.
+    std::vector<std::string> told;
+    std::ranges::copy_if(RosterKeys::Mistakes(), std::back_inserter(told),
+                         [](const std::string& mistake) {
+                             return mistake.find("ghost_tumbo") != std::string::npos;
+                         });
+    EXPECT_THAT(told, ElementsAre("settings/skins.yaml:7: 'Ghost Tumbo' has no "
+                                  "models/characters/ghost_tumbo"));
 }
 
 TEST_F(RosterKeysTest, ACharacterWithoutItsOwnFilesIsAMistakeAtItsRosterEntry) {

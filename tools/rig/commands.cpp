@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 #include "engine/content/content.h"
@@ -77,8 +78,12 @@ int CheckContent() {
     std::vector<std::string> mistakes = Content::Check();
     std::ranges::move(DesignerTables::Mistakes(), std::back_inserter(mistakes));
     std::ranges::move(RosterKeys::Mistakes(), std::back_inserter(mistakes));
+    // The checks read some files alike, and a mistake is told once.
+    std::set<std::string> told;
     for (const std::string& mistake : mistakes) {
-        std::cerr << mistake << '\n';
+        if (told.insert(mistake).second) {
+            std::cerr << mistake << '\n';
+        }
     }
     return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

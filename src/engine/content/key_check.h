@@ -25,26 +25,33 @@ void FindUnknownKeys(const Node& node, T& record, std::vector<std::string>& mist
             return;
         }
         std::vector<std::string_view> names;
-        auto visit = [&](std::string_view list, auto&... fields) {
-            const auto one = [&](auto& field) {
-                const std::string_view name = TakeFieldName(list);
-                names.push_back(name);
-                if (const Node& member = node[name]) {
-                    FindUnknownKeys(member, field, mistakes);
-                }
-            };
-            (one(fields), ...);
+        auto name = [&](std::string_view list, auto&... fields) {
+            ((static_cast<void>(fields), names.push_back(TakeFieldName(list))), ...);
         };
-        record.ListFields(visit);
-        for (const auto& [key, member] : node.Map()) {
-            if (std::ranges::find(names, key) == names.end()) {
-                std::string known;
-                for (const std::string_view name : names) {
-                    known.append(" ").append(name);
-                }
-                mistakes.push_back(
-                    Format("{0}: unknown key '{1}'; there are:{2}", member.Where(), key, known));
+        record.ListFields(name);
+        // Member by member, so that a file's mistakes come in the order of its lines. Named
+        // apart, since a lambda may not capture a structured binding in every compiler.
+        for (const auto& entry : node.Map()) {
+            const std::string& key = entry.first;
+            const Node& member = entry.second;
+            if (std::ranges::find(names, key) != names.end()) {
+                auto visit = [&](std::string_view list, auto&... fields) {
+                    const auto one = [&](auto& field) {
+                        if (TakeFieldName(list) == key) {
+                            FindUnknownKeys(member, field, mistakes);
+                        }
+                    };
+                    (one(fields), ...);
+                };
+                record.ListFields(visit);
+                continue;
             }
+            std::string known;
+            for (const std::string_view name : names) {
+                known.append(" ").append(name);
+            }
+            mistakes.push_back(
+                Format("{0}: unknown key '{1}'; there are:{2}", member.Where(), key, known));
         }
     } else if constexpr (kIs<T, std::vector>) {
         if (node.IsList()) {
