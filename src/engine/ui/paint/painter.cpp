@@ -189,16 +189,38 @@ bool Touch(const Area& a, const Area& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
-/// Joins rectangles that touch, and all of them once there are many, since each costs a pass
-/// over every mesh. A screen of cards that each bob a badge or an arrow shows a few dozen.
+/// A rectangle of the screen, and whether any mesh of a layer reaches into it.
+struct Part {
+    Area area;
+    bool isReached = false;
+};
+
+/// Whether the two rectangles share a side whole, and so make one together.
+bool IsSideBySide(const Area& a, const Area& b) {
+    const bool isBesideX =
+        a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
+    const bool isBesideY =
+        a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+    return !a.IsEmpty() && !b.IsEmpty() && (isBesideX || isBesideY);
+}
+
+/// Joins rectangles that touch where the rectangle around both adds few pixels, and all of them
+/// once there are many, since each costs a pass over the meshes there. A screen of cards that
+/// each bob a badge or an arrow shows a few dozen; a label that bobs beside a breathing hero
+/// would double what is drawn again if the two were joined.
 std::vector<Area> Merged(std::vector<Area> areas, const Area& screen) {
     constexpr size_t kMostAreas = 32;
     constexpr float kLargestShare = 0.5F;
+    // About what drawing a rectangle on its own costs beyond its pixels.
+    constexpr float kPixelsOfAPass = 1024;
+    const auto isWorthJoining = [](const Area& a, const Area& b) {
+        return Touch(a, b) && SizeOf(Union(a, b)) <= SizeOf(a) + SizeOf(b) + kPixelsOfAPass;
+    };
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < areas.size() && !joined; ++i) {
             for (size_t j = i + 1; j < areas.size() && !joined; ++j) {
-                if (Touch(areas[i], areas[j])) {
+                if (isWorthJoining(areas[i], areas[j])) {
                     areas[i] = Union(areas[i], areas[j]);
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;
@@ -214,6 +236,55 @@ std::vector<Area> Merged(std::vector<Area> areas, const Area& screen) {
         return {screen};
     }
     return areas;
+}
+
+/// The screen in rectangles of whole tiles, each either reached by some of the meshes or by none.
+std::vector<Part> PartsReached(std::span<const PaintedMesh> meshes, glm::ivec2 pixelSize) {
+    constexpr int kTile = 32;
+    const glm::ivec2 tiles = (pixelSize + kTile - 1) / kTile;
+    std::vector<bool> isReached(size_t(tiles.x) * size_t(tiles.y));
+    for (const PaintedMesh& mesh : meshes) {
+        const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(mesh.bounds.min / float(kTile))),
+                                            glm::ivec2(0), tiles);
+        const glm::ivec2 end =
+            glm::clamp(glm::ivec2(glm::ceil(mesh.bounds.max / float(kTile))), glm::ivec2(0), tiles);
+        for (int y = first.y; y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                isReached[size_t(y) * size_t(tiles.x) + size_t(x)] = true;
+            }
+        }
+    }
+    // Runs along each row of tiles, joined with the same run of the row below.
+    std::vector<Part> parts;
+    std::vector<size_t> open;
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<size_t> next;
+        for (int x = 0; x < tiles.x;) {
+            const bool reached = isReached[size_t(y) * size_t(tiles.x) + size_t(x)];
+            int end = x + 1;
+            while (end < tiles.x &&
+                   isReached[size_t(y) * size_t(tiles.x) + size_t(end)] == reached) {
+                ++end;
+            }
+            const Area area{
+                Vec2(float(x * kTile), float(y * kTile)),
+                glm::min(Vec2(float(end * kTile), float((y + 1) * kTile)), Vec2(pixelSize))};
+            const auto below = std::ranges::find_if(open, [&](size_t it) {
+                return parts[it].isReached == reached && parts[it].area.min.x == area.min.x &&
+                       parts[it].area.max.x == area.max.x;
+            });
+            if (below != open.end()) {
+                parts[*below].area.max.y = area.max.y;
+                next.push_back(*below);
+            } else {
+                next.push_back(parts.size());
+                parts.push_back({area, reached});
+            }
+            x = end;
+        }
+        open = std::move(next);
+    }
+    return parts;
 }
 
 }  // namespace
@@ -237,12 +308,26 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
         unmatched.emplace(before[i].digest, i);
     }
     std::vector<bool> isMatched(before.size());
-    std::vector<Area> changed;
+    // What changed, and where in the frame's order: this frame's meshes first, then the last's.
+    struct Change {
+        Area area;
+        size_t index;
+        bool isBefore;
+    };
+    std::vector<Change> changes;
+    // Opaque rectangles of meshes that stood still, with their places in both frames.
+    struct Cover {
+        Area area;
+        size_t index;
+        size_t indexBefore;
+    };
+    std::vector<Cover> covers;
     std::optional<size_t> lastMatch;
-    for (const PaintedMesh& mesh : now) {
+    for (size_t i = 0; i < now.size(); ++i) {
+        const PaintedMesh& mesh = now[i];
         const auto found = unmatched.find(mesh.digest);
         if (found == unmatched.end() || before[found->second].bounds != mesh.bounds) {
-            changed.push_back(mesh.bounds);
+            changes.push_back({mesh.bounds, i, false});
             continue;
         }
         if (lastMatch && found->second < *lastMatch) {
@@ -252,13 +337,37 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
         isMatched[found->second] = true;
         unmatched.erase(found);
         if (!mesh.redrawn.IsEmpty()) {
-            changed.push_back(mesh.redrawn);
+            changes.push_back({mesh.redrawn, i, false});
+        }
+        if (!mesh.cover.IsEmpty()) {
+            covers.push_back({mesh.cover, i, *lastMatch});
         }
     }
     for (size_t i = 0; i < before.size(); ++i) {
         if (!isMatched[i]) {
-            changed.push_back(before[i].bounds);
+            changes.push_back({before[i].bounds, i, true});
         }
+    }
+    // A change shows only outside what still stands over it in both frames. Small covers would
+    // cut it into more pieces than they save.
+    constexpr float kFewestCoveredPixels = 1024;
+    std::vector<Area> changed;
+    std::vector<Area> over;
+    for (const Change& change : changes) {
+        over.clear();
+        for (const Cover& cover : covers) {
+            const bool isOver =
+                change.isBefore ? cover.indexBefore > change.index : cover.index > change.index;
+            if (isOver && SizeOf(cover.area.Intersection(change.area)) >= kFewestCoveredPixels) {
+                over.push_back(cover.area);
+            }
+        }
+        if (over.empty()) {
+            changed.push_back(change.area);
+            continue;
+        }
+        const std::vector<Area> shown = Uncovered(change.area, over);
+        changed.insert(changed.end(), shown.begin(), shown.end());
     }
     std::erase_if(changed, [&](Area& area) {
         area = area.Intersection(screen);
@@ -381,8 +490,16 @@ void Painter::NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, cons
         const std::array quad{corners[first[0]], corners[first[1]], corners[first[2]],
                               corners[second[2]]};
         if (const std::optional<Area> filled = RectangleOf(quad)) {
-            if (const Area cover = filled->Intersection(inside); !cover.IsEmpty()) {
+            if (Area cover = filled->Intersection(inside); !cover.IsEmpty()) {
                 covers.emplace_back(painted.size() - 1, cover);
+                // A box's body may be laid as quads side by side.
+                const Area& largest = painted.back().cover;
+                if (IsSideBySide(largest, cover)) {
+                    cover = Union(largest, cover);
+                }
+                if (SizeOf(cover) > SizeOf(largest)) {
+                    painted.back().cover = cover;
+                }
             }
         }
         i += 3;
@@ -500,15 +617,29 @@ bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
     glDisable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
     geometry.Upload(vertices, indices, GL_STREAM_DRAW);
-    under.Use();
-    under.Set("pixelSize", Vec2(pixelSize));
-    upper.Bind();
-    for (const Area& area : areas) {
-        for (const Batch& batch : lower) {
-            const Area inside = batch.bounds.Intersection(area).Intersection(batch.material.clip);
-            if (!inside.IsEmpty()) {
-                Scissor(inside);
-                geometry.Draw(batch.firstIndex, batch.indexCount);
+    // Where no mesh of the upper layer reaches, its picture is clear and need not be read.
+    const std::vector<Part> parts = PartsReached(std::span(painted).subspan(upperMesh), pixelSize);
+    for (const bool isReached : {false, true}) {
+        const gl::Shader& shader = isReached ? under : flat;
+        shader.Use();
+        shader.Set("pixelSize", Vec2(pixelSize));
+        if (isReached) {
+            upper.Bind();
+        }
+        for (const Area& area : areas) {
+            for (const Part& part : parts) {
+                const Area piece = part.area.Intersection(area);
+                if (part.isReached != isReached || piece.IsEmpty()) {
+                    continue;
+                }
+                for (const Batch& batch : lower) {
+                    const Area inside =
+                        batch.bounds.Intersection(piece).Intersection(batch.material.clip);
+                    if (!inside.IsEmpty()) {
+                        Scissor(inside);
+                        geometry.Draw(batch.firstIndex, batch.indexCount);
+                    }
+                }
             }
         }
     }
