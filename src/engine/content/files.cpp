@@ -72,15 +72,21 @@ std::vector<std::string> FolderFiles(std::string_view folder, const Node& order)
 }
 
 /// What one way of `each` gives for the file at `path`: the member of its `tables` that it
-/// takes, or its own body with `$name` filled in. Absent for a file without that member.
+/// takes, its own body with `$name` filled in, or with both the member laid over the body.
+/// Absent for a file without that member, unless there is a body.
 Node EntryFrom(const Node& each, const std::string& path) {
-    if (const Node& body = each["is"]) {
+    Node body;
+    if (const Node& is = each["is"]) {
         const std::string name = path.substr(path.rfind('/') + 1);
-        return FillParams(body, body.WithMembers({{"name", body.WithText(name)}}));
+        body = FillParams(is, is.WithMembers({{"name", is.WithText(name)}}));
+    }
+    if (body && !each["take"]) {
+        return body;
     }
     const std::string& member = each.Require("take").Text();
     takenMembers.emplace(each.Require("for").Text(), member);
-    return ContentFiles::Get(path, each)["tables"][member];
+    const Node& taken = ContentFiles::Get(path, each)["tables"][member];
+    return body && taken ? Merge(body, taken) : taken ? taken : body;
 }
 
 /// The node with the member at `path` ("value/characterSkins") changed.

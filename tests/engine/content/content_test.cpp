@@ -185,6 +185,18 @@ each:
                 testing::ThrowsMessage<ContentError>(testing::StartsWith("bakers/dan.yaml:3: ")));
     EXPECT_TRUE(Content::Template("bakers/ann"));
 
+    // With both, what a file's `tables` hold is laid over the body, which serves a file without.
+    Content::AddFile("kitchen/specials", R"(
+asset: CakeRecipe
+assets:
+  base: {eggs: 1}
+each: {for: bakers, take: pie, is: {extends: base, topping: Cream}}
+)");
+    const Ref<CakeRecipe> ann = Content::Load<CakeRecipe>("kitchen/specials/ann");
+    EXPECT_EQ(ann->eggs, 5);
+    EXPECT_EQ(ann->topping, Topping::Cream);
+    EXPECT_EQ(Content::Load<CakeRecipe>("kitchen/specials/bob")->eggs, 1);
+
     // A list takes them after its own items: first those that `order` names, then the rest by
     // name.
     Content::AddFile("kitchen/menu", R"(data:
