@@ -59,6 +59,8 @@ int main(int count, char** values) {
     match.add_option("--character", matchOptions.account.character, "The player's character");
     match.add_option("--games", matchOptions.account.games, "Games played: the bots' difficulty");
     match.add_flag("--draw", matchOptions.draw, "Render and time every frame");
+    match.add_option("--frame-times", matchOptions.frameTimesFile,
+                     "With --draw, write each frame's times to this file");
     match
         .add_option("--player", matchOptions.player,
                     "autopilot, or novice: walks to candy and enemies, taps, never dodges")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include "analytics/game/session_recorder.h"
 #include "arena/hud/world_labels.h"
@@ -89,12 +90,23 @@ struct DrawnFrames {
 
     /// Times the whole frame: from the end of the one before until this one is rendered.
     void Draw(Rig& rig) {
+        const auto drawn = std::chrono::steady_clock::now();
         rig.Draw();
         const auto now = std::chrono::steady_clock::now();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(now - lastEnd).count());
+        milliseconds.push_back(Milliseconds(now - lastEnd));
         drawCalls.push_back(Renderer::LastFrame().drawCalls);
         triangles.push_back(Renderer::LastFrame().triangles);
+        if (log.is_open()) {
+            log << milliseconds.size() << ' ' << Rounded(Time::PreciseNow()) << ' '
+                << Rounded(Milliseconds(drawn - lastEnd)) << ' '
+                << Rounded(Milliseconds(now - drawn)) << ' ' << Rounded(milliseconds.back()) << ' '
+                << drawCalls.back() << ' ' << triangles.back() << '\n';
+        }
         lastEnd = now;
+    }
+
+    static double Milliseconds(std::chrono::steady_clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
     }
 
     void AddTo(Bundle& report) const {
@@ -105,6 +117,7 @@ struct DrawnFrames {
     }
 
     std::chrono::steady_clock::time_point lastEnd = std::chrono::steady_clock::now();
+    std::ofstream log;
 };
 
 void LogInFor(Rig& rig, const std::string& scene, Account account) {
@@ -171,6 +184,10 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
 
     Session session(rig, options.player);
     DrawnFrames drawn;
+    if (options.draw && !options.frameTimesFile.empty()) {
+        drawn.log.open(options.frameTimesFile);
+        drawn.log << "frame gameSeconds updateMs drawMs frameMs drawCalls triangles\n";
+    }
     if (options.takeShots) {
         rig.OpenDisplay();
     }

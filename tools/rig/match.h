@@ -21,6 +21,10 @@ struct MatchOptions {
     /// Reports how often anything covered the player's own label and, with shots, saves a picture
     /// of the moment most crowded around them.
     bool watchLabels = false;
+    /// With `draw`, writes one line for each frame here: its number, the game's clock, and the
+    /// milliseconds of the update, of the drawing and of the whole frame, the draw calls and the
+    /// triangles.
+    std::string frameTimesFile;
 };
 
 /// Logs in, selects the map's mode and loads the map, as matchmaking would.
