@@ -120,11 +120,28 @@ void OnlineMatchTest::Await(const std::function<bool()>& condition) {
 }
 
 void OnlineMatchTest::Advance(double seconds) {
-    // A state that falls due is handled before the next frame, as a server on time and a game at
-    // its pace would have it, whatever the machine's load.
+    // A tick takes every move that the game sent before it, and a state that falls due is handled
+    // before the next frame, as a server on time and a game at its pace would have it, however
+    // long the server's thread waits for a core.
+    if (peer.IsTickDue(seconds) && NetworkManager::IsConnected()) {
+        Deliver();
+    }
     if (peer.Advance(seconds) > 0 && NetworkManager::IsConnected()) {
         Sync();
     }
+}
+
+void OnlineMatchTest::Deliver() {
+    const int before = peer.CountOf(MARKER);
+    Proto::WrapMessage marker;
+    marker.set_type(MARKER);
+    NetworkManager::Instance()->sendMessage(marker);
+    // Nothing more comes through a link that the server has cut.
+    const int own = MultiplayerController::Instance()->CurNetPlayer->NetID;
+    AwaitInRealTime([&] {
+        return peer.CountOf(MARKER) > before || !peer.HasClient(own) ||
+               !NetworkManager::IsConnected();
+    });
 }
 
 void OnlineMatchTest::Run(double seconds) {

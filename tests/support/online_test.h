@@ -53,6 +53,8 @@ protected:
     void Advance(double seconds);
     /// Returns once the game has handled everything that the server has sent so far.
     void Sync();
+    /// Returns once the server has handled everything that the game has sent so far.
+    void Deliver();
     /// Asks for a match of the mode, by its number on the wire, and waits until it is in play.
     Ref<BaseGameMode> PlayMatch(int wireMode, const std::string& character = "Tumbo");
     static Ref<NetworkCharacterController> Local(const Ref<BaseGameMode>& mode);

@@ -158,6 +158,7 @@ using Response = TFYServer::ResponseType;
 using Code = TFYServer::PlayerOneTimeEventType;
 
 constexpr int MAX_PARTICIPANTS = 10;
+constexpr auto kTickMicroseconds = static_cast<std::int64_t>(LobbyPeer::TICK_SECONDS * 1e6F);
 /// Teams by wire mode: Orb Rush, Battle Royale, Payload and RPS Mode.
 constexpr int TEAMS[] = {2, 10, 2, 3};
 constexpr float DEFAULT_HEALTH = 100;
@@ -274,15 +275,19 @@ void LobbyPeer::KeepTimeByHand() {
     isTimedByHand = true;
 }
 
+bool LobbyPeer::IsTickDue(double seconds) const {
+    const std::lock_guard guard(lock);
+    return isPlaying && sinceTick + std::llround(seconds * 1e6) >= kTickMicroseconds;
+}
+
 int LobbyPeer::Advance(double seconds) {
     const std::lock_guard guard(lock);
     if (!isPlaying) {
         return 0;
     }
-    constexpr auto kTick = static_cast<std::int64_t>(TICK_SECONDS * 1e6F);
     sinceTick += std::llround(seconds * 1e6);
     int sent = 0;
-    for (; sinceTick >= kTick; sinceTick -= kTick) {
+    for (; sinceTick >= kTickMicroseconds; sinceTick -= kTickMicroseconds) {
         sent += Step() ? 1 : 0;
     }
     return sent;
@@ -335,6 +340,13 @@ void LobbyPeer::HangUp(int playerId) {
     if (Client* client = ClientOf(playerId)) {
         shutdown(client->socket, SHUT_RDWR);
     }
+}
+
+bool LobbyPeer::HasClient(int playerId) const {
+    const std::lock_guard guard(lock);
+    return std::ranges::any_of(clients, [&](const std::unique_ptr<Client>& client) {
+        return client->playerId == playerId && client->socket >= 0;
+    });
 }
 
 void LobbyPeer::EndMatch(int winnerTeam) {

@@ -110,6 +110,8 @@ public:
     /// From now on the match's states go out only as `Advance` lets its time pass, not by the
     /// wall clock, so that a test's game and its server keep one clock however slow the machine.
     void KeepTimeByHand();
+    /// Whether a state falls due within this much of the match's time, kept by hand.
+    bool IsTickDue(double seconds) const;
     /// Lets this much of the match's time pass, and sends the states that fall due; how many a
     /// client took.
     int Advance(double seconds);
@@ -122,6 +124,8 @@ public:
     void SendToEveryone(int type, const std::string& payload);
     /// Closes the connection of a participant's client, as a failing server would.
     void HangUp(int playerId);
+    /// Whether the client of a participant is still connected.
+    bool HasClient(int playerId) const;
     /// Ends the match for everybody.
     void EndMatch(int winnerTeam);
 
