@@ -134,6 +134,12 @@ class BackendCheck(unittest.TestCase):
             problems, _ = monkey_kills.check_backend(pathlib.Path(folder), "a")
             self.assertEqual(problems, ["the backend has no account a"])
 
+    def test_settings_killed_before_their_table_was_made_remember_no_account(self):
+        # The settings' file comes first, a few milliseconds into a first launch.
+        with tempfile.TemporaryDirectory() as folder:
+            sqlite3.connect(pathlib.Path(folder) / "settings.db").close()
+            self.assertIsNone(monkey_kills.remembered_account(pathlib.Path(folder)))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -34,6 +34,9 @@ def remembered_account(folder):
     if not path.exists():
         return None
     with sqlite3.connect(path) as settings:
+        # A kill in the first moments of a first launch leaves the file without its table.
+        if not settings.execute("SELECT 1 FROM sqlite_master WHERE name = 'settings'").fetchone():
+            return None
         row = settings.execute("SELECT value FROM settings WHERE key = 'GamerId'").fetchone()
     return row[0] if row else None
 
