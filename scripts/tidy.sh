@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks in .clang-tidy over src, tools and tests, or over the files named
 # (paths or patterns), and exits non-zero when it finds anything. It reads the compile commands of
-# the default build (configure that first); about fifteen minutes at -j3 for the whole tree, so CI
+# the default build (configure that first); about forty minutes at -j3 for the whole tree, so CI
 # leaves it out. TUMBO_JOBS caps the parallel runs, as for test.sh.
 source "$(dirname "$0")/common.sh"
 
@@ -10,6 +10,7 @@ build=$root/build
     echo "No $build/compile_commands.json: configure with cmake --preset default first." >&2
     exit 1
 }
+install_packages tidy
 for tool in clang-tidy run-clang-tidy; do
     command -v "$tool" >/dev/null || {
         echo "$tool is missing: it is in the clang-tidy package." >&2
