@@ -1,5 +1,7 @@
 #include "backend/split_tests/split_test.h"
 #include "backend/startup/warm_up.h"
+#include "engine/audio/sound_channel.h"
+#include "engine/audio/synthesizer.h"
 #include "engine/core/main_loop.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -195,10 +197,16 @@ TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
     LaunchOnNoScene();
     PrepareAccount(*rig);
     rig->OpenDisplay();
+    ASSERT_TRUE(SoundChannel::OpenRenderer(Synthesizer::kSampleRate));
     Play("scene Intro\nwait 1");
     EXPECT_GT(WarmUp::Pending(), 0) << "the sweets are still dropping";
+    Play("until scene Splash Scene");
+    // The splash starts its tune as it opens, and would otherwise make its samples then.
+    const int tunes = Synthesizer::Rendered();
     Play("until scene Login Page");
     EXPECT_EQ(WarmUp::Pending(), 0);
+    EXPECT_EQ(Synthesizer::Rendered(), tunes);
+    SoundChannel::CloseDevice();
 
     // A picture made in the frame that first shows it would add the draws of its photograph.
     // Both frames are drawn whole, since the second would otherwise draw only what moved.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/content/builder.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
@@ -16,6 +17,7 @@
 #include "foundation/data/character_entries.h"
 #include "foundation/data/game_mode_data.h"
 #include "foundation/helpers/character_art.h"
+#include "foundation/sound/sound_so.h"
 #include "foundation/values/sprite_array.h"
 
 REGISTER(WarmUp)
@@ -79,6 +81,11 @@ void WarmUp::OnStart() {
 }
 
 void WarmUp::Plan() const {
+    for (const Ref<SoundSO>& sound : sounds) {
+        for (const Ref<AudioClip>& clip : sound->AudioClips) {
+            Steps().emplace_back([clip] { clip->Prepare(); });
+        }
+    }
     for (const std::string& scene : scenes) {
         // Built and dropped: what is kept is the files read and the assets loaded on the way.
         Steps().emplace_back([scene] { BuildScene(scene); });

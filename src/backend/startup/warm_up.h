@@ -7,6 +7,7 @@
 
 class CharacterEntries;
 class GameModeDataArray;
+class SoundSO;
 class Sprite;
 class SpriteArray;
 
@@ -25,6 +26,8 @@ public:
         FIELDS(sprite, size)
     };
 
+    /// Tunes whose samples are made first, since the splash starts one as it opens.
+    std::vector<Ref<SoundSO>> sounds;
     /// Read in this order, before the pictures.
     std::vector<std::string> scenes;
     std::vector<Picture> pictures;
@@ -45,8 +48,8 @@ public:
     /// Real seconds from the scene's start to the first step, so that an animation that draws the
     /// eye has played before the frames that do the work come.
     float delay = 0;
-    FIELDS(scenes, pictures, gameModes, thumbnailSize, roster, portraitSize, icons, iconSize,
-           arenas, delay)
+    FIELDS(sounds, scenes, pictures, gameModes, thumbnailSize, roster, portraitSize, icons,
+           iconSize, arenas, delay)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();

@@ -69,6 +69,10 @@ Ref<AudioClip> AudioClip::FromText(const Node& text) {
     return clip;
 }
 
+void AudioClip::Prepare() const {
+    SoundChannel::Prepare(recipe);
+}
+
 AudioSource::AudioSource() = default;
 AudioSource::~AudioSource() = default;
 

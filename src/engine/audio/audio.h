@@ -26,6 +26,8 @@ public:
 
     /// Seconds, at pitch 1.
     float Length() const { return recipe.length; }
+    /// Makes its samples now rather than in the frame that first plays it.
+    void Prepare() const;
 
     Recipe recipe;
 };

@@ -41,6 +41,8 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 bool isRenderer = false;
 std::unordered_map<const Recipe*, Buffer> buffers;
+/// Samples made ahead, until a channel gives them to the device.
+std::unordered_map<const Recipe*, std::vector<int16_t>> prepared;
 std::vector<const SoundChannel*> channels;
 glm::vec3 listener{0, 0, kListenerHeight};
 float level = kOutputVolume;
@@ -57,7 +59,12 @@ std::vector<float> BlockPeaks(const std::vector<int16_t>& samples) {
 const Buffer& BufferOf(const Recipe& recipe) {
     Buffer& buffer = buffers[&recipe];
     if (buffer.id == 0) {
-        const std::vector<int16_t> samples = Synthesizer::Render(recipe);
+        const auto made = prepared.find(&recipe);
+        const std::vector<int16_t> samples =
+            made != prepared.end() ? std::move(made->second) : Synthesizer::Render(recipe);
+        if (made != prepared.end()) {
+            prepared.erase(made);
+        }
         alGenBuffers(1, &buffer.id);
         alBufferData(buffer.id, AL_FORMAT_MONO16, samples.data(),
                      ALsizei(samples.size() * sizeof(int16_t)), Synthesizer::kSampleRate);
@@ -159,6 +166,12 @@ void SoundChannel::EndFrame(float seconds) {
     const float target = LevelFor(MixLoudness(nullptr));
     const float released = level + (target - level) * (1 - std::exp(-seconds / kReleaseSeconds));
     SetLevel(std::min(target, released));
+}
+
+void SoundChannel::Prepare(const Recipe& recipe) {
+    if (!buffers.contains(&recipe) && !prepared.contains(&recipe)) {
+        prepared.emplace(&recipe, Synthesizer::Render(recipe));
+    }
 }
 
 SoundChannel::SoundChannel(const Recipe& recipe, float startSeconds) {

@@ -24,6 +24,9 @@ public:
     /// mix for what plays next.
     static void EndFrame(float seconds);
 
+    /// Makes a recipe's samples ahead of its first channel, with or without a device.
+    static void Prepare(const Recipe& recipe);
+
     /// The recipe must outlive the device: its samples are kept under its address.
     SoundChannel(const Recipe& recipe, float startSeconds);
     ~SoundChannel();

@@ -190,7 +190,16 @@ std::vector<int16_t> Quantize(const Samples& mix, float volume) {
 
 }  // namespace
 
+namespace {
+int rendered = 0;
+}  // namespace
+
+int Synthesizer::Rendered() {
+    return rendered;
+}
+
 std::vector<int16_t> Synthesizer::Render(const Recipe& recipe) {
+    ++rendered;
     Samples mix(std::max<size_t>(1, SampleCount(recipe.length)));
     for (const Voice& voice : recipe.voices) {
         MixVoice(mix, voice);
