@@ -111,37 +111,26 @@ void Walk(const Node& node, std::string_view pattern, std::vector<Key>& found,
     }
 }
 
-/// The node that holds the keys, where what is lacking is told.
-Node Collection(const Node& file, std::string_view pattern) {
+/// How far a table's path to its keys is written, up to the first `*` of `pattern`.
+struct Reach {
+    /// The deepest node written, where what is lacking is told.
+    Node node;
+    /// The list or map that holds the keys is there.
+    bool isWritten;
+};
+
+Reach Follow(const Node& file, std::string_view pattern) {
     Node node = file;
     for (size_t start = 0; start < pattern.size();) {
         const size_t slash = std::min(pattern.find('/', start), pattern.size());
         const std::string_view step = pattern.substr(start, slash - start);
         if (step == "*" || !node[step]) {
-            break;
+            return {node, step == "*"};
         }
         node = node[step];
         start = slash + 1;
     }
-    return node;
-}
-
-/// Whether the list or map that holds the keys is there.
-bool IsWritten(const Node& file, std::string_view pattern) {
-    Node node = file;
-    for (size_t start = 0; start < pattern.size();) {
-        const size_t slash = std::min(pattern.find('/', start), pattern.size());
-        const std::string_view step = pattern.substr(start, slash - start);
-        if (step == "*") {
-            return true;
-        }
-        if (!node[step]) {
-            return false;
-        }
-        node = node[step];
-        start = slash + 1;
-    }
-    return true;
+    return {node, true};
 }
 
 class Checker {
@@ -275,7 +264,7 @@ private:
             return;
         }
         const Node& file = Content::File(table.path);
-        if (table.optional && !IsWritten(file, table.pattern)) {
+        if (table.optional && !Follow(file, table.pattern).isWritten) {
             return;
         }
         std::vector<Key> found;
@@ -291,7 +280,7 @@ private:
         }
         for (const std::string& key : expected) {
             if (!seen.contains(key)) {
-                Note(Collection(file, table.pattern), Format("lacks '{0}'", key));
+                Note(Follow(file, table.pattern).node, Format("lacks '{0}'", key));
             }
         }
     }
