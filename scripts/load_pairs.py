@@ -106,6 +106,8 @@ def ratio(news, olds):
     pairs = [new / old for new, old in zip(news, olds) if new is not None and old]
     if not pairs:
         return "-"
+    if len(pairs) == 1:
+        return f"{pairs[0]:.2f}"
     return f"{statistics.median(pairs):.2f} ({min(pairs):.2f}-{max(pairs):.2f})"
 
 
