@@ -121,7 +121,10 @@ void StunHandler::ReActivateDecay() {
         return;
     }
     StopRoutine(regenRoutine);
-    regenRoutine = StartRoutine(Regenerate());
+    // Off the field, as a minion is once it vanished, nothing recovers until the next blow or cast.
+    if (entity->IsActive()) {
+        regenRoutine = StartRoutine(Regenerate());
+    }
 }
 
 Routine StunHandler::Regenerate() {

@@ -145,6 +145,26 @@ TEST_F(Dashes, ALightningDashStunsItsFirstEnemyAndThenStrikesOnlyAsManyAsItMay) 
     EXPECT_TRUE(hero->meshes.at(0)->IsActive());
 }
 
+TEST_F(Dashes, ALightningDashsJumpToAMinionThatVanishedMeanwhileStrikesNothingAndEnds) {
+    EquipDash("lightning_dash", "maxStrikeCount: 3, blinkDelay: 0.5");
+    AddEnemy({0, 0, 4});
+    const auto minion = AddEnemy({3, 0, 4});
+    const auto last = AddEnemy({6, 0, 4});
+    minion->isMinorCharacter = true;
+    ASSERT_TRUE(Cast());
+    Run(0.4);
+    ASSERT_TRUE(ability->IsCasting) << "the jump to the minion is on its way";
+    minion->BasicMovement()->Suicide();
+    ASSERT_FALSE(minion->GetEntity()->IsActive());
+    FinishCast();
+    Run(1);
+
+    EXPECT_EQ(HpLost(minion), 0);
+    EXPECT_EQ(HpLost(last), 0) << "as after a jump to a knocked-out enemy, the cast ends";
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("inactive"))));
+    EXPECT_TRUE(hero->meshes.at(0)->IsActive());
+}
+
 TEST_F(Dashes, APushDashShovesSidewaysFacesBackAndAlwaysTakesItsFullTime) {
     EquipDash("push_dash");
     AddWall({0, 0, 7}, {2, 2});

@@ -142,6 +142,10 @@ TEST_F(HealthTest, AMinionJustVanishes) {
     EXPECT_TRUE(HitRival(5000));
     EXPECT_FALSE(rival->GetEntity()->IsActive());
     EXPECT_EQ(Hp(rival), 1000);
+
+    // A blow already on its way, such as a poison's last tick, starts no recovery off the field.
+    HitRival(100);
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("inactive"))));
 }
 
 TEST_F(HealthTest, AKnockOutScattersTheOrbsShortOfTheWallForOthersToTake) {

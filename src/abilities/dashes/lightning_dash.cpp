@@ -16,9 +16,10 @@ constexpr float kSparkLifeSpan = 1;
 constexpr float kEndEffectLifeSpan = 2;
 
 bool CanBeLinked(const PlayerHandler& character) {
-    // Unlike other hits, a link reaches the stunned.
+    // Unlike other hits, a link reaches the stunned. A minion knocked out while a jump is on its
+    // way has left the field, as a respawning character has.
     const BasicMovement& movement = *character.BasicMovement();
-    return !movement.IsInvincible && !movement.IsRespawning;
+    return !movement.IsInvincible && !movement.IsRespawning && character.GetEntity()->IsActive();
 }
 
 }  // namespace
