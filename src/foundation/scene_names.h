@@ -1,6 +1,6 @@
 #pragma once
 
-/// The scenes that more than one screen leads to. A popup keeps its own name beside its code.
+/// The scenes that screens lead to from elsewhere. A popup keeps its own name beside its code.
 namespace SceneNames {
 
 inline constexpr const char* SPLASH_SCENE = "Splash Scene";
@@ -13,5 +13,7 @@ inline constexpr const char* MATCHMAKING = "Matchmaking";
 inline constexpr const char* RESULT_PAGE = "Result Page";
 inline constexpr const char* TEAM_RESULT_PAGE = "Team Result Page";
 inline constexpr const char* SINGLE_TEAM_RESULT_PAGE = "Single Team Result Page";
+inline constexpr const char* EVENTS = "Events";
+inline constexpr const char* GOLD_MADNESS = "GameScene_GoldMadness";
 
 }  // namespace SceneNames

@@ -6,12 +6,14 @@
 #include "backend/viewers/date_and_time_viewer.h"
 #include "backend/viewers/user_characters_viewer.h"
 #include "backend/viewers/user_game_mode_progression_viewer.h"
+#include "backend/viewers/user_game_modes_viewer.h"
 #include "backend/viewers/user_milestones_viewer.h"
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "foundation/helpers/scene_manager_helper.h"
+#include "foundation/scene_names.h"
 #include "foundation/widgets/graphic_widgets.h"
 #include "menus/landing/landing_page.h"
 #include "menus/modes/game_mode_schedule.h"
@@ -45,10 +47,16 @@ bool HasNewMap(GameMode mode) {
     return !MapCycle::MapCycleModule::Instance()->GetIsSeen(mode, cycle);
 }
 
+/// An event mode is played on weekends, whether or not the player has unlocked it.
+bool HasNewEventMap(GameMode mode) {
+    return BackendSystem::UserGameModesViewer::IsEvent(GameModeKeys::KeyOf(mode)) &&
+           HasNewMap(mode);
+}
+
 }  // namespace
 
 void ToEventsButton::OnStart() {
-    Get<Button>()->OnClick.Add(this, [] { SceneManagerHelper::TryLoadScene("Events"); });
+    Get<Button>()->OnClick.Add(this, [] { SceneManagerHelper::TryLoadScene(SceneNames::EVENTS); });
 
     const auto welcome = WelcomeChallenge::WelcomeChallengeModule::Instance();
     welcome->RetrievePoints();
@@ -69,7 +77,8 @@ void MapCycleNotification::Check() {
     isShow = isShow ||
              std::ranges::any_of(BackendSystem::UserGameModes().modes, HasNewMap,
                                  GameModeKeys::ModeOf) ||
-             (BackendSystem::DateAndTimeViewer::GetIsWeekend() && HasNewMap(GameMode::PAY_LOAD));
+             (BackendSystem::DateAndTimeViewer::GetIsWeekend() &&
+              std::ranges::any_of(kPlayableModes, HasNewEventMap));
     entity->SetActive(isShow);
 }
 

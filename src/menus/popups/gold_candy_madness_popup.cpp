@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "foundation/helpers/scene_manager_helper.h"
+#include "foundation/scene_names.h"
 #include "meta/modules/gold_candy_madness_module.h"
 
 namespace GoldCandyMadness {
@@ -72,7 +73,7 @@ void GoldCandyMadnessPopup::RecordStart() {
         Log::Warning("The bonus match could not be started: " + error.WithInformation());
         Play();
     };
-    Module().Play({this, [](const Bundle&) { Scenes::Load("GameScene_GoldMadness"); }},
+    Module().Play({this, [](const Bundle&) { Scenes::Load(SceneNames::GOLD_MADNESS); }},
                   {this, retry});
 }
 
