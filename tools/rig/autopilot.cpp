@@ -46,11 +46,21 @@ constexpr float kNearEnough = 0.6F;
 /// Any further, and the stick's base would trail the finger.
 constexpr float kDeflection = 0.95F;
 
-template <class Pickup>
-Ref<Component> NearestCollectable(const PlayerHandler& player) {
-    std::vector<Ref<Pickup>> near = Scan<Pickup>(player, kSightRadius);
-    std::erase_if(near, [](const Ref<Pickup>& it) { return !it->isCollectable; });
-    return First(near);
+/// The nearest candy and the nearest pack that can be picked up within sight, if any, from one
+/// look around: each look ranks every collider in sight, walls and floor included.
+std::pair<Ref<Component>, Ref<Component>> NearestCollectables(const PlayerHandler& player) {
+    std::pair<Ref<Component>, Ref<Component>> nearest;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(player.Position(), kSightRadius)) {
+        const Ref<Orb> candy = collider->Get<Orb>();
+        if (!nearest.first && candy && candy->isCollectable) {
+            nearest.first = candy;
+        }
+        const Ref<LevelObjPack> pack = collider->Get<LevelObjPack>();
+        if (!nearest.second && pack && pack->isCollectable) {
+            nearest.second = pack;
+        }
+    }
+    return nearest;
 }
 
 Ref<Joystick> FindMoveStick() {
@@ -169,8 +179,8 @@ Vec3 Autopilot::ChooseGoal() const {
     }
     if (style == Style::Novice) {
         // Whatever catches the eye first: the nearest candy or enemy.
-        std::vector<Ref<Component>> eyeCatching{NearestCollectable<Orb>(*player),
-                                                NearestCollectable<LevelObjPack>(*player), enemy};
+        const auto [candy, pack] = NearestCollectables(*player);
+        std::vector<Ref<Component>> eyeCatching{candy, pack, enemy};
         std::erase(eyeCatching, nullptr);
         const Ref<Component> nearest = NearestTo(player->Position(), eyeCatching);
         if (nearest && Distance(nearest->Position(), player->Position()) <= kSightRadius) {
@@ -184,8 +194,8 @@ Vec3 Autopilot::ChooseGoal() const {
     const Ref<Component> loot = ModeRules::Selected().Carried() == ModeRules::Pickup::PowerPack
                                     ? First(Scan<LevelObjPowerPack>(*player, kSightRadius))
                                     : nullptr;
-    for (const Ref<Component>& wanted : {NearestCollectable<Orb>(*player),
-                                         NearestCollectable<LevelObjPack>(*player), loot, enemy}) {
+    const auto [candy, pack] = NearestCollectables(*player);
+    for (const Ref<Component>& wanted : {candy, pack, loot, enemy}) {
         if (wanted && Distance(wanted->Position(), player->Position()) <= kSightRadius) {
             return WithY(wanted->Position());
         }

@@ -4,10 +4,6 @@ CollisionShape CollisionShape::Sphere(Vec3 center, float radius) {
     return {.center = center, .radius = std::abs(radius)};
 }
 
-CollisionShape CollisionShape::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
-    return {.center = center, .rotation = rotation, .halfExtents = glm::abs(halfExtents)};
-}
-
 CollisionShape CollisionShape::Capsule(Vec3 center, float radius, float height, Quat rotation) {
     const float halfSpine = std::max(height / 2 - radius, 0.0F);
     return {center, rotation, Vec3(0, halfSpine, 0), radius};
@@ -18,14 +14,4 @@ Bounds CollisionShape::GetBounds() const {
     const Vec3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
                        glm::abs(axes[2]) * halfExtents.z;
     return Bounds::Around(center, reach + radius);
-}
-
-Vec3 CollisionShape::ClosestPoint(Vec3 point) const {
-    const Vec3 local = glm::conjugate(rotation) * (point - center);
-    const Vec3 onBox = glm::clamp(local, -halfExtents, halfExtents);
-    const float gap = glm::distance(local, onBox);
-    if (gap <= radius) {
-        return point;
-    }
-    return center + rotation * (onBox + (local - onBox) * (radius / gap));
 }

@@ -28,14 +28,24 @@ struct CollisionShape {
     float radius = 0;
 
     static CollisionShape Sphere(Vec3 center, float radius);
-    static CollisionShape Box(Vec3 center, Vec3 halfExtents, Quat rotation = {1, 0, 0, 0});
+    static CollisionShape Box(Vec3 center, Vec3 halfExtents, Quat rotation = {1, 0, 0, 0}) {
+        return {.center = center, .rotation = rotation, .halfExtents = glm::abs(halfExtents)};
+    }
     /// Upright unless rotated. The height includes both caps.
     static CollisionShape Capsule(Vec3 center, float radius, float height,
                                   Quat rotation = {1, 0, 0, 0});
 
     Bounds GetBounds() const;
-    /// The point itself when it lies inside.
-    Vec3 ClosestPoint(Vec3 point) const;
+    /// The point itself when it lies inside. Here, for the narrow phase's inner loops.
+    Vec3 ClosestPoint(Vec3 point) const {
+        const Vec3 local = glm::conjugate(rotation) * (point - center);
+        const Vec3 onBox = glm::clamp(local, -halfExtents, halfExtents);
+        const float gap = glm::distance(local, onBox);
+        if (gap <= radius) {
+            return point;
+        }
+        return center + rotation * (onBox + (local - onBox) * (radius / gap));
+    }
     CollisionShape MovedBy(Vec3 offset) const {
         return {center + offset, rotation, halfExtents, radius};
     }

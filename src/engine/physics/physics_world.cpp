@@ -23,11 +23,6 @@ bool Meet(const Bounds& a, const Bounds& b) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld world;
-    return world;
-}
-
 PhysicsWorld::PhysicsWorld() {
     for (std::unique_ptr<btDbvt>& tree : trees) {
         tree = std::make_unique<btDbvt>();
@@ -168,10 +163,6 @@ std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {
     }
     changed.clear();
     return taken;
-}
-
-std::uint64_t PhysicsWorld::SerialOf(const Collider& collider) const {
-    return collider.body == Collider::kNoBody ? 0 : bodies[collider.body].serial;
 }
 
 void SendContact(const Collider& to, Component::Contact contact, Ref<Collider> other) {

@@ -32,7 +32,10 @@ struct PhysicsBody {
 /// when it is enabled or noted as changed.
 class PhysicsWorld {
 public:
-    static PhysicsWorld& Get();
+    static PhysicsWorld& Get() {
+        static PhysicsWorld world;
+        return world;
+    }
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
@@ -46,7 +49,9 @@ public:
     /// The bodies that have appeared or changed since the last call.
     std::vector<const PhysicsBody*> TakeChanged();
     /// 0 for a collider that is not in the world.
-    std::uint64_t SerialOf(const Collider& collider) const;
+    std::uint64_t SerialOf(const Collider& collider) const {
+        return collider.body == Collider::kNoBody ? 0 : bodies[collider.body].serial;
+    }
 
 private:
     PhysicsWorld();
