@@ -313,7 +313,7 @@ TEST_F(ProgressScreens, ARefusedUpgradeLeavesTheStatsPageUsableAndChargesNothing
     EXPECT_EQ(Coins(), coins - 52);
 }
 
-TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHadMore) {
+TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHadMoreForTenMatches) {
     PrepareAccount(Launch(), {.games = 1});
     constexpr std::string_view kOpenStats =
         "login\nscene Select Character\nwait 0.5\ntap TUMBO\nuntil scene Character Page\nwait 0.5\n"
@@ -329,7 +329,13 @@ TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHad
     EXPECT_EQ(Format("{0:F0}", (*player)->StunHandler()->maxHp), shown) << "what a match uses";
     Play("end match 1\nuntil scene Team Result Page\nwait 3\ntap OK\nuntil scene Landing Page");
     Play(kOpenStats);
-    EXPECT_FALSE(rig->Shows(kNote)) << "once a second match has been played at the same level";
+    EXPECT_TRUE(rig->Shows(kNote)) << "a second match leaves the first one's figures to explain";
+
+    for (const auto& [games, isShown] : {std::pair{10, true}, std::pair{11, false}}) {
+        PrepareAccount(Launch(), {.games = games});
+        Play(kOpenStats);
+        EXPECT_EQ(rig->Shows(kNote), isShown) << games << " games";
+    }
 }
 
 TEST_F(ProgressScreens, ARefusedSkinIsOfferedAgainAndStoredOnRetry) {

@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* kWhole = "{0:F0}";
 constexpr const char* kFractional = "{0:0.##}";
+/// About a first evening's play, after which the first match's figures are no longer in mind.
+constexpr int kMatchesRemembered = 10;
 
 /// Shows numbers that grow with the level, each with its next gain if an upgrade is on offer.
 struct GrowingStats {
@@ -109,14 +111,17 @@ void CharacterStatsPage::ExplainTheFirstMatch() {
     if (!firstMatchNote) {
         return;
     }
-    // A player's first Orb Rush match, the one that teaches the game, is played at a high level,
-    // which the page's numbers, those of every later match, leave unexplained.
-    const bool isAfterTheFirst =
-        BackendSystem::UserCharactersViewer::GetTotalOrbRushGamePlayed() == 1;
-    const bool isOfThatHero = StringExtensions::IsSameKey(request->characterName,
-                                                          BackendSystem::UserCharacters().selected);
+    // A player's first Orb Rush match, the one that teaches the game, is played at a high level
+    // with the hero that every account starts with. The page's numbers, those of every later
+    // match, leave its figures unexplained for as long as the player may still compare them.
+    const std::string_view starter = UserCharacters::DEFAULT_CHARACTER_KEY;
+    const Character* hero = BackendSystem::UserCharacters().TryGetCharacter(starter);
+    const bool isOfThatHero = StringExtensions::IsSameKey(request->characterName, starter) &&
+                              hero != nullptr && hero->orbRush.played > 0;
+    const bool isRemembered =
+        BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() <= kMatchesRemembered;
     const bool isLower = request->characterLevel < Matchmaking::Cheats::MaxLevelValue;
-    firstMatchNote->GetEntity()->SetActive(isAfterTheFirst && isOfThatHero && isLower);
+    firstMatchNote->GetEntity()->SetActive(isOfThatHero && isRemembered && isLower);
     firstMatchNote->SetFormatted(Matchmaking::Cheats::MaxLevelValue);
 }
 
