@@ -4,14 +4,17 @@
 The game runs under a virtual X server at 1280 x 720 on a returning player's data, without a
 keyring or a sound device. The landing page's first popup is closed and a menu is opened by
 clicking where its button is; then the game's own processor time is read from /proc over the
-given seconds. Give several builds (their bin folders) to measure them in turn, menu by menu, so
-that a change in the machine's load falls on all of them alike.
+given seconds, and the pictures that it sends to the X server are counted by a small library
+preloaded into it (tools/frame_count, built here with the C compiler). Give several builds (their
+bin folders) to measure them in turn, menu by menu, so that a change in the machine's load falls
+on all of them alike; each round after the first takes them in the opposite order.
 """
 
 import argparse
 import os
 import pathlib
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
@@ -40,13 +43,33 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def cores_at_rest(game, returning, display, menu, seconds):
-    """The cores that the game uses on the menu, once it has settled there."""
+def build_frame_counter(folder):
+    """The preloaded library that counts pictures, or None without a C compiler."""
+    library = pathlib.Path(folder) / "frame_count.so"
+    compiler = shutil.which("cc") or shutil.which("gcc")
+    if not compiler:
+        return None
+    subprocess.run([compiler, "-shared", "-fPIC", "-O2", "-o", library,
+                    ROOT / "tools/frame_count/frame_count.c", "-ldl"], check=True)
+    return library
+
+
+def pictures(counter):
+    data = counter.read_bytes() if counter.exists() else b""
+    return struct.unpack("Q", data[:8])[0] if len(data) >= 8 else 0
+
+
+def at_rest(game, returning, display, menu, seconds, frame_counter):
+    """The cores that the game uses on the menu once it has settled there, and its pictures a
+    second (None when they are not counted)."""
     with tempfile.TemporaryDirectory() as folder:
         data = pathlib.Path(folder) / "data"
+        counter = pathlib.Path(folder) / "pictures"
         shutil.copytree(returning, data)
         env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
                    ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display)
+        if frame_counter:
+            env.update(LD_PRELOAD=str(frame_counter), FRAME_COUNT_FILE=str(counter))
         process = subprocess.Popen([game, "--data-dir", data, "--size", "1280x720"], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
@@ -56,9 +79,12 @@ def cores_at_rest(game, returning, display, menu, seconds):
             if MENUS[menu]:
                 click(display, MENUS[menu])
             time.sleep(3)
-            start, started = cpu_seconds(process.pid), time.monotonic()
+            start, shown, started = cpu_seconds(process.pid), pictures(counter), time.monotonic()
             time.sleep(seconds)
-            return (cpu_seconds(process.pid) - start) / (time.monotonic() - started)
+            elapsed = time.monotonic() - started
+            cores = (cpu_seconds(process.pid) - start) / elapsed
+            rate = (pictures(counter) - shown) / elapsed if frame_counter else None
+            return cores, rate
         finally:
             process.terminate()
             process.wait()
@@ -70,6 +96,8 @@ def main():
                         help="bin folders, each with tumbo-fray and tumbo-rig")
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--display", default=":57")
+    parser.add_argument("--rounds", type=int, default=1)
+    parser.add_argument("--menus", nargs="+", choices=list(MENUS), default=list(MENUS))
     args = parser.parse_args()
 
     server = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x720x24", "-nolisten",
@@ -78,17 +106,28 @@ def main():
         time.sleep(1)
         with tempfile.TemporaryDirectory() as folder:
             returning = pathlib.Path(folder) / "returning"
+            frame_counter = build_frame_counter(folder)
             subprocess.run([pathlib.Path(args.builds[0]) / "tumbo-rig", "run", "-", "--data-dir",
                             returning], check=True, capture_output=True, text=True,
                            input="account veteran\nuntil scene Landing Page\nwait 2\n")
-            print("| menu | " + " | ".join(f"cores, {build}" for build in args.builds) +
+            print("| round | menu | " +
+                  " | ".join(f"cores, pictures a second, {build}" for build in args.builds) +
                   " | load average |")
-            print("|---" * (len(args.builds) + 2) + "|")
-            for menu in MENUS:
-                cores = [cores_at_rest(pathlib.Path(build) / "tumbo-fray", returning, args.display,
-                                       menu, args.seconds) for build in args.builds]
-                print(f"| {menu} | " + " | ".join(f"{it:.2f}" for it in cores) +
-                      f" | {os.getloadavg()[0]:.1f} |", flush=True)
+            print("|---" * (len(args.builds) + 3) + "|")
+            for round_number in range(args.rounds):
+                for menu in args.menus:
+                    order = list(range(len(args.builds)))
+                    if round_number % 2:
+                        order.reverse()
+                    figures = [None] * len(order)
+                    for it in order:
+                        figures[it] = at_rest(pathlib.Path(args.builds[it]) / "tumbo-fray",
+                                              returning, args.display, menu, args.seconds,
+                                              frame_counter)
+                    shown = [f"{cores:.2f}, " + ("-" if rate is None else f"{rate:.0f}")
+                             for cores, rate in figures]
+                    print(f"| {round_number + 1} | {menu} | " + " | ".join(shown) +
+                          f" | {os.getloadavg()[0]:.1f} |", flush=True)
     finally:
         server.terminate()
         server.wait()
