@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -148,17 +149,19 @@ public:
         value = (value ^ word) * kOdd;
         value ^= value >> 29U;
     }
+    /// A word at a time: every mesh of every frame goes through here.
     void Add(std::span<const std::byte> bytes) {
-        std::uint64_t word = 0;
-        size_t filled = 0;
-        for (const std::byte byte : bytes) {
-            word = word << 8U | std::to_integer<std::uint64_t>(byte);
-            if (++filled == sizeof(word)) {
-                Add(word);
-                word = filled = 0;
-            }
+        size_t at = 0;
+        for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, sizeof(word));
+            Add(word);
         }
-        Add(word ^ bytes.size());
+        std::uint64_t rest = 0;
+        if (at < bytes.size()) {
+            std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+        }
+        Add(rest ^ bytes.size());
     }
     void Add(const Area& area) { Add(std::as_bytes(std::span(&area, 1))); }
     std::uint64_t Value() const { return value; }
