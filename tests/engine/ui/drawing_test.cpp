@@ -99,12 +99,6 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
     const PaintedMesh far{4, {{80, 80}, {90, 90}}};
     const PaintedMesh big{5, {{0, 0}, {90, 90}}};
     const PaintedMesh away{6, {{150, 150}, {160, 160}}};
-    // A box's body, opaque, over the middle of the screen.
-    const PaintedMesh card{8, {{30, 30}, {70, 70}}, {}, {{30, 30}, {70, 70}}};
-    const PaintedMesh glow{9, {{20, 20}, {80, 80}}};
-    const PaintedMesh turnedGlow{10, glow.bounds};
-    const std::vector<Area> aroundCard{
-        {{20, 20}, {80, 30}}, {{20, 70}, {80, 80}}, {{20, 30}, {30, 70}}, {{70, 30}, {80, 70}}};
     // A picture drawn again in parts keeps its digest.
     const PaintedMesh picture{7, {{40, 40}, {60, 60}}, {{45, 45}, {50, 50}}};
     const PaintedMesh stillPicture{7, picture.bounds};
@@ -133,16 +127,6 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
          {ground, picture},
          {picture.redrawn}},
         {"a picture that stood still", {ground, picture}, {ground, stillPicture}, {}},
-        {"under a box that stood still",
-         {ground, glow, card},
-         {ground, turnedGlow, card},
-         aroundCard},
-        {"hidden under it", {ground, glow, card}, {ground, card}, aroundCard},
-        {"over it", {ground, card, glow}, {ground, card, turnedGlow}, {glow.bounds}},
-        {"under a box that moved too",
-         {ground, glow, card},
-         {ground, turnedGlow, {11, card.bounds, {}, card.cover}},
-         {glow.bounds}},
     };
     for (const Case& it : cases) {
         EXPECT_EQ(ChangedAreas(it.before, it.now, screen), it.changed) << it.what;
@@ -201,7 +185,6 @@ TEST_P(ChangesTest, DrawingWhatChangedLeavesTheWholeFramesPicture) {
                                          "'#402070', edge: '#201040'}}, "
                                        : "") +
                R"(Dot: {Rect: {at: [-300, 0], size: 100}, Box: {color: '#ff8000', radius: 30}},
-        Glow: {Rect: {at: [300, 200], size: 240}, Box: {color: '#ffe040', radius: 60}},
         Bar: {Rect: {at: [300, 200], size: [400, 80]}, Box: {color: '#40c0ff'}},
         Word: {Rect: {at: [0, -200], size: [600, 120]}, Label: {text: STILL, size: 80}})");
     Shown(true);
@@ -209,13 +192,11 @@ TEST_P(ChangesTest, DrawingWhatChangedLeavesTheWholeFramesPicture) {
 
     The<Label>("Word")->SetText("MOVED");
     Named("Dot")->SetLocalPosition(Named("Dot")->LocalPosition() + Vec3(50, 40, 0));
-    // What changes under the bar shows above and below it only.
-    Named("Glow")->SetLocalPosition(Named("Glow")->LocalPosition() + Vec3(30, 0, 0));
     Step();
     EXPECT_TRUE(Ui::DrawChanges(false));
     const std::vector<std::uint8_t> changed = gl::ReadPixels(Screen::Size()).bytes;
     EXPECT_LE(LargestDifference(changed, Shown(true)), kRounding)
-        << "after a label and two boxes changed";
+        << "after a label and a box changed";
 
     // The rays turn on their own, under everything else.
     Step(600);

@@ -198,15 +198,6 @@ struct Part {
     bool isReached = false;
 };
 
-/// Whether the two rectangles share a side whole, and so make one together.
-bool IsSideBySide(const Area& a, const Area& b) {
-    const bool isBesideX =
-        a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
-    const bool isBesideY =
-        a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
-    return !a.IsEmpty() && !b.IsEmpty() && (isBesideX || isBesideY);
-}
-
 /// Joins rectangles that touch where the rectangle around both adds few pixels, and all of them
 /// once there are many, since each costs a pass over the meshes there. A screen of cards that
 /// each bob a badge or an arrow shows a few dozen; a label that bobs beside a breathing hero
@@ -311,26 +302,12 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
         unmatched.emplace(before[i].digest, i);
     }
     std::vector<bool> isMatched(before.size());
-    // What changed, and where in the frame's order: this frame's meshes first, then the last's.
-    struct Change {
-        Area area;
-        size_t index;
-        bool isBefore;
-    };
-    std::vector<Change> changes;
-    // Opaque rectangles of meshes that stood still, with their places in both frames.
-    struct Cover {
-        Area area;
-        size_t index;
-        size_t indexBefore;
-    };
-    std::vector<Cover> covers;
+    std::vector<Area> changed;
     std::optional<size_t> lastMatch;
-    for (size_t i = 0; i < now.size(); ++i) {
-        const PaintedMesh& mesh = now[i];
+    for (const PaintedMesh& mesh : now) {
         const auto found = unmatched.find(mesh.digest);
         if (found == unmatched.end() || before[found->second].bounds != mesh.bounds) {
-            changes.push_back({mesh.bounds, i, false});
+            changed.push_back(mesh.bounds);
             continue;
         }
         if (lastMatch && found->second < *lastMatch) {
@@ -340,37 +317,13 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
         isMatched[found->second] = true;
         unmatched.erase(found);
         if (!mesh.redrawn.IsEmpty()) {
-            changes.push_back({mesh.redrawn, i, false});
-        }
-        if (!mesh.cover.IsEmpty()) {
-            covers.push_back({mesh.cover, i, *lastMatch});
+            changed.push_back(mesh.redrawn);
         }
     }
     for (size_t i = 0; i < before.size(); ++i) {
         if (!isMatched[i]) {
-            changes.push_back({before[i].bounds, i, true});
+            changed.push_back(before[i].bounds);
         }
-    }
-    // A change shows only outside what still stands over it in both frames. Small covers would
-    // cut it into more pieces than they save.
-    constexpr float kFewestCoveredPixels = 1024;
-    std::vector<Area> changed;
-    std::vector<Area> over;
-    for (const Change& change : changes) {
-        over.clear();
-        for (const Cover& cover : covers) {
-            const bool isOver =
-                change.isBefore ? cover.indexBefore > change.index : cover.index > change.index;
-            if (isOver && SizeOf(cover.area.Intersection(change.area)) >= kFewestCoveredPixels) {
-                over.push_back(cover.area);
-            }
-        }
-        if (over.empty()) {
-            changed.push_back(change.area);
-            continue;
-        }
-        const std::vector<Area> shown = Uncovered(change.area, over);
-        changed.insert(changed.end(), shown.begin(), shown.end());
     }
     std::erase_if(changed, [&](Area& area) {
         area = area.Intersection(screen);
@@ -493,16 +446,8 @@ void Painter::NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, cons
         const std::array quad{corners[first[0]], corners[first[1]], corners[first[2]],
                               corners[second[2]]};
         if (const std::optional<Area> filled = RectangleOf(quad)) {
-            if (Area cover = filled->Intersection(inside); !cover.IsEmpty()) {
+            if (const Area cover = filled->Intersection(inside); !cover.IsEmpty()) {
                 covers.emplace_back(painted.size() - 1, cover);
-                // A box's body may be laid as quads side by side.
-                const Area& largest = painted.back().cover;
-                if (IsSideBySide(largest, cover)) {
-                    cover = Union(largest, cover);
-                }
-                if (SizeOf(cover) > SizeOf(largest)) {
-                    painted.back().cover = cover;
-                }
             }
         }
         i += 3;

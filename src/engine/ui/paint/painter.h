@@ -23,9 +23,6 @@ struct PaintedMesh {
     /// Where a texture drawn again in parts changed since the frame before, which the digest
     /// leaves out.
     Area redrawn{};
-    /// The largest rectangle of whole pixels that it fills with opaque colour alone, if any:
-    /// while it stands still, what changes under it does not show.
-    Area cover{};
     bool operator==(const PaintedMesh&) const = default;
 };
 
