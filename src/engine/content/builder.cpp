@@ -57,14 +57,16 @@ void Builder::CreateInto(Entity& entity, const Blueprint& blueprint) {
 }
 
 void Builder::LoadFields() {
-    for (const auto& [component, authored] : components) {
-        const FieldList fields = FieldsOf(*component);
-        const Node& enabled = authored["enabled"];
-        component->SetEnabled(ValueOf(enabled, true));
-        ::LoadFields(enabled ? Without(authored, {"enabled"}) : authored, fields,
-                     {&names, component->GetEntity().Get()});
-        FieldLoading::RequireRefs(fields, authored);
-    }
+    TellingEveryUnknownKey([&] {
+        for (const auto& [component, authored] : components) {
+            const FieldList fields = FieldsOf(*component);
+            const Node& enabled = authored["enabled"];
+            component->SetEnabled(ValueOf(enabled, true));
+            ::LoadFields(enabled ? Without(authored, {"enabled"}) : authored, fields,
+                         {&names, component->GetEntity().Get()});
+            FieldLoading::RequireRefs(fields, authored);
+        }
+    });
     for (const auto& entry : components) {
         BlameOn(entry.second, [&] { entry.first->Validate(); });
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/content/files.h"
 #include "engine/content/library.h"
 #include "engine/content/object_names.h"
 #include "engine/core/bundle.h"
@@ -152,18 +153,88 @@ void LoadValue(const Node& node, LayerMask& value, const LoadScope&) {
     }
 }
 
-void LoadFields(const Node& map, const FieldList& fields, const LoadScope& scope) {
+namespace {
+
+/// An unknown key that a load has met, to be told with the others at its end.
+struct UnknownKey {
+    std::string file;
+    int line;
+    std::string text;
+};
+
+/// Those of the outermost load under way on this thread; null outside one.
+thread_local std::vector<UnknownKey>* unknownKeys = nullptr;
+
+void NoteUnknownKey(const Node& value, std::string_view name, const FieldList& fields) {
+    std::string known;
+    for (const Field& other : fields) {
+        known.append(" ").append(other.name);
+    }
+    const std::string where = value.Where();
+    const size_t colon = where.rfind(':');
+    int line = 0;
+    std::from_chars(where.data() + colon + 1, where.data() + where.size(), line);
+    ContentFiles::NoteMistake();
+    unknownKeys->push_back(
+        {value.File(), line, Format("{0}: unknown key '{1}'; there are:{2}", where, name, known)});
+}
+
+void LoadMembers(const Node& map, const FieldList& fields, const LoadScope& scope) {
     for (const auto& [name, value] : map.Map()) {
         const auto field = std::ranges::find(fields, name, &Field::name);
         if (field == fields.end()) {
-            std::string known;
-            for (const Field& other : fields) {
-                known.append(" ").append(other.name);
-            }
-            value.Fail(Format("unknown field '{0}'; there are:{1}", name, known));
+            NoteUnknownKey(value, name, fields);
+            continue;
         }
         field->type->load(value, field->value, scope);
     }
+}
+
+}  // namespace
+
+void TellingEveryUnknownKey(const std::function<void()>& load) {
+    if (unknownKeys != nullptr) {
+        load();
+        return;
+    }
+    std::vector<UnknownKey> met;
+    unknownKeys = &met;
+    std::string other;
+    try {
+        load();
+    } catch (const ContentError& error) {
+        unknownKeys = nullptr;
+        if (met.empty()) {
+            throw;
+        }
+        other = error.what();
+    } catch (...) {
+        unknownKeys = nullptr;
+        throw;
+    }
+    unknownKeys = nullptr;
+    if (met.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(met, {}, [](const UnknownKey& key) {
+        return std::pair<const std::string&, int>(key.file, key.line);
+    });
+    std::string text;
+    for (const UnknownKey& key : met) {
+        text.append(text.empty() ? "" : "\n").append(key.text);
+    }
+    if (!other.empty()) {
+        text.append("\n").append(other);
+    }
+    throw ContentError(text);
+}
+
+void LoadFields(const Node& map, const FieldList& fields, const LoadScope& scope) {
+    if (unknownKeys != nullptr) {
+        LoadMembers(map, fields, scope);
+        return;
+    }
+    TellingEveryUnknownKey([&] { LoadMembers(map, fields, scope); });
 }
 
 namespace FieldLoading {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ using FieldList = std::vector<Field>;
 FieldList FieldsOf(Object& object);
 /// Sets the fields that the map names; any other member is a mistake.
 void LoadFields(const Node& map, const FieldList& fields, const LoadScope& scope);
+/// Runs a load that tells every unknown key it meets at once: they are thrown together as it
+/// ends, in the order of their files and lines, with any other mistake after them. Loads that it
+/// holds, and the fields of one record, are each such a load.
+void TellingEveryUnknownKey(const std::function<void()>& load);
 
 void LoadValue(const Node& node, bool& value, const LoadScope& scope = {});
 void LoadValue(const Node& node, int& value, const LoadScope& scope = {});

@@ -108,7 +108,7 @@ objects: {Floor: {scale: [$gridWidth, 1, $gridDepth]}}
 TEST_F(ContentFormat, EveryMistakeIsReportedWithItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"Stove: {}", "unknown class 'Stove'"},
-        {"Oven: {door: ., colour: red}", "unknown field 'colour'"},
+        {"Oven: {door: ., colour: red}", "unknown key 'colour'; there are: label heat door"},
         {"Oven: {door: Hatch}", "no object or template 'Hatch'"},
         {"Oven: {}", "'door' is not set"},
         {"Oven: {door: ., heat: warm}", "expected a whole number"},
@@ -219,6 +219,35 @@ each: {for: bakers, take: cake, into: data/dishes, order: [dan, bob]}
     Content::AddFile("bakers/eve", "name: Eve\ntables:\n  cake: {eggs: 1}\n  pei: {eggs: 2}\n");
     EXPECT_THAT(Content::Check(),
                 testing::Contains("bakers/eve.yaml:4: no file takes 'pei' of these tables"));
+}
+
+// A designer who misspells several keys learns of them all from one load, in the order of the
+// lines.
+TEST_F(ContentFormat, EveryUnknownKeyOfALoadIsToldAtOnceInLineOrder) {
+    Content::AddFile("kitchen/side", "asset: CakeRecipe\neggs: 1\ntoping: Cream\n");
+    Content::AddFile("kitchen/typos", R"(asset: CakeRecipe
+eg: 2
+side: kitchen/side
+topping: Cream
+egs: 3
+)");
+    EXPECT_THAT([] { Content::LoadAsset("kitchen/typos"); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq(
+                    "kitchen/side.yaml:3: unknown key 'toping'; there are: eggs topping side\n"
+                    "kitchen/typos.yaml:2: unknown key 'eg'; there are: eggs topping side\n"
+                    "kitchen/typos.yaml:5: unknown key 'egs'; there are: eggs topping side")));
+
+    // And so are those of the components of one object, with any other mistake after them.
+    Content::AddFile("kitchen/stoves", R"(name: Stoves
+children:
+  A: {Oven: {door: ., colur: red}}
+  B: {Oven: {door: ., lable: x, heat: warm}}
+)");
+    EXPECT_THAT([] { Content::Template("kitchen/stoves"); },
+                testing::ThrowsMessage<ContentError>(
+                    AllOf(testing::StartsWith("kitchen/stoves.yaml:3: unknown key 'colur'"),
+                          HasSubstr("\nkitchen/stoves.yaml:4: unknown key 'lable'"),
+                          HasSubstr("\nkitchen/stoves.yaml:4: expected a whole number"))));
 }
 
 TEST_F(ContentFormat, AResourceNameCannotLeadOutOfItsFolder) {
