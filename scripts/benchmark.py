@@ -179,32 +179,37 @@ def print_loads(maps):
             print_row(scene, *(round(timed_loads(steps, compiled)[0][1]) for _ in range(2)))
 
 
-def launch_once(folder, returning, display):
+def launch_once(folder, returning, display, program=None, environment=None):
     """Seconds from starting the real game to each start-up scene's log line."""
     data = folder / "run"
     shutil.rmtree(data, ignore_errors=True)
     shutil.copytree(returning, data)
     log = data / "game.log"
-    logged = log.stat().st_size
+    logged = log.stat().st_size if log.exists() else 0
     # No keyring and no sound device: the same launch on every machine.
-    env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
+    env = dict(environment or os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
                ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display)
     start = datetime.datetime.now()
-    game = subprocess.Popen([BIN / "tumbo-fray", "--data-dir", data, "--size", "1280x720"],
-                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = subprocess.Popen([program or BIN / "tumbo-fray", "--data-dir", data, "--size",
+                             "1280x720"], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     seen = {}
     deadline = time.monotonic() + 30
-    while "Landing Page" not in seen and time.monotonic() < deadline and game.poll() is None:
-        time.sleep(0.02)
-        with open(log, encoding="utf-8") as lines:
-            lines.seek(logged)
-            for line in lines:
-                found = re.match(r"(\S+ \S+) \w+: Scene loaded: (.*)$", line)
-                if found and found[2] not in seen:
-                    when = datetime.datetime.strptime(found[1], "%Y-%m-%d %H:%M:%S.%f")
-                    seen[found[2]] = (when - start).total_seconds()
-    game.terminate()
-    game.wait()
+    try:
+        while "Landing Page" not in seen and time.monotonic() < deadline and game.poll() is None:
+            time.sleep(0.01)
+            if not log.exists():
+                continue
+            with open(log, encoding="utf-8") as lines:
+                lines.seek(logged)
+                for line in lines:
+                    found = re.match(r"(\S+ \S+) \w+: Scene loaded: (.*)$", line)
+                    if found and found[2] not in seen:
+                        when = datetime.datetime.strptime(found[1], "%Y-%m-%d %H:%M:%S.%f")
+                        seen[found[2]] = (when - start).total_seconds()
+    finally:
+        game.terminate()
+        game.wait()
     return seen
 
 

@@ -30,23 +30,15 @@ import datetime
 import os
 import pathlib
 import re
-import shutil
 import statistics
 import subprocess
 import tempfile
 import time
 
-# The screens that players reach, in about the order that they first meet them.
-MENUS = [
-    "Landing Page", "Select Game Mode", "Matchmaking", "Result Page", "Team Result Page",
-    "Single Team Result Page", "Collect Reward", "Settings Page", "Set Nickname Page",
-    "Rank Info Popup", "Game Mode Progression Reward", "Popup LTO", "Gold Candy Madness Popup",
-    "Shop", "Events", "Character Page", "Character Skins", "Character Stats", "Select Character",
-    "Wardrobe", "Change Icon", "Shards", "Battle Pass", "Victory Road", "Quests", "Social",
-    "Account Linking", "Coming Soon", "How To Play",
-]
+import benchmark
+from benchmark import LAUNCH_SCENES, MENUS
+
 TURNS = ["Shop", "Landing Page"] * 3 + ["Shop"]
-LAUNCH_SCENES = ["Intro", "Splash Scene", "Login Page", "Landing Page"]
 LAUNCHED = "account veteran\nuntil scene Landing Page\nshot {picture}\n"
 
 
@@ -178,35 +170,8 @@ def maps(builds, rounds, names):
 
 
 def launch_once(build, returning, display):
-    data = build.folder / "run"
-    shutil.rmtree(data, ignore_errors=True)
-    shutil.copytree(returning, data)
-    log = data / "game.log"
-    logged = log.stat().st_size if log.exists() else 0
-    # No keyring and no sound device: the same launch on every machine.
-    environment = dict(build.environment, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
-                       ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display)
-    start = datetime.datetime.now()
-    game = subprocess.Popen([str(build.bin / "tumbo-fray"), "--data-dir", str(data),
-                             "--size", "1280x720"], env=environment,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    seen = {}
-    deadline = time.monotonic() + 30
-    try:
-        while "Landing Page" not in seen and time.monotonic() < deadline and game.poll() is None:
-            time.sleep(0.01)
-            if not log.exists():
-                continue
-            with open(log, encoding="utf-8") as lines:
-                lines.seek(logged)
-                for line in lines:
-                    found = re.match(r"(\S+ \S+) \w+: Scene loaded: (.*)$", line)
-                    if found and found[2] not in seen:
-                        when = datetime.datetime.strptime(found[1], "%Y-%m-%d %H:%M:%S.%f")
-                        seen[found[2]] = (when - start).total_seconds()
-    finally:
-        game.terminate()
-        game.wait()
+    seen = benchmark.launch_once(build.folder, returning, display,
+                                 program=build.bin / "tumbo-fray", environment=build.environment)
     return [seen.get(scene) for scene in LAUNCH_SCENES]
 
 
