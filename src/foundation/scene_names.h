@@ -15,5 +15,7 @@ inline constexpr const char* TEAM_RESULT_PAGE = "Team Result Page";
 inline constexpr const char* SINGLE_TEAM_RESULT_PAGE = "Single Team Result Page";
 inline constexpr const char* EVENTS = "Events";
 inline constexpr const char* GOLD_MADNESS = "GameScene_GoldMadness";
+inline constexpr const char* ORB_RUSH = "GameScene_OrbRush";
+inline constexpr const char* BATTLE_ROYALE = "GameScene_BattleRoyale";
 
 }  // namespace SceneNames

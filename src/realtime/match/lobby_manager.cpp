@@ -175,8 +175,9 @@ void LobbyManager::OnStartLoading(const Proto::StartLoadingResponse& response) {
     Log::Info("map name response : " + Strings::Printable(response.mapname()));
     if (response.code() != 0) {
         match->ChangeGameStatus(MultiGameStatus::LOCAL_GAME);
-        StartLoadingGameScreen(mode == TFYServer::WireMode::BATTLE_ROYALE ? "GameScene_BattleRoyale"
-                                                                          : "GameScene_OrbRush");
+        StartLoadingGameScreen(mode == TFYServer::WireMode::BATTLE_ROYALE
+                                   ? SceneNames::BATTLE_ROYALE
+                                   : SceneNames::ORB_RUSH);
         return;
     }
     const bool known = mode >= 0 && mode < static_cast<int>(std::size(ONLINE_SCENES));
