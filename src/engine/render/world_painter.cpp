@@ -26,6 +26,12 @@ constexpr GLuint kShownBits = kInSightBit | kHiddenBit;
 /// through, so that the player reads their own character in the thickest fight, and still sees
 /// the sparks and clouds on it. Its outline shows over them at full strength.
 constexpr float kEffectsOverShownThrough = 0.25F;
+/// A hit washes a model towards white and gives it a wide white rim, and the flashes over it are
+/// white and yellow too: drawn again over the effects, the model keeps no more of the wash and
+/// the rim than this, so that its colours still read. The hit still shows, in a thin white rim,
+/// in what is left of the wash, and in the flash all around it.
+constexpr float kMostWashOverEffects = 0.2F;
+constexpr float kWidestRimOverEffects = 0.25F;
 
 /// One colour, stronger toward the outline, so that a hidden model still reads as a body.
 constexpr std::string_view kSilhouetteFragment = R"(
@@ -263,10 +269,13 @@ void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, 
         tint = Channels(surface.outlineColor);
     }
     const Mat4 rows = glm::transpose(pose);
-    batch->copies.push_back(
-        {{rows[0], rows[1], rows[2]},
-         {tint, pass == Pass::Solid ? 1 : item.color.a},
-         {Clamp01(surface.specular), surface.rimSize, surface.outlineOnly ? 1 : 0, 0}});
+    const float wash =
+        isShownThrough ? std::min(surface.specular, kMostWashOverEffects) : surface.specular;
+    const float rim =
+        isShownThrough ? std::min(surface.rimSize, kWidestRimOverEffects) : surface.rimSize;
+    batch->copies.push_back({{rows[0], rows[1], rows[2]},
+                             {tint, pass == Pass::Solid ? 1 : item.color.a},
+                             {Clamp01(wash), rim, surface.outlineOnly ? 1 : 0, 0}});
 }
 
 void WorldPainter::DrawPass(Pass pass) {

@@ -253,6 +253,30 @@ Wall:
     EXPECT_GT(off.g, 200);
 }
 
+/// A hit washes a model towards white, and its flash is white too: the player's own model keeps
+/// its colours under the flash, and the hit still shows on it.
+TEST_F(RendererTest, AModelShownThroughKeepsItsColoursUnderTheFlashOfAHit) {
+    Stage(R"(
+Own:
+  position: [0, 0, 3]
+  ShowThrough: {model: Body, color: '#00ff00'}
+  children:
+    Body: {MeshRenderer: {model: test/ball}}
+Flash:
+  position: [0, 2, 3]
+  ParticleSystem: {emitters: [{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}]}
+)");
+    EXPECT_THAT(ColorAt({3.5F, 0, 3}), Is(glm::ivec3(255))) << "the flash beside the model";
+    const glm::ivec3 unhurt = ColorAt({0, 0, 3});
+    const Ref<MeshRenderer> body = Named("Body")->Get<MeshRenderer>();
+    body->SetFloat(kSpecular, 0.9F);
+    body->SetFloat(kRimSize, 0.5F);
+    const glm::ivec3 hit = ColorAt({0, 0, 3});
+    EXPECT_GT(hit.r, 200) << "its red still reads under the flash";
+    EXPECT_LT(hit.g, 150);
+    EXPECT_GT(hit.g, unhurt.g + 20) << "and the hit still shows on it";
+}
+
 TEST_F(RendererTest, HidingAnEffectDoesNotReplayItButReactivatingDoes) {
     Stage("Spark: {ParticleSystem: {emitters: [{burst: 3, life: 0.2}]}}");
     const Ref<ParticleSystem> spark = Named("Spark")->Get<ParticleSystem>();
