@@ -68,6 +68,8 @@ int main(int count, char** values) {
             {"autopilot", Autopilot::Style::Practised}, {"novice", Autopilot::Style::Novice}}));
     match.add_flag("--labels", matchOptions.watchLabels,
                    "Watch whether anything covers the player's own label");
+    match.add_flag("--effects", matchOptions.watchEffects,
+                   "Draw now and then, and watch whether effects hide the player's own body");
     CLI::App& monkey = *app.add_subcommand("monkey", "Tap, drag and type at random from launch");
     monkey.add_option("--steps", steps, "How many things to do");
     monkey.add_option("--account", subject, "Begin as 'veteran' instead of with a first launch");

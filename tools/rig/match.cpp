@@ -18,6 +18,7 @@
 #include "meta/gold_madness/gold_madness_hud.h"
 #include "rig/account.h"
 #include "rig/autopilot.h"
+#include "rig/effect_watch.h"
 #include "rig/label_watch.h"
 #include "rig/match_observer.h"
 #include "rig/rig.h"
@@ -66,19 +67,32 @@ struct Session {
         return true;
     }
 
-    /// Watches the player's own label while the match is on; true at its most crowded moment yet.
-    bool WatchLabels() {
+    /// The player's own character while the match is on, or null.
+    const PlayerHandler* PlayerInPlay() const {
         const auto player = std::ranges::find_if(
             observer.Characters(), [](const auto& it) { return it && it->IsClient(); });
         const bool isOn =
             GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING;
-        return isOn && player != observer.Characters().end() && labels.Update(**player);
+        return isOn && player != observer.Characters().end() ? player->Get() : nullptr;
+    }
+
+    /// Watches the player's own label while the match is on; true at its most crowded moment yet.
+    bool WatchLabels() {
+        const PlayerHandler* player = PlayerInPlay();
+        return player && labels.Update(*player);
+    }
+
+    /// Watches the effects over the player's body; true at the moment it is most hidden yet.
+    bool WatchEffects() {
+        const PlayerHandler* player = PlayerInPlay();
+        return player && effects.Update(rig, *player);
     }
 
     Rig& rig;
     std::string scene;
     MatchObserver observer;
     LabelWatch labels;
+    EffectWatch effects;
     Autopilot autopilot;
     int frames = 0;
 };
@@ -188,7 +202,7 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
         drawn.log.open(options.frameTimesFile);
         drawn.log << "frame gameSeconds updateMs drawMs frameMs drawCalls triangles\n";
     }
-    if (options.takeShots) {
+    if (options.takeShots || options.watchEffects) {
         rig.OpenDisplay();
     }
     try {
@@ -199,6 +213,10 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
             const bool isBusiest = options.watchLabels && session.WatchLabels();
             if (options.takeShots && isBusiest) {
                 rig.Shot(Format("{0} busiest.png", options.scene));
+            }
+            const bool isMostHidden = options.watchEffects && session.WatchEffects();
+            if (options.takeShots && isMostHidden) {
+                rig.Shot(Format("{0} body most hidden.png", options.scene));
             }
             if (options.takeShots && session.frames % kFramesPerShot == kFramesPerShot / 4) {
                 rig.Shot(Format("{0} {1:00}.png", options.scene, session.frames / kFramesPerShot));
@@ -222,6 +240,9 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
                                 {"wrongTargets", session.observer.WrongTargets()}});
     if (options.watchLabels) {
         report.Set("ownLabel", session.labels.Report());
+    }
+    if (options.watchEffects) {
+        report.Set("ownBody", session.effects.Report());
     }
     if (RPSManager::instance) {
         report.Set("winningTeam", RPSManager::instance->teamTotalScore().front().TeamID);

@@ -25,6 +25,9 @@ struct MatchOptions {
     /// milliseconds of the update, of the drawing and of the whole frame, the draw calls and the
     /// triangles.
     std::string frameTimesFile;
+    /// Draws a frame now and then, and reports how often the effects hid the player's own body;
+    /// with shots, saves a picture of the moment it was most hidden.
+    bool watchEffects = false;
 };
 
 /// Logs in, selects the map's mode and loads the map, as matchmaking would.

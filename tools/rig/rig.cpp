@@ -9,6 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/core/main_loop.h"
 #include "engine/render/display.h"
+#include "engine/render/gl.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -228,6 +229,12 @@ void Rig::Shot(const std::filesystem::path& file) {
     Render();
     display->SaveScreenshot(target);
     display->Present();
+}
+
+Picture Rig::Capture() {
+    Render();
+    gl::BindScreen(display->PixelSize());
+    return gl::ReadPixels(display->PixelSize());
 }
 
 bool Rig::Shows(std::string_view text) const {

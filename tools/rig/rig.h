@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/input/input.h"
+#include "engine/render/picture.h"
 #include "engine/scene/entity.h"
 #include "launch/game.h"
 #include "rig/simulated_clock.h"
@@ -78,6 +79,8 @@ public:
     /// Drawing does this too, but poses and particles are only kept up from this moment on.
     void OpenDisplay();
     void Shot(const std::filesystem::path& file);
+    /// Draws a frame as `Draw` does, and gives its pixels from the bottom left, without showing it.
+    Picture Capture();
 
     /// Whether a visible label contains this text.
     bool Shows(std::string_view text) const;

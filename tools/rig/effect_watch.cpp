@@ -1,0 +1,122 @@
+#include "rig/effect_watch.h"
+
+#include <cmath>
+
+#include "characters/player_handler.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
+#include "rig/rig.h"
+
+namespace {
+
+/// A pixel whose colour moves by more than this, out of 255 in any channel, when the body goes is
+/// the body's.
+constexpr int kBodyChange = 24;
+/// A pixel of the body that the effects move by more than this no longer reads as the body.
+constexpr int kHiddenChange = 80;
+/// Fewer pixels of the body than this on the screen are not counted.
+constexpr int kFewestPixels = 30;
+
+int Change(const Picture& a, const Picture& b, size_t pixel) {
+    int most = 0;
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const size_t at = pixel * 4 + channel;
+        most = std::max(most, std::abs(int(a.bytes[at]) - int(b.bytes[at])));
+    }
+    return most;
+}
+
+/// Switches drawables off for as long as it lives, and the hit's flash of the body's.
+class Hidden {
+public:
+    void Add(const Ref<Drawable>& drawable) {
+        if (drawable->IsEnabled()) {
+            drawable->SetEnabled(false);
+            off.push_back(drawable);
+        }
+    }
+    void Rest(const Ref<Drawable>& drawable) {
+        using namespace MaterialProperty;
+        washes.push_back({drawable, drawable->GetFloat(kSpecular), drawable->GetFloat(kRimSize)});
+        drawable->SetFloat(kSpecular, 0);
+        drawable->SetFloat(kRimSize, 0);
+    }
+    ~Hidden() {
+        for (const Ref<Drawable>& drawable : off) {
+            drawable->SetEnabled(true);
+        }
+        for (const Wash& wash : washes) {
+            wash.drawable->SetFloat(MaterialProperty::kSpecular, wash.specular);
+            wash.drawable->SetFloat(MaterialProperty::kRimSize, wash.rim);
+        }
+    }
+
+private:
+    struct Wash {
+        Ref<Drawable> drawable;
+        float specular;
+        float rim;
+    };
+    std::vector<Ref<Drawable>> off;
+    std::vector<Wash> washes;
+};
+
+}  // namespace
+
+bool EffectWatch::Update(Rig& rig, const PlayerHandler& player) {
+    if (frames++ % kEvery != 0 || !player.model || !player.model->IsActive()) {
+        return false;
+    }
+    const Picture shown = rig.Capture();
+    Picture resting;
+    Picture gone;
+    {
+        Hidden effects;
+        for (const Ref<ParticleSystem>& effect : FindAll<ParticleSystem>()) {
+            effects.Add(effect);
+        }
+        for (const Ref<LineRenderer>& trail : FindAll<LineRenderer>()) {
+            effects.Add(trail);
+        }
+        const std::vector<Ref<MeshRenderer>> body = player.model->GetAllInChildren<MeshRenderer>();
+        for (const Ref<MeshRenderer>& part : body) {
+            effects.Rest(part);
+        }
+        resting = rig.Capture();
+        Hidden bodyGone;
+        for (const Ref<MeshRenderer>& part : body) {
+            bodyGone.Add(part);
+        }
+        gone = rig.Capture();
+    }
+    int pixels = 0;
+    int hidden = 0;
+    for (size_t pixel = 0; pixel < shown.bytes.size() / 4; ++pixel) {
+        if (Change(resting, gone, pixel) > kBodyChange) {
+            ++pixels;
+            hidden += Change(shown, resting, pixel) > kHiddenChange ? 1 : 0;
+        }
+    }
+    if (pixels < kFewestPixels) {
+        return false;
+    }
+    const double share = double(hidden) / pixels;
+    ++framesSeen;
+    framesHalfHidden += share > 0.5 ? 1 : 0;
+    hiddenSum += share;
+    const bool isMost = share > mostHidden;
+    mostHidden = std::max(mostHidden, share);
+    return isMost;
+}
+
+Bundle EffectWatch::Report() const {
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    return Bundle::Of(
+        {{"frames", framesSeen},
+         {"halfHiddenShare", rounded(framesSeen == 0 ? 0 : double(framesHalfHidden) / framesSeen)},
+         {"meanHidden", rounded(framesSeen == 0 ? 0 : hiddenSum / framesSeen)},
+         {"mostHidden", rounded(mostHidden)}});
+}
