@@ -23,8 +23,9 @@ constexpr float kTouch = 1;
 /// The labels whose points lie within this share of the screen's height of the player's make the
 /// crowd around them, each the more the nearer, wherever the labels were then put.
 constexpr float kNear = 0.2F;
-/// A label at least this opaque shows at full strength.
+/// A label at least this opaque shows at full strength; one fainter than this is hardly seen.
 constexpr float kStrong = 0.5F;
+constexpr float kSeen = 0.2F;
 
 /// Something drawn over the world: its place on the screen, and which of the world's canvases,
 /// counted from the bottom, it belongs to.
@@ -35,6 +36,8 @@ struct Shape {
     /// A name, bar or candy count of another character's label, and whether at full strength.
     bool isLabel = false;
     bool isStrong = false;
+    /// How strongly it shows, from 0 to 1.
+    float strength = 1;
 };
 
 bool Shares(const Area& a, const Area& b) {
@@ -127,6 +130,10 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         const bool isNumber = isNumberOf(*canvas, *label);
         const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
         const float alpha = canvas->Alpha() * (group ? group->alpha : 1);
+        // A number fades on its own too, as it rises and where it lies on the player's body.
+        const Ref<CanvasGroup> numberGroup =
+            isNumber ? label->GetEntity()->Parent()->Get<CanvasGroup>() : nullptr;
+        const float strength = alpha * label->color.a * (numberGroup ? numberGroup->alpha : 1);
         if (isNumber) {
             numbers.push_back(*area);
         } else if (alpha >= kStrong) {
@@ -136,7 +143,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
             continue;
         }
         shapes.push_back({*area, LayerOf(canvases, canvas.Get()), isNumber && canvas == ownCanvas,
-                          !isNumber, alpha >= kStrong});
+                          !isNumber, alpha >= kStrong, isNumber ? strength : alpha});
     }
     float crowd = 0;
     const Ref<Camera> camera = Camera::Main();
@@ -151,7 +158,8 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         }
         if (const std::optional<Area> area = Ui::ScreenArea(other->GetEntity())) {
             const float alpha = canvas->Alpha() * (group ? group->alpha : 1);
-            shapes.push_back({*area, LayerOf(canvases, canvas), false, true, alpha >= kStrong});
+            shapes.push_back(
+                {*area, LayerOf(canvases, canvas), false, true, alpha >= kStrong, alpha});
             if (alpha >= kStrong) {
                 labelParts.push_back(*area);
             }
@@ -163,13 +171,18 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     bool isCovered = false;
     bool isTouched = false;
     bool isBodyCovered = false;
+    bool isBodyCrossed = false;
+    bool isNumberOnBody = false;
     const Area body = WorldLabels::BodyOnScreen(player);
     for (const Shape& shape : shapes) {
         const bool hits =
             Shares(shape.area, *barArea) || (nameArea && Shares(shape.area, *nameArea));
         isTouched |= hits;
         isCovered |= hits && (shape.layer > ownLayer || shape.isOwnNumber);
-        isBodyCovered |= shape.isLabel && shape.isStrong && Shares(shape.area, body);
+        const bool onBody = Shares(shape.area, body);
+        isBodyCovered |= shape.isLabel && shape.isStrong && onBody;
+        isBodyCrossed |= shape.isLabel && shape.strength >= kSeen && onBody;
+        isNumberOnBody |= !shape.isLabel && shape.strength >= kStrong && onBody;
     }
     const bool isBubbleOver = std::ranges::any_of(Bubbles(), [&](const Area& bubble) {
         return AnyShares(bubble, labelParts) || AnyShares(bubble, numbers);
@@ -180,6 +193,8 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     framesCovered += isCovered ? 1 : 0;
     framesTouched += isTouched ? 1 : 0;
     framesBodyCovered += isBodyCovered ? 1 : 0;
+    framesBodyCrossed += isBodyCrossed ? 1 : 0;
+    framesNumberOnBody += isNumberOnBody ? 1 : 0;
     framesBubbleOver += isBubbleOver ? 1 : 0;
     framesUnderHud += isUnderHud ? 1 : 0;
     const bool isBusiest = crowd > mostCrowded;
@@ -195,6 +210,8 @@ Bundle LabelWatch::Report() const {
                        {"coveredShare", share(framesCovered)},
                        {"touchedShare", share(framesTouched)},
                        {"bodyCoveredShare", share(framesBodyCovered)},
+                       {"bodyCrossedShare", share(framesBodyCrossed)},
+                       {"numberOnBodyShare", share(framesNumberOnBody)},
                        {"bubbleOverShare", share(framesBubbleOver)},
                        {"underHudShare", share(framesUnderHud)},
                        {"mostCrowded", std::round(mostCrowded * 100) / 100}});
