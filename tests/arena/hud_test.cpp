@@ -401,6 +401,61 @@ TEST_F(HudTest, OthersLabelsKeepOffThePlayersBodyAndTheHudsTextsAndBubblesOffEve
     }
 }
 
+/// How strongly a floating number shows, from 0 to 1.
+float StrengthOf(const Ref<Entity>& number) {
+    const Ref<Canvas> canvas = number->GetInParent<Canvas>();
+    const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
+    const Ref<CanvasGroup> own = number->Get<CanvasGroup>();
+    return canvas->Alpha() * (group ? group->alpha : 1) * (own ? own->alpha : 1) *
+           number->GetInChildren<Label>()->color.a;
+}
+
+/// In a crowd in front of the player, the others' labels find room around the body before they
+/// shrink or fade, and none is left across it; the numbers that rise from the player's own bar,
+/// which start on the body, step off it or fade while there.
+TEST_F(HudTest, InACrowdLabelsMoveOffThePlayersBodyAndNumbersNeverLieOnItAtFullStrength) {
+    OpenArena();
+    rig->OpenDisplay();
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    const Vec3 spot{-8, 0, 1};
+    Place(player, spot);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        Place(others[i], spot + Vec3(0.6F * float(i) - 1.5F, 0, -0.8F - 0.3F * float(i % 2)));
+    }
+    rig->Wait(0.5);
+    int faded = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        // Blows landing on the player in a flurry, and on the others.
+        if (frame % 3 == 0 && frame < 30) {
+            BarOf(player)->CreateTextFeedback("122", false);
+        }
+        if (frame % 10 == 0) {
+            BarOf(others[frame / 10])->CreateTextFeedback("868", false);
+        }
+        rig->Step();
+        const Area body = WorldLabels::OwnBody();
+        ASSERT_FALSE(body.IsEmpty());
+        for (const Ref<PlayerHandler>& other : others) {
+            const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
+            for (const Area& part : {Ui::TextArea(*NameOf(other)).value(),
+                                     Ui::ScreenArea(BarOf(other)->GetEntity()).value()}) {
+                EXPECT_FALSE(canvas->Alpha() > 0.2F && Overlap(part, body))
+                    << NameOf(other)->Text() << " across the body, frame " << frame;
+            }
+            faded += canvas->Alpha() < 0.9F ? 1 : 0;
+        }
+        for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
+            for (const Ref<Entity>& number : BarOf(character)->FloatingTexts()) {
+                const std::optional<Area> ink = Ui::TextArea(*number->GetInChildren<Label>());
+                EXPECT_FALSE(ink && StrengthOf(number) >= 0.5F && Overlap(*ink, body))
+                    << "a number on the body, frame " << frame;
+            }
+        }
+    }
+    EXPECT_LT(faded, 50) << "most find room at full size";
+}
+
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {
     OpenArena();
     rig->UntilText("from the middle");

@@ -39,26 +39,26 @@ std::vector<Speech> speeches;
 bool laysOutUndrawn = false;
 Area ownBody;
 
-/// The ways in which a label gives way, tried in order: steps up (and a few down) in canvas units,
-/// then the same smaller and fainter.
-struct Choice {
-    float rise = 0;
-    float scale = 1;
-    float alpha = 1;
-};
+/// The player's own label steps up (and a few down) in canvas units, in this order.
 constexpr float kStep = 16;
 constexpr float kRises[] = {0, 1, 2, -1, 3, 4, -2, 5, 6};
+/// Another's label, where no place is free at full size, looks again this much smaller and fainter.
 constexpr float kShrunk = 0.8F;
 constexpr float kShrunkAlpha = 0.7F;
-constexpr int kChoices = 2 * int(std::size(kRises));
-constexpr Choice ChoiceAt(int index) {
-    const int rises = int(std::size(kRises));
-    const bool isShrunk = index >= rises;
-    return {kRises[index % rises] * kStep, isShrunk ? kShrunk : 1, isShrunk ? kShrunkAlpha : 1};
-}
-/// Where even those find no room, the label shows this small and faint where it covers least.
+/// How far another's label goes to find room, in its own widths aside and heights up or down,
+/// unless it clears a text of the HUD; and how many things in its way it passes in one direction.
+constexpr float kFurthestAside = 1.3F;
+constexpr float kFurthestUp = 3;
+constexpr int kSweepSteps = 6;
+/// A place at the smaller size is taken only where it is this many canvas units nearer than any at
+/// full size.
+constexpr float kShrinkCost = 1000;
+/// Where even those find no room, the label shows this small and faint where it covers least; and
+/// fainter still across the player's body, which counts as this many square pixels covered.
 constexpr float kSmallest = 0.65F;
 constexpr float kFaintAlpha = 0.35F;
+constexpr float kAcrossBodyAlpha = 0.12F;
+constexpr float kBodyCost = 1e7F;
 /// Seconds that a lower place must stay free before a label moves back down to it.
 constexpr float kSettleSeconds = 0.3F;
 /// How quickly what is shown follows where a label is put, per second.
@@ -75,6 +75,9 @@ constexpr float kBubbleMargin = 6;
 /// A label's parts are measured again this often, in frames, and whenever its name changes or one
 /// of its parts that come and go (the candy count, the power packs, a notice) shows or hides.
 constexpr int kRemeasureFrames = 30;
+constexpr int kRemeasureComingFrames = 6;
+/// Pixels that another's label keeps from what it steps past.
+constexpr float kClearance = 4;
 /// A label at least this opaque shows at full strength: numbers keep off it above all.
 constexpr float kStrong = 0.5F;
 /// A label faded below this by a bush is not there for anyone to make way for.
@@ -141,6 +144,8 @@ float Approach(float shown, float target, float rate) {
 /// One character's label as this frame found it, before it was placed.
 struct WorldLabels::Label {
     Ref<StunBarHUD> bar;
+    /// Others on the same canvas.
+    std::vector<Ref<StunBarHUD>> moreBars;
     Ref<Canvas> canvas;
     bool isOwn = false;
     float distance = 0;
@@ -234,6 +239,7 @@ void WorldLabels::Place() {
     std::vector<Label> labels = Gather();
     // The HUD's texts are taken before any label; the player's body once their own is placed.
     std::vector<Area> taken = HudTexts();
+    hudAreas = taken.size();
     // Where they show while they ease to where they are put, at full strength; numbers keep off
     // those above all.
     std::vector<Area> strong = taken;
@@ -424,7 +430,8 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
         const std::string& name = parts.nickname ? parts.nickname->GetNickname() : parts.shownName;
         if (--parts.age < 0 || shown != parts.shown || name != parts.shownName) {
             parts.units = parts.Measure(*toScreen);
-            parts.age = kRemeasureFrames;
+            // A part that has just come may still be growing in.
+            parts.age = shown != parts.shown ? kRemeasureComingFrames : kRemeasureFrames;
             parts.shown = shown;
             parts.shownName = name;
         }
@@ -443,6 +450,13 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
             parts.nickname->ShowAsOwn();
             ShowThroughOthers(*parts.character);
         }
+        // Bars that share a canvas, as a crate's do, move together: they make one label.
+        const auto same = std::ranges::find(labels, canvas, &Label::canvas);
+        if (same != labels.end()) {
+            same->block = Unite(same->block, label.block);
+            same->moreBars.push_back(bar);
+            continue;
+        }
         labels.push_back(label);
     }
     for (Label& label : labels) {
@@ -456,36 +470,48 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
 
 Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     const float pixels = Canvas::ScaleFactor();
-    const auto areaAt = [&](int index, float scale) {
-        const Vec2 shift{0, ChoiceAt(index).rise * pixels};
-        return Area{label.point + (label.block.min - label.point) * scale + shift,
-                    label.point + (label.block.max - label.point) * scale + shift};
-    };
-    const auto isFree = [&](int index) {
-        return !OverlapsAny(areaAt(index, ChoiceAt(index).scale), taken);
+    // A shift in canvas units.
+    const auto areaAt = [&](Vec2 shift, float scale) {
+        return Area{label.point + (label.block.min - label.point) * scale + shift * pixels,
+                    label.point + (label.block.max - label.point) * scale + shift * pixels};
     };
     Placement& placed = placements[label.bar.Id()];
-    // The player's own label may step, but never shrinks or fades.
-    const int choices = label.isOwn ? int(std::size(kRises)) : kChoices;
+    const Choice choice =
+        label.isOwn ? PlaceOwn(label, placed, taken) : PlaceOther(label, placed, taken);
+    const float rate = std::min(1.0F, Time::UnscaledDelta() * kFollowRate);
+    placed.shift = glm::mix(placed.shift, choice.shift, rate);
+    placed.scale = Approach(placed.scale, choice.scale, rate);
+    placed.alpha = Approach(placed.alpha, choice.alpha, rate);
+    // A label eases to its place, but never across one already placed: there it jumps.
+    if (OverlapsAny(areaAt(placed.shift, placed.scale), taken)) {
+        placed.shift = choice.shift;
+        placed.scale = choice.scale;
+        placed.alpha = choice.alpha;
+    }
+    taken.push_back(areaAt(choice.shift, choice.scale));
+    label.canvas->SetScreenPlacement(placed.shift, placed.scale, placed.alpha);
+    if (label.bubble) {
+        FollowLabel(label, placed);
+    }
+    return areaAt(placed.shift, placed.scale);
+}
+
+/// The player's own label steps up, or a little down, but never shrinks or fades.
+WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
+                                          const std::vector<Area>& taken) {
+    const float pixels = Canvas::ScaleFactor();
+    const auto isFree = [&](int index) {
+        const Vec2 shift{0, kRises[index] * kStep * pixels};
+        return !OverlapsAny(Area{label.block.min + shift, label.block.max + shift}, taken);
+    };
+    const int rises = int(std::size(kRises));
     int free = 0;
-    while (free < choices && !isFree(free)) {
+    while (free < rises && !isFree(free)) {
         ++free;
     }
-    Choice choice;
-    if (free == choices && label.isOwn) {
+    if (free == rises) {
         placed.choice = 0;
         placed.lowerFreeFor = 0;
-        choice = ChoiceAt(0);
-    } else if (free == choices) {
-        int least = 0;
-        for (int index = 1; index < kChoices; ++index) {
-            const bool isLess = OverlapOf(areaAt(index, kSmallest), taken) <
-                                OverlapOf(areaAt(least, kSmallest), taken);
-            least = isLess ? index : least;
-        }
-        placed.choice = least;
-        placed.lowerFreeFor = 0;
-        choice = {ChoiceAt(least).rise, kSmallest, kFaintAlpha};
     } else {
         const bool keepsEarlier = free < placed.choice && isFree(placed.choice);
         placed.lowerFreeFor = keepsEarlier ? placed.lowerFreeFor + Time::UnscaledDelta() : 0;
@@ -493,29 +519,109 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
             placed.choice = free;
             placed.lowerFreeFor = 0;
         }
-        choice = ChoiceAt(placed.choice);
     }
-    const float rate = std::min(1.0F, Time::UnscaledDelta() * kFollowRate);
-    placed.shift = glm::mix(placed.shift, Vec2(0, choice.rise), rate);
-    placed.scale = Approach(placed.scale, choice.scale, rate);
-    placed.alpha = Approach(placed.alpha, choice.alpha, rate);
-    // A label eases to its place, but never across one already placed: there it jumps.
-    const auto shownArea = [&] {
-        return Area{
-            label.point + (label.block.min - label.point) * placed.scale + placed.shift * pixels,
-            label.point + (label.block.max - label.point) * placed.scale + placed.shift * pixels};
+    return {{0, kRises[placed.choice] * kStep}, 1, 1};
+}
+
+/// Another's label looks for the nearest free place above, below or beside where it stands, past
+/// whatever is in the way, first at full size and then a little smaller. Only where none is free
+/// does it shrink and fade where it covers least, and across the player's body it all but goes.
+WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& placed,
+                                            const std::vector<Area>& taken) const {
+    const float pixels = Canvas::ScaleFactor();
+    const auto areaAt = [&](Vec2 shift, float scale) {
+        return Area{label.point + (label.block.min - label.point) * scale + shift * pixels,
+                    label.point + (label.block.max - label.point) * scale + shift * pixels};
     };
-    if (OverlapsAny(shownArea(), taken)) {
-        placed.shift = Vec2(0, choice.rise);
-        placed.scale = choice.scale;
-        placed.alpha = choice.alpha;
+    const Vec2 screen = Canvas::ScreenSize();
+    const auto isFree = [&](const Choice& it) {
+        const Area area = areaAt(it.shift, it.scale);
+        const bool onScreen =
+            area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y;
+        return (onScreen || it.shift == Vec2(0)) && !OverlapsAny(area, taken);
+    };
+    // In canvas units. A label keeps near its character, but goes as far as it must to clear a
+    // text of the HUD, such as the mode's opening card.
+    const Vec2 size = label.block.Size() / pixels;
+    const Vec2 reach = size * Vec2(kFurthestAside, kFurthestUp);
+    std::optional<Choice> best;
+    const auto cost = [](const Choice& it) {
+        return Length(it.shift) + (it.scale < 1 ? kShrinkCost : 0);
+    };
+    for (const float scale : {1.0F, kShrunk}) {
+        const Choice home{Vec2(0), scale, scale < 1 ? kShrunkAlpha : 1};
+        if (isFree(home)) {
+            best = best && cost(*best) <= cost(home) ? best : home;
+            continue;
+        }
+        for (const Vec2& way : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+            Choice it = home;
+            for (int step = 0; step < kSweepSteps; ++step) {
+                const Area area = areaAt(it.shift, scale);
+                // Past everything in the way, in this direction.
+                float past = 0;
+                bool pastHud = false;
+                for (std::size_t index = 0; index < taken.size(); ++index) {
+                    const Area& other = taken[index];
+                    if (!Overlaps(area, other)) {
+                        continue;
+                    }
+                    const Area wider = other.Grown(kClearance);
+                    const float needed = way.x > 0   ? wider.max.x - area.min.x
+                                         : way.x < 0 ? area.max.x - wider.min.x
+                                         : way.y > 0 ? wider.max.y - area.min.y
+                                                     : area.max.y - wider.min.y;
+                    past = std::max(past, needed / pixels);
+                    pastHud |= index < hudAreas;
+                }
+                if (past <= 0) {
+                    break;
+                }
+                it.shift += way * past;
+                const Vec2 gone = glm::abs(it.shift);
+                if (!pastHud && (gone.x > reach.x || gone.y > reach.y)) {
+                    it.shift = Vec2(std::numeric_limits<float>::max());
+                    break;
+                }
+            }
+            if (it.shift.x < std::numeric_limits<float>::max() && isFree(it) &&
+                (!best || cost(it) < cost(*best))) {
+                best = it;
+            }
+        }
     }
-    taken.push_back(areaAt(placed.choice, choice.scale));
-    label.canvas->SetScreenPlacement(placed.shift, placed.scale, placed.alpha);
-    if (label.bubble) {
-        FollowLabel(label, placed);
+    if (best) {
+        // A place nearer home must stay free a while before the label moves back to it.
+        const Choice kept{placed.target, placed.scale < 1 ? kShrunk : 1.0F,
+                          placed.scale < 1 ? kShrunkAlpha : 1.0F};
+        const bool keeps = placed.hasTarget && cost(*best) < cost(kept) - 0.5F && isFree(kept);
+        placed.lowerFreeFor = keeps ? placed.lowerFreeFor + Time::UnscaledDelta() : 0;
+        if (keeps && placed.lowerFreeFor < kSettleSeconds) {
+            return kept;
+        }
+        placed.lowerFreeFor = 0;
+        placed.target = best->shift;
+        placed.hasTarget = true;
+        return *best;
     }
-    return shownArea();
+    // No room: small and faint where it covers least, and all but gone across the body.
+    placed.hasTarget = false;
+    placed.lowerFreeFor = 0;
+    Choice least{Vec2(0), kSmallest, kFaintAlpha};
+    float leastCover = std::numeric_limits<float>::max();
+    for (const float rise : kRises) {
+        const Choice it{{0, rise * kStep}, kSmallest, kFaintAlpha};
+        const float cover = OverlapOf(areaAt(it.shift, it.scale), taken) +
+                            (Overlaps(areaAt(it.shift, it.scale), ownBody) ? kBodyCost : 0);
+        if (cover < leastCover) {
+            least = it;
+            leastCover = cover;
+        }
+    }
+    if (Overlaps(areaAt(least.shift, least.scale), ownBody)) {
+        least.alpha = kAcrossBodyAlpha;
+    }
+    return least;
 }
 
 /// The bubble keeps its size, and its place beside the label as the label steps and shrinks.
@@ -579,20 +685,41 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
             }
             return std::nullopt;
         };
-        // Where nothing is free, it keeps at least off what shows at full strength.
+        // Where nothing is free, it keeps at least off what shows at full strength and off the
+        // player's body; failing that, off what shows at full strength, fading while it lies on
+        // the body.
         std::optional<Vec2> found = freeOf(avoided);
+        if (!found && !ownBody.IsEmpty()) {
+            strong.push_back(ownBody);
+            found = freeOf(strong);
+            strong.pop_back();
+        }
         const Vec2 best = found ? *found : freeOf(strong).value_or(now);
         if (best != now) {
             it.shift = best / unitPixels;
             it.rect->SetAnchoredPosition(it.start + it.shift);
         }
+        const bool onBody = Overlaps(inkAt(best).Grown(-kNumberMargin), ownBody);
+        if (onBody || it.group) {
+            if (!it.group) {
+                it.group = it.rect->GetEntity()->Add<CanvasGroup>();
+            }
+            it.group->alpha = onBody ? kFaintAlpha : 1;
+        }
         avoided.push_back(inkAt(best));
-        strong.push_back(inkAt(best));
+        if (!onBody) {
+            strong.push_back(inkAt(best));
+        }
         kept[number.Id()] = it;
     };
     for (const Label& label : labels) {
         const float unitPixels = Canvas::ScaleFactor() * label.canvas->GetEntity()->LocalScale().x *
                                  placements[label.bar.Id()].scale;
+        for (const Ref<StunBarHUD>& bar : label.moreBars) {
+            for (const Ref<Entity>& number : bar->FloatingTexts()) {
+                place(number, unitPixels, false);
+            }
+        }
         for (const Ref<Entity>& number : label.bar->FloatingTexts()) {
             place(number, unitPixels, false);
         }

@@ -7,6 +7,7 @@
 #include "engine/ui/area.h"
 
 class Canvas;
+class CanvasGroup;
 class Label;
 class OrbCountHUD;
 class Rect;
@@ -44,11 +45,20 @@ public:
     static Area BodyOnScreen(const PlayerHandler& character);
 
 private:
-    /// Where a label was put, as a step of the ways of giving way.
+    /// Where a label was put: the player's own as a step up or down, another's as the shift that
+    /// it goes to; and how it shows on its way there.
     struct Placement {
         int choice = 0;
-        /// How long a lower choice has been free, so that a label does not flicker between two.
+        Vec2 target{0};
+        bool hasTarget = false;
+        /// How long a nearer place has been free, so that a label does not flicker between two.
         float lowerFreeFor = 0;
+        Vec2 shift{0};
+        float scale = 1;
+        float alpha = 1;
+    };
+    /// Where a label goes this frame, in canvas units, and how large and strong it shows.
+    struct Choice {
         Vec2 shift{0};
         float scale = 1;
         float alpha = 1;
@@ -90,6 +100,8 @@ private:
     std::vector<Label> Gather();
     /// Gives where the label shows this frame.
     Area PlaceLabel(Label& label, std::vector<Area>& taken);
+    static Choice PlaceOwn(const Label& label, Placement& placed, const std::vector<Area>& taken);
+    Choice PlaceOther(const Label& label, Placement& placed, const std::vector<Area>& taken) const;
     void FollowLabel(const Label& label, const Placement& placed);
     /// The texts of the HUD's canvases, in pixels.
     std::vector<Area> HudTexts();
@@ -103,6 +115,8 @@ private:
     struct Floating {
         Ref<Rect> rect;
         Ref<::Label> text;
+        /// Made once it first lies on the player's body, where it fades.
+        Ref<CanvasGroup> group;
         Vec2 start{0};
         Vec2 shift{0};
         Vec2 boxUnits{1};
@@ -114,4 +128,6 @@ private:
     /// The HUD's labels, found again as often as the labels' parts are measured.
     std::vector<Ref<::Label>> hudLabels;
     int hudAge = 0;
+    /// How many of the areas taken first, before any label, are the HUD's.
+    std::size_t hudAreas = 0;
 };
