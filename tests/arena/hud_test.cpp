@@ -54,6 +54,18 @@ protected:
         BarOf(player)->CreateTextFeedback("66", false);
         return others;
     }
+
+    /// The others just in front of the player, so that their labels stand over the player's body;
+    /// gives them.
+    std::vector<Ref<PlayerHandler>> StandInFront(Vec3 spot) {
+        std::vector<Ref<PlayerHandler>> others = allies;
+        others.insert(others.end(), enemies.begin(), enemies.end());
+        Place(player, spot);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            Place(others[i], spot + Vec3(0.6F * float(i) - 1.5F, 0, -0.8F - 0.3F * float(i % 2)));
+        }
+        return others;
+    }
 };
 
 /// How many of the others show a name or bar at full strength over the player's own.
@@ -290,14 +302,10 @@ std::vector<std::pair<Area, bool>> LabelPartsOf(const std::vector<Ref<PlayerHand
 TEST_F(HudTest, OthersLabelsKeepOffThePlayersBodyAndTheHudsTextsAndBubblesOffEveryLabel) {
     OpenArena();
     rig->OpenDisplay();
-    std::vector<Ref<PlayerHandler>> others = allies;
-    others.insert(others.end(), enemies.begin(), enemies.end());
     const Vec3 spot{-8, 0, 1};
-    Place(player, spot);
-    // Just in front of the player, so that their labels stand over the player's body.
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        Place(others[i], spot + Vec3(0.6F * float(i) - 1.5F, 0, -0.8F - 0.3F * float(i % 2)));
-        BarOf(others[i])->CreateTextFeedback("868", false);
+    const std::vector<Ref<PlayerHandler>> others = StandInFront(spot);
+    for (const Ref<PlayerHandler>& other : others) {
+        BarOf(other)->CreateTextFeedback("868", false);
     }
     // Others say something, and so does the player.
     for (const Ref<PlayerHandler>& character : {player, others[0], others[3]}) {
@@ -416,13 +424,7 @@ float StrengthOf(const Ref<Entity>& number) {
 TEST_F(HudTest, InACrowdLabelsMoveOffThePlayersBodyAndNumbersNeverLieOnItAtFullStrength) {
     OpenArena();
     rig->OpenDisplay();
-    std::vector<Ref<PlayerHandler>> others = allies;
-    others.insert(others.end(), enemies.begin(), enemies.end());
-    const Vec3 spot{-8, 0, 1};
-    Place(player, spot);
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        Place(others[i], spot + Vec3(0.6F * float(i) - 1.5F, 0, -0.8F - 0.3F * float(i % 2)));
-    }
+    const std::vector<Ref<PlayerHandler>> others = StandInFront({-8, 0, 1});
     rig->Wait(0.5);
     int faded = 0;
     for (int frame = 0; frame < 50; ++frame) {

@@ -218,18 +218,24 @@ Wall:
     EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(255))) << "unless it is switched off";
 }
 
-/// Effects drawn over the world, such as a cloud of gas, fade where they lie over a model shown
-/// through, in sight or hidden, so that it stays readable in the thick of a fight.
-TEST_F(RendererTest, AModelShownThroughStaysReadableUnderEffects) {
-    Stage(R"(
+/// The player's own model, shown through others, under one particle of an effect.
+std::string ShownThroughUnder(const std::string& particle) {
+    return R"(
 Own:
   position: [0, 0, 3]
   ShowThrough: {model: Body, color: '#00ff00'}
   children:
     Body: {MeshRenderer: {model: test/ball}}
-Gas:
+Effect:
   position: [0, 2, 3]
-  ParticleSystem: {emitters: [{burst: 1, life: 9, size: 8, color: '#ffff00'}]}
+  ParticleSystem: {emitters: [)" +
+           particle + "]}\n";
+}
+
+/// Effects drawn over the world, such as a cloud of gas, fade where they lie over a model shown
+/// through, in sight or hidden, so that it stays readable in the thick of a fight.
+TEST_F(RendererTest, AModelShownThroughStaysReadableUnderEffects) {
+    Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffff00'}") + R"(
 Wall:
   position: [-30, 0, -1]
   MeshRenderer: {model: {shapes: [{box: [6, 8, 0.5], color: '#ffffff', finish: Flat}]}}
@@ -256,16 +262,7 @@ Wall:
 /// A hit washes a model towards white, and its flash is white too: the player's own model keeps
 /// its colours under the flash, and the hit still shows on it.
 TEST_F(RendererTest, AModelShownThroughKeepsItsColoursUnderTheFlashOfAHit) {
-    Stage(R"(
-Own:
-  position: [0, 0, 3]
-  ShowThrough: {model: Body, color: '#00ff00'}
-  children:
-    Body: {MeshRenderer: {model: test/ball}}
-Flash:
-  position: [0, 2, 3]
-  ParticleSystem: {emitters: [{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}]}
-)");
+    Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}"));
     EXPECT_THAT(ColorAt({3.5F, 0, 3}), Is(glm::ivec3(255))) << "the flash beside the model";
     const glm::ivec3 unhurt = ColorAt({0, 0, 3});
     const Ref<MeshRenderer> body = Named("Body")->Get<MeshRenderer>();
