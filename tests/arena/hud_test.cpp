@@ -458,6 +458,24 @@ TEST_F(HudTest, InACrowdLabelsMoveOffThePlayersBodyAndNumbersNeverLieOnItAtFullS
     EXPECT_LT(faded, 50) << "most find room at full size";
 }
 
+/// A crate's two bars share one canvas: they give way together, and neither is left on the body.
+TEST_F(HudTest, ACratesBarsGiveWayToThePlayersBodyAsOne) {
+    OpenArena("Crate: {template: match/props/crate}");
+    rig->OpenDisplay();
+    Place(player, {-8, 0, 0});
+    for (const float ahead : {1.0F, 1.5F, 2.0F, 2.5F}) {
+        FindEntity("Crate")->SetPosition({-8, 0, -ahead});
+        rig->Wait(0.5);
+        const Area body = WorldLabels::OwnBody();
+        for (const Ref<StunBarHUD>& bar : FindEntity("Crate")->GetAllInChildren<StunBarHUD>()) {
+            const Ref<Canvas> canvas = bar->GetEntity()->GetInParent<Canvas>();
+            EXPECT_FALSE(canvas->Alpha() > 0.2F &&
+                         Overlap(Ui::ScreenArea(bar->GetEntity()).value(), body))
+                << "a crate " << ahead << " ahead";
+        }
+    }
+}
+
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {
     OpenArena();
     rig->UntilText("from the middle");

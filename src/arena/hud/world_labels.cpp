@@ -70,6 +70,9 @@ constexpr float kNumberStep = 14;
 constexpr int kNumberSteps = 8;
 /// Pixels that a floating number keeps from the others, so that two never read as one.
 constexpr float kNumberMargin = 4;
+/// A floating number left on the player's body shows this faint, so that a flurry of them does not
+/// hide it.
+constexpr float kNumberOnBodyAlpha = 0.2F;
 /// Canvas units between an emote bubble and the name beside it.
 constexpr float kBubbleMargin = 6;
 /// A label's parts are measured again this often, in frames, and whenever its name changes or one
@@ -704,7 +707,7 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
             if (!it.group) {
                 it.group = it.rect->GetEntity()->Add<CanvasGroup>();
             }
-            it.group->alpha = onBody ? kFaintAlpha : 1;
+            it.group->alpha = onBody ? kNumberOnBodyAlpha : 1;
         }
         avoided.push_back(inkAt(best));
         if (!onBody) {
