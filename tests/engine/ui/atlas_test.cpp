@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/render/display.h"
+#include "engine/render/gl.h"
 #include "engine/ui/paint/atlas.h"
 
 namespace {
@@ -59,6 +61,49 @@ TEST(AtlasTest, PicturesOfEveryHeightFillMostOfItWithoutOverlapping) {
         }
     }
     EXPECT_GT(filled / (double(side) * side), 0.7) << places.size() << " pictures";
+}
+
+/// The atlas's pixels, read on the device.
+std::vector<Bitmap::Pixel> PixelsOf(const gl::Texture& texture) {
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+    std::vector<Bitmap::Pixel> pixels(size_t(texture.Size().x) * texture.Size().y);
+    glReadPixels(0, 0, texture.Size().x, texture.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &frame);
+    return pixels;
+}
+
+size_t CountShown(const std::vector<Bitmap::Pixel>& pixels) {
+    return size_t(std::ranges::count_if(pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; }));
+}
+
+// Forgetting keeps the atlas's texture, so nothing of the forgotten pictures may show through the
+// margins or the free room around new ones, and whatever was drawn from them must read as changed.
+TEST(AtlasTest, ForgettingLeavesNoPixelOfItsPictures) {
+    const Display display{{.size = {64, 64}, .offscreen = true}};
+    Atlas& atlas = Atlas::Shared();
+    const auto filled = [](int width, int height) {
+        Bitmap bitmap(width, height);
+        std::ranges::fill(bitmap.pixels, Bitmap::Pixel{200, 100, 50, 255});
+        return bitmap;
+    };
+    for (int key = 0; key < 40; ++key) {
+        atlas.Add({Atlas::Kind::Picture, {key}}, filled(300, 250));
+    }
+    ASSERT_GT(CountShown(PixelsOf(atlas.Texture())), 1'000'000U);
+    const std::uint64_t before = atlas.Texture().Stamp();
+
+    atlas.MakeRoom();
+    EXPECT_EQ(atlas.Find({Atlas::Kind::Picture, {0}}), nullptr);
+    EXPECT_NE(atlas.Texture().Stamp(), before);
+    EXPECT_EQ(CountShown(PixelsOf(atlas.Texture())), 0U);
+    const Atlas::Region& region = atlas.Add({Atlas::Kind::Picture, {1}}, filled(10, 10));
+    EXPECT_EQ(region.size, Vec2(10 + 2 * Atlas::kMargin));
+    EXPECT_EQ(CountShown(PixelsOf(atlas.Texture())), 100U);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/paint/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
@@ -10,14 +11,41 @@ constexpr int kLargestSide = 8192;
 /// The largest that going back and forth between screens grows it to.
 constexpr int kLargestSharedSide = 4096;
 
-gl::Texture BlankTexture(int side) {
-    const Bitmap blank(side, side);
-    return gl::Texture({side, side}, gl::PixelFormat::Rgba, blank.pixels.data());
+/// Cleared by `Atlas::Reset`.
+gl::Texture UnclearedTexture(int side) {
+    return gl::Texture({side, side}, gl::PixelFormat::Rgba, nullptr);
+}
+
+/// Makes every pixel transparent on the device, which costs far less than sending a blank
+/// picture of the whole atlas.
+void Clear(const gl::Texture& texture) {
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    GLuint frame = 0;
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(),
+                           0);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    std::array<GLboolean, 4> mask{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    constexpr std::array<GLfloat, 4> kTransparent{};
+    glClearBufferfv(GL_COLOR, 0, kTransparent.data());
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    if (isScissored) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawing));
+    glDeleteFramebuffers(1, &frame);
 }
 
 }  // namespace
 
-Atlas::Atlas() : side(kFirstSide), texture(BlankTexture(side)), skyline{{0, 0, side}} {}
+Atlas::Atlas() : side(kFirstSide), texture(UnclearedTexture(side)) {
+    Reset();
+}
 
 Atlas& Atlas::Shared() {
     static std::unique_ptr<Atlas> atlas;
@@ -115,7 +143,9 @@ std::optional<glm::ivec2> Atlas::Allocate(glm::ivec2 size) {
 }
 
 void Atlas::Reset() {
-    texture = BlankTexture(side);
+    Clear(texture);
+    // What was drawn from its forgotten pictures is no longer what it holds.
+    texture.MarkDrawnInto();
     regions.clear();
     skyline = {{0, 0, side}};
     hasOverflowed = false;
@@ -134,5 +164,6 @@ void Atlas::Grow() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
     side = std::min({side * 2, kLargestSide, deviceLimit});
     roomsMade = 0;
+    texture = UnclearedTexture(side);
     Reset();
 }
