@@ -106,4 +106,45 @@ TEST(AtlasTest, ForgettingLeavesNoPixelOfItsPictures) {
     EXPECT_EQ(CountShown(PixelsOf(atlas.Texture())), 100U);
 }
 
+// The picture that found the atlas full was painted already, often a large one: it is placed as
+// soon as there is room, not painted again, and the ones that did fit are forgotten.
+TEST(AtlasTest, ThePictureThatFoundNoRoomIsHeldOnceThereIsRoom) {
+    const Display display{{.size = {64, 64}, .offscreen = true}};
+    Atlas& atlas = Atlas::Shared();
+    const auto picture = [](int key) { return Atlas::Key{Atlas::Kind::Picture, {key}}; };
+    for (int key = 0; key < 40; ++key) {
+        atlas.Add(picture(key), Bitmap(300, 250));
+    }
+    Bitmap large(724, 724);
+    for (size_t i = 0; i < large.pixels.size(); ++i) {
+        large.pixels[i] = {std::uint8_t(i), std::uint8_t(i >> 8), 7, 255};
+    }
+    atlas.Add(picture(100), large, Vec2(3, 4));
+    ASSERT_TRUE(atlas.HasOverflowed());
+    atlas.Add(picture(101), Bitmap(20, 20));
+
+    atlas.MakeRoom();
+    EXPECT_FALSE(atlas.HasOverflowed());
+    EXPECT_EQ(atlas.Find(picture(0)), nullptr);
+    EXPECT_EQ(atlas.Find(picture(101)), nullptr) << "painted after the atlas was full";
+    const Atlas::Region* region = atlas.Find(picture(100));
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->size, Vec2(724 + 2 * Atlas::kMargin));
+    EXPECT_EQ(region->offset, Vec2(3, 4));
+    const int side = atlas.Texture().Size().x;
+    const Place place = PlaceOf(*region, side);
+    const std::vector<Bitmap::Pixel> pixels = PixelsOf(atlas.Texture());
+    size_t wrong = 0;
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            const Bitmap::Pixel want = large.At(x, y);
+            const Bitmap::Pixel got =
+                pixels[size_t(place.min.y + 1 + y) * side + place.min.x + 1 + x];
+            wrong += want.r != got.r || want.g != got.g || want.b != got.b || want.a != got.a;
+        }
+    }
+    EXPECT_EQ(wrong, 0U);
+    EXPECT_EQ(CountShown(pixels), large.pixels.size()) << "nothing else is left";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,9 @@ const Atlas::Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offse
     const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * int(kMargin);
     const auto corner = Allocate(size);
     if (!corner) {
+        if (!hasOverflowed) {
+            unplaced = Unplaced{key, bitmap, offset};
+        }
         hasOverflowed = true;
         return region;
     }
@@ -149,6 +153,10 @@ void Atlas::Reset() {
     regions.clear();
     skyline = {{0, 0, side}};
     hasOverflowed = false;
+    if (unplaced) {
+        const Unplaced picture = *std::exchange(unplaced, std::nullopt);
+        Add(picture.key, picture.bitmap, picture.offset);
+    }
 }
 
 void Atlas::MakeRoom() {

@@ -43,7 +43,8 @@ public:
 
     /// Whether a picture found no room. The frame should then be built again after `Reset`.
     bool HasOverflowed() const { return hasOverflowed; }
-    /// Forgets every picture.
+    /// Forgets every picture but the first that found no room since, which it then holds: that one
+    /// was painted already, and is often a large one.
     void Reset();
     /// Forgets every picture, after one found no room. Once that has not been enough twice at
     /// this size, the screens that a player goes between need room together, and would
@@ -63,6 +64,12 @@ private:
         int width = 0;
     };
 
+    struct Unplaced {
+        Key key;
+        Bitmap bitmap;
+        Vec2 offset;
+    };
+
     Atlas();
     std::optional<glm::ivec2> Allocate(glm::ivec2 size);
 
@@ -71,5 +78,6 @@ private:
     std::map<Key, Region> regions;
     std::vector<Step> skyline;
     bool hasOverflowed = false;
+    std::optional<Unplaced> unplaced;
     int roomsMade = 0;
 };
