@@ -92,6 +92,7 @@ bool NoteCovered() {
 
 void Collect() {
     UiMesh mesh;
+    Atlas::Shared().StartCollection();
     ThePainter().Clear();
     covered.painters.clear();
     covered.isAnyKept = false;

@@ -97,6 +97,8 @@ TEST(AtlasTest, ForgettingLeavesNoPixelOfItsPictures) {
     ASSERT_GT(CountShown(PixelsOf(atlas.Texture())), 1'000'000U);
     const std::uint64_t before = atlas.Texture().Stamp();
 
+    // A screen that has painted none of them.
+    atlas.StartCollection();
     atlas.MakeRoom();
     EXPECT_EQ(atlas.Find({Atlas::Kind::Picture, {0}}), nullptr);
     EXPECT_NE(atlas.Texture().Stamp(), before);
@@ -106,15 +108,18 @@ TEST(AtlasTest, ForgettingLeavesNoPixelOfItsPictures) {
     EXPECT_EQ(CountShown(PixelsOf(atlas.Texture())), 100U);
 }
 
-// The picture that found the atlas full was painted already, often a large one: it is placed as
-// soon as there is room, not painted again, and the ones that did fit are forgotten.
-TEST(AtlasTest, ThePictureThatFoundNoRoomIsHeldOnceThereIsRoom) {
+// The screen that found the atlas full had painted some pictures already, the one that found no
+// room too (often its largest): they are placed again as soon as there is room, not painted again,
+// and those of earlier screens are forgotten.
+TEST(AtlasTest, WhatTheScreenPaintedIsHeldOnceThereIsRoom) {
     const Display display{{.size = {64, 64}, .offscreen = true}};
     Atlas& atlas = Atlas::Shared();
     const auto picture = [](int key) { return Atlas::Key{Atlas::Kind::Picture, {key}}; };
     for (int key = 0; key < 40; ++key) {
         atlas.Add(picture(key), Bitmap(300, 250));
     }
+    atlas.StartCollection();
+    atlas.Add(picture(99), Bitmap(30, 40));
     Bitmap large(724, 724);
     for (size_t i = 0; i < large.pixels.size(); ++i) {
         large.pixels[i] = {std::uint8_t(i), std::uint8_t(i >> 8), 7, 255};
@@ -127,6 +132,8 @@ TEST(AtlasTest, ThePictureThatFoundNoRoomIsHeldOnceThereIsRoom) {
     EXPECT_FALSE(atlas.HasOverflowed());
     EXPECT_EQ(atlas.Find(picture(0)), nullptr);
     EXPECT_EQ(atlas.Find(picture(101)), nullptr) << "painted after the atlas was full";
+    ASSERT_NE(atlas.Find(picture(99)), nullptr);
+    EXPECT_EQ(atlas.Find(picture(99))->size, Vec2(32, 42));
     const Atlas::Region* region = atlas.Find(picture(100));
     ASSERT_NE(region, nullptr);
     EXPECT_EQ(region->size, Vec2(724 + 2 * Atlas::kMargin));

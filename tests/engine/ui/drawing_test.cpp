@@ -71,17 +71,20 @@ TEST_F(DrawingTest, TwoScreensThatFillTheAtlasTogetherAreNotPaintedAgainAtEveryT
     Atlas& atlas = Atlas::Shared();
     const Bitmap large(1500, 1500);
     int painted = 0;
-    // As a screen's frame does: a picture that finds no room is painted again after room is made.
+    // As a screen's frame does: its pictures are collected again after room is made.
     const auto show = [&](int screen) {
         const Atlas::Key key{Atlas::Kind::Picture, {screen}};
-        if (atlas.Find(key) == nullptr) {
-            ++painted;
-            atlas.Add(key, large);
-        }
+        const auto collect = [&] {
+            atlas.StartCollection();
+            if (atlas.Find(key) == nullptr) {
+                ++painted;
+                atlas.Add(key, large);
+            }
+        };
+        collect();
         if (atlas.HasOverflowed()) {
             atlas.MakeRoom();
-            ++painted;
-            atlas.Add(key, large);
+            collect();
         }
         ASSERT_GT(atlas.Find(key)->size.x, 0) << screen;
     };

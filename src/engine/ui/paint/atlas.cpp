@@ -73,12 +73,12 @@ const Atlas::Region& Atlas::Add(const Key& key, const Bitmap& bitmap, Vec2 offse
     if (bitmap.pixels.empty()) {
         return region;
     }
+    if (!hasOverflowed) {
+        painted.push_back({key, bitmap, offset});
+    }
     const glm::ivec2 size = glm::ivec2(bitmap.width, bitmap.height) + 2 * int(kMargin);
     const auto corner = Allocate(size);
     if (!corner) {
-        if (!hasOverflowed) {
-            unplaced = Unplaced{key, bitmap, offset};
-        }
         hasOverflowed = true;
         return region;
     }
@@ -153,8 +153,7 @@ void Atlas::Reset() {
     regions.clear();
     skyline = {{0, 0, side}};
     hasOverflowed = false;
-    if (unplaced) {
-        const Unplaced picture = *std::exchange(unplaced, std::nullopt);
+    for (const Painted& picture : std::exchange(painted, {})) {
         Add(picture.key, picture.bitmap, picture.offset);
     }
 }

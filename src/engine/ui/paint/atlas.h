@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "engine/render/gl.h"
 #include "engine/ui/area.h"
@@ -43,8 +44,11 @@ public:
 
     /// Whether a picture found no room. The frame should then be built again after `Reset`.
     bool HasOverflowed() const { return hasOverflowed; }
-    /// Forgets every picture but the first that found no room since, which it then holds: that one
-    /// was painted already, and is often a large one.
+    /// The screen's pictures are about to be asked for again: those added from now on are the
+    /// ones that it shows.
+    void StartCollection() { painted.clear(); }
+    /// Forgets every picture but those added since `StartCollection` and the first that found no
+    /// room since, which it then holds again: they were painted already.
     void Reset();
     /// Forgets every picture, after one found no room. Once that has not been enough twice at
     /// this size, the screens that a player goes between need room together, and would
@@ -64,7 +68,7 @@ private:
         int width = 0;
     };
 
-    struct Unplaced {
+    struct Painted {
         Key key;
         Bitmap bitmap;
         Vec2 offset;
@@ -78,6 +82,7 @@ private:
     std::map<Key, Region> regions;
     std::vector<Step> skyline;
     bool hasOverflowed = false;
-    std::optional<Unplaced> unplaced;
+    /// What was added since `StartCollection`, up to the first that found no room.
+    std::vector<Painted> painted;
     int roomsMade = 0;
 };
