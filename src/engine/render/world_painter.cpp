@@ -45,6 +45,17 @@ void main() {
 }
 )";
 
+/// The flat colours of the effects, faded to a share of their strength.
+constexpr std::string_view kFadedFlatFragment = R"(
+in vec4 color;
+uniform float strength;
+out vec4 pixel;
+
+void main() {
+    pixel = floor(color * 255.0 + 0.5) / 255.0 * strength;
+}
+)";
+
 std::string Textured(std::string_view source) {
     return std::string("#define TEXTURED\n").append(source);
 }
@@ -117,6 +128,7 @@ WorldPainter::WorldPainter()
       flat(Shaders::kFlatVertex, Shaders::kFlatFragment),
       sprite(Shaders::kFlatVertex, Shaders::kSpriteFragment),
       silhouette(Shaders::kToonVertex, kSilhouetteFragment),
+      fadedFlat(Shaders::kFlatVertex, kFadedFlatFragment),
       flatGeometry(sizeof(FlatBatch::Vertex),
                    {{3, offsetof(FlatBatch::Vertex, position)},
                     {4, offsetof(FlatBatch::Vertex, color), GL_UNSIGNED_BYTE},
@@ -138,7 +150,8 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     target.Bind();
     Clear(background, inside);
     trianglesAtFlush = gl::FrameCounters().triangles;
-    for (const gl::Shader* shader : {&toon, &texturedToon, &flat, &sprite, &silhouette}) {
+    for (const gl::Shader* shader :
+         {&toon, &texturedToon, &flat, &sprite, &silhouette, &fadedFlat}) {
         shader->Use();
         shader->Set("worldToClip", list.view.WorldToClip());
         shader->Set("worldToView", glm::mat3_cast(glm::conjugate(list.view.rotation)));
@@ -163,8 +176,10 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     DrawSeeThrough(Pass::SeeThroughScenery);
     if (list.seenThrough) {
         MarkShownThrough(*list.seenThrough);
+        DrawAirAroundShownThrough(list, target, inside);
+    } else {
+        DrawFlat(list.air, flat);
     }
-    DrawFlat(list.air, flat);
     for (size_t i = 0; i < spritePictures.size(); ++i) {
         DrawSprite(list.sprites[i], spritePictures[i]);
     }
@@ -332,6 +347,91 @@ void WorldPainter::MarkShownThrough(const DrawList::SeenThrough& seen) {
     DrawFlat(seen.ground, flat);
     glDepthFunc(GL_LEQUAL);
     glStencilMask(~0U);
+    glDisable(GL_STENCIL_TEST);
+}
+
+/// Where the model is hidden, its silhouette comes after the effects, which there keep only a
+/// share of their strength, as they do over the model in sight. Only the effects that may reach the
+/// model's box on screen are drawn again, and only inside that box.
+void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::RenderTarget& target,
+                                             std::optional<glm::ivec4> inside) {
+    const FlatBatch& air = list.air;
+    if (air.indices.empty()) {
+        return;
+    }
+    const Mat4 worldToClip = list.view.WorldToClip();
+    // The box, from -1 to 1 across the picture, of points in front of the eye; any point behind
+    // it widens the box to the whole picture.
+    const auto boxOf = [&](auto&& corners) {
+        Vec2 low(1), high(-1);
+        for (const Vec3& corner : corners) {
+            const Vec4 clip = worldToClip * Vec4(corner, 1);
+            if (clip.w <= 1e-4F) {
+                return std::pair(Vec2(-1), Vec2(1));
+            }
+            const Vec2 at = Vec2(clip) / clip.w;
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        return std::pair(glm::max(low, Vec2(-1)), glm::min(high, Vec2(1)));
+    };
+    Vec2 modelLow(1), modelHigh(-1);
+    for (const DrawList::MeshItem& item : list.seenThrough->meshes) {
+        if (item.surface->outlineOnly) {
+            continue;
+        }
+        const auto [low, high] = boxOf(HullOf(item, list.view));
+        modelLow = glm::min(modelLow, low);
+        modelHigh = glm::max(modelHigh, high);
+    }
+    nearAir.vertices.clear();
+    nearAir.indices.clear();
+    if (modelLow.x < modelHigh.x && modelLow.y < modelHigh.y) {
+        for (size_t i = 0; i + 2 < air.indices.size(); i += 3) {
+            const std::array corners{air.vertices[air.indices[i]].position,
+                                     air.vertices[air.indices[i + 1]].position,
+                                     air.vertices[air.indices[i + 2]].position};
+            const auto [low, high] = boxOf(corners);
+            if (low.x <= modelHigh.x && high.x >= modelLow.x && low.y <= modelHigh.y &&
+                high.y >= modelLow.y) {
+                for (size_t corner = 0; corner < 3; ++corner) {
+                    nearAir.indices.push_back(static_cast<std::uint32_t>(nearAir.vertices.size()));
+                    nearAir.vertices.push_back(air.vertices[air.indices[i + corner]]);
+                }
+            }
+        }
+    }
+    if (nearAir.indices.empty()) {
+        DrawFlat(air, flat);
+        return;
+    }
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_NOTEQUAL, kHiddenBit, kShownBits);
+    DrawFlat(air, flat);
+
+    const Vec2 size(target.Size());
+    glm::ivec4 box(glm::floor((modelLow * 0.5F + 0.5F) * size) - 1.0F,
+                   glm::ceil((modelHigh * 0.5F + 0.5F) * size) + 1.0F);
+    if (inside) {
+        box = glm::ivec4(glm::max(glm::ivec2(box), glm::ivec2(*inside)),
+                         glm::min(glm::ivec2(box.z, box.w),
+                                  glm::ivec2(inside->x + inside->z, inside->y + inside->w)));
+    }
+    if (box.z > box.x && box.w > box.y) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+        glStencilFunc(GL_EQUAL, kHiddenBit, kShownBits);
+        fadedFlat.Use();
+        fadedFlat.Set("strength", kEffectsOverShownThrough);
+        DrawFlat(nearAir, fadedFlat);
+        if (inside) {
+            glScissor(inside->x, inside->y, inside->z, inside->w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
     glDisable(GL_STENCIL_TEST);
 }
 

@@ -67,6 +67,8 @@ private:
     void ShareOutWork();
     void DrawSeeThrough(Pass pass);
     void MarkShownThrough(const DrawList::SeenThrough& seen);
+    void DrawAirAroundShownThrough(const DrawList& list, const gl::RenderTarget& target,
+                                   std::optional<glm::ivec4> inside);
     void DrawShownThrough(const DrawList::SeenThrough& seen);
     void DrawSilhouettes(bool withInk);
     void DrawBatch(const Batch& batch);
@@ -79,7 +81,10 @@ private:
     gl::Shader flat;
     gl::Shader sprite;
     gl::Shader silhouette;
+    gl::Shader fadedFlat;
     gl::Geometry flatGeometry;
+    /// The effects that may lie over the model shown through.
+    FlatBatch nearAir;
     gl::Instances instances;
     /// By model, part, level of detail and the direction it is seen in.
     std::map<std::tuple<ObjectId, int, int, int, int, int>, Mesh> meshes;

@@ -262,7 +262,11 @@ Wall:
 /// A hit washes a model towards white, and its flash is white too: the player's own model keeps
 /// its colours under the flash, and the hit still shows on it.
 TEST_F(RendererTest, AModelShownThroughKeepsItsColoursUnderTheFlashOfAHit) {
-    Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}"));
+    Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}") + R"(
+Wall:
+  position: [-30, 0, -1]
+  MeshRenderer: {model: {shapes: [{box: [6, 8, 0.5], color: '#202020', finish: Flat}]}}
+)");
     EXPECT_THAT(ColorAt({3.5F, 0, 3}), Is(glm::ivec3(255))) << "the flash beside the model";
     const glm::ivec3 unhurt = ColorAt({0, 0, 3});
     const Ref<MeshRenderer> body = Named("Body")->Get<MeshRenderer>();
@@ -272,6 +276,11 @@ TEST_F(RendererTest, AModelShownThroughKeepsItsColoursUnderTheFlashOfAHit) {
     EXPECT_GT(hit.r, 200) << "its red still reads under the flash";
     EXPECT_LT(hit.g, 150);
     EXPECT_GT(hit.g, unhurt.g + 20) << "and the hit still shows on it";
+
+    Named("Wall")->SetPosition({0, 0, -1});
+    const glm::ivec3 hidden = ColorAt({0, 0, 3});
+    EXPECT_GT(hidden.g, 120) << "behind a wall, its silhouette reads through the flash";
+    EXPECT_LT(hidden.r, 70);
 }
 
 TEST_F(RendererTest, HidingAnEffectDoesNotReplayItButReactivatingDoes) {
