@@ -363,12 +363,17 @@ private:
         if (!Content::Exists("server/tables/skins")) {
             return;
         }
+        // Row by row, so that a row which leaves out a member is told and the rows after it are
+        // still checked.
         for (const Node& skin : Content::File("server/tables/skins")["data"]["skins"].List()) {
-            const auto owner = skinOwners.find(skin["key"].Text());
-            if (owner != skinOwners.end() && owner->second != skin["character"].Text()) {
-                Note(skin["character"],
-                     Format("'{0}' is a skin of '{1}'", owner->first, owner->second));
-            }
+            Attempt([&] {
+                const Node& character = skin.Require("character");
+                const auto owner = skinOwners.find(skin.Require("key").Text());
+                if (owner != skinOwners.end() && owner->second != character.Text()) {
+                    Note(character,
+                         Format("'{0}' is a skin of '{1}'", owner->first, owner->second));
+                }
+            });
         }
     }
 

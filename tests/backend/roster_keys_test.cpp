@@ -105,6 +105,18 @@ value:
                      "ai/manager.yaml:4: 'Astro Pip' is no skin of 'Tumbo'"}));
 }
 
+TEST_F(RosterKeysTest, AServerSkinRowWithoutItsCharacterIsToldAndTheRowsAfterItAreChecked) {
+    Content::AddFile("server/tables/skins", R"(data:
+  skins:
+    - {key: Sailor Blue}
+    - {key: Astro Pip, character: Tumbo}
+)");
+    EXPECT_THAT(
+        RosterKeys::Mistakes(),
+        testing::IsSupersetOf({"server/tables/skins.yaml:3: 'character' is missing",
+                               "server/tables/skins.yaml:4: 'Astro Pip' is a skin of 'Pip'"}));
+}
+
 TEST_F(RosterKeysTest, ASkinWithoutItsModelIsToldOnceAtItsOwnLine) {
     Content::AddFile("settings/skins", R"(asset: CharacterSkinCollectionValues
 value:
