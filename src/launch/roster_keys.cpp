@@ -1,6 +1,7 @@
 #include "launch/roster_keys.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string_view>
@@ -159,6 +160,14 @@ public:
         return mistakes;
     }
 
+    /// Whether `mistake`, of another check, is a file that this one tells at the roster entry or
+    /// the skin that it is named after: a template that reaches for it meets it too.
+    bool Tells(std::string_view mistake) const {
+        return std::ranges::any_of(absent, [&](const std::string& path) {
+            return mistake.ends_with(Format(": there is no file {0}.yaml", path));
+        });
+    }
+
 private:
     template <class Action>
     void Attempt(Action action) {
@@ -291,6 +300,7 @@ private:
             if (!Content::Exists(path)) {
                 Note(keys == Keys::Characters ? characters.at(key) : skinLines.at(key),
                      Format("'{0}' has no {1}", key, path));
+                absent.insert(path);
                 if (keys == Keys::Skins) {
                     modelless.insert(key);
                 }
@@ -445,11 +455,17 @@ private:
     std::map<std::string, Node> skinLines;
     std::map<std::string, std::string> skinOwners;
     std::set<std::string> modelless;
+    /// The files named after a character or a skin that are not there.
+    std::set<std::string> absent;
     std::vector<std::string> mistakes;
 };
 
 }  // namespace
 
-std::vector<std::string> RosterKeys::Mistakes() {
-    return Checker().Run();
+std::vector<std::string> RosterKeys::Mistakes(std::vector<std::string> others) {
+    Checker checker;
+    std::vector<std::string> mistakes = checker.Run();
+    std::erase_if(others, [&](const std::string& mistake) { return checker.Tells(mistake); });
+    std::ranges::move(mistakes, std::back_inserter(others));
+    return others;
 }

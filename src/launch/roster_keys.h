@@ -9,5 +9,8 @@
 /// each of them against the roster and the skins and names every key lacking or in excess, with
 /// its file and line.
 namespace RosterKeys {
-std::vector<std::string> Mistakes();
+/// With `others`, the mistakes of the other checks of the content, these come after them. A file
+/// named after a character or a skin that is not there is told once, at its roster entry or its
+/// skin, and not again where a template reaches for it.
+std::vector<std::string> Mistakes(std::vector<std::string> others = {});
 }  // namespace RosterKeys

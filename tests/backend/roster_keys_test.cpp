@@ -15,6 +15,14 @@ namespace {
 
 class RosterKeysTest : public EngineTest {};
 
+std::vector<std::string> Naming(std::string_view text, const std::vector<std::string>& mistakes) {
+    std::vector<std::string> naming;
+    std::ranges::copy_if(mistakes, std::back_inserter(naming), [&](const std::string& mistake) {
+        return mistake.find(text) != std::string::npos;
+    });
+    return naming;
+}
+
 TEST_F(RosterKeysTest, TheShippedContentListsEveryCharacterAndSkinEverywhere) {
     EXPECT_THAT(RosterKeys::Mistakes(), IsEmpty());
 }
@@ -127,13 +135,29 @@ value:
         - {key: Ghost Tumbo, tier: 2}
 )");
     // Not again wherever a form of the character would wear it.
-    std::vector<std::string> told;
-    std::ranges::copy_if(RosterKeys::Mistakes(), std::back_inserter(told),
-                         [](const std::string& mistake) {
-                             return mistake.find("ghost_tumbo") != std::string::npos;
-                         });
-    EXPECT_THAT(told, ElementsAre("settings/skins.yaml:7: 'Ghost Tumbo' has no "
-                                  "models/characters/ghost_tumbo"));
+    EXPECT_THAT(Naming("ghost_tumbo", RosterKeys::Mistakes()),
+                ElementsAre("settings/skins.yaml:7: 'Ghost Tumbo' has no "
+                            "models/characters/ghost_tumbo"));
+}
+
+TEST_F(RosterKeysTest, ACharacterWithoutItsOwnModelIsToldOnceAtItsOwnLine) {
+    // A new character whose files are all there but its model.
+    Content::AddFile("characters/roster/newt", R"(name: Newt
+params: {form: player, skin: newt}
+template: characters/forms/$form
+with: {key: Newt, data: pip, skin: $skin, normal: web, super: knockback_bullet_storm}
+tables:
+  roster: {name: Newt, gameClass: Trickster, rarity: 1, obtainBy: Gacha}
+  skins:
+    characterKey: Newt
+    skins:
+      - {key: Newt}
+)");
+    // Not again at the line of the form that reaches for it, where the other checks of the
+    // content meet it.
+    EXPECT_THAT(Naming("models/characters/newt", RosterKeys::Mistakes(Content::Check())),
+                ElementsAre("characters/roster/newt.yaml:10: 'Newt' has no "
+                            "models/characters/newt"));
 }
 
 TEST_F(RosterKeysTest, ACharacterWithoutItsOwnFilesIsAMistakeAtItsRosterEntry) {

@@ -77,7 +77,7 @@ int CheckContent() {
     const Engine engine({FindContentFolder()});
     std::vector<std::string> mistakes = Content::Check();
     std::ranges::move(DesignerTables::Mistakes(), std::back_inserter(mistakes));
-    std::ranges::move(RosterKeys::Mistakes(), std::back_inserter(mistakes));
+    mistakes = RosterKeys::Mistakes(std::move(mistakes));
     // The checks read some files alike, and a mistake is told once.
     std::set<std::string> told;
     for (const std::string& mistake : mistakes) {
