@@ -2,6 +2,7 @@
 #include "backend/startup/warm_up.h"
 #include "engine/audio/sound_channel.h"
 #include "engine/audio/synthesizer.h"
+#include "engine/content/content.h"
 #include "engine/core/main_loop.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -226,6 +227,27 @@ TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
     // Nor does a match's first frame wait on its graphics programs.
     const int compiled = gl::Shader::Compiled();
     rig->OpenScene("GameScene_BattleRoyale");
+    rig->Draw();
+    EXPECT_EQ(gl::Shader::Compiled(), compiled);
+}
+
+// The rig opens a drawn match straight after the login, and should draw what a player sees then.
+TEST_F(StartUp, WhatTheStartUpScreensMakeCanBeMadeAtOnce) {
+    LaunchOnNoScene();
+    PrepareAccount(*rig);
+    rig->OpenDisplay();
+    WarmUp::MakeAll(*Content::Template("scenes/startup/warm_up")->Get<WarmUp>());
+    EXPECT_EQ(WarmUp::Pending(), 0);
+    // Every hero's portrait is taken already, and every map's graphics programs compiled.
+    rig->OpenScene("Select Character");
+    Renderer::RedrawAll();
+    rig->Draw();
+    const int first = Renderer::LastFrame().drawCalls;
+    Renderer::RedrawAll();
+    rig->Draw();
+    EXPECT_EQ(first, Renderer::LastFrame().drawCalls);
+    const int compiled = gl::Shader::Compiled();
+    rig->OpenScene("GameScene_OrbRush");
     rig->Draw();
     EXPECT_EQ(gl::Shader::Compiled(), compiled);
 }

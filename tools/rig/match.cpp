@@ -8,6 +8,7 @@
 #include "arena/hud/world_labels.h"
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/rps_manager.h"
+#include "backend/startup/warm_up.h"
 #include "characters/player_handler.h"
 #include "engine/content/content.h"
 #include "engine/core/format.h"
@@ -190,6 +191,12 @@ void EndMatch(Rig& rig, int placement) {
 
 Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     LogInFor(rig, options.scene, options.account);
+    // A drawn match is drawn as a player's first one is, after what the start-up screens make.
+    const bool isDrawn = options.draw || options.takeShots || options.watchEffects;
+    if (isDrawn) {
+        rig.OpenDisplay();
+        WarmUp::MakeAll(*Content::Template("scenes/startup/warm_up")->Get<WarmUp>());
+    }
     const double cpuAtLoad = CpuSeconds();
     const double timeAtLoad = Time::PreciseNow();
     // Measured, they are laid out as for a drawn frame even where none is drawn.
@@ -201,9 +208,6 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     if (options.draw && !options.frameTimesFile.empty()) {
         drawn.log.open(options.frameTimesFile);
         drawn.log << "frame gameSeconds updateMs drawMs frameMs drawCalls triangles\n";
-    }
-    if (options.takeShots || options.watchEffects) {
-        rig.OpenDisplay();
     }
     try {
         while (session.Step(kLongestMatchSeconds)) {

@@ -73,6 +73,17 @@ int WarmUp::Pending() {
     return static_cast<int>(Steps().size());
 }
 
+void WarmUp::MakeAll(const WarmUp& warmUp) {
+    if (!std::exchange(isPlanned, true)) {
+        warmUp.Plan();
+    }
+    while (!Steps().empty()) {
+        const std::function<void()> step = std::move(Steps().front());
+        Steps().pop_front();
+        step();
+    }
+}
+
 void WarmUp::OnStart() {
     if (!std::exchange(isPlanned, true)) {
         Plan();

@@ -53,6 +53,9 @@ public:
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();
+    /// Makes at once what `warmUp` and the start-up scenes before it would have made over their
+    /// frames, for a game that opens its first match without them.
+    static void MakeAll(const WarmUp& warmUp);
 
 private:
     void OnStart() override;
