@@ -252,6 +252,12 @@ def main():
     parser.add_argument("--beside", type=pathlib.Path, metavar="BIN_FOLDER",
                         help="instead, play the undrawn matches with this build and another's "
                              "bin folder in turn, and print the whole-process speeds and ratios")
+    parser.add_argument("--at-once", type=int, metavar="N",
+                        help="instead, play N undrawn matches at once with each build in turn "
+                             "(this one and those of --builds), and print the speeds' spread")
+    parser.add_argument("--builds", type=pathlib.Path, nargs="+", default=[],
+                        metavar="BIN_FOLDER",
+                        help="with --at-once, other builds' bin folders to play beside this one")
     parser.add_argument("--twenty", action="store_true",
                         help=f"play {CROWD_SCENE} with {CROWD} characters, from copies of the "
                              "rig and its content made for them")
@@ -265,13 +271,21 @@ def main():
 def run(arguments, folder):
     global RIG
     old = arguments.beside / "tumbo-rig" if arguments.beside else None
+    others = [bin_folder / "tumbo-rig" for bin_folder in arguments.builds]
     if arguments.twenty:
         RIG = crowd_rig(BIN, folder / "new")
         old = old and crowd_rig(arguments.beside, folder / "old")
+        others = [crowd_rig(bin_folder, folder / f"build{number}")
+                  for number, bin_folder in enumerate(arguments.builds, 1)]
     maps = [CROWD_SCENE] if arguments.twenty else arguments.maps or subprocess.check_output(
         [RIG, "list", "maps"], text=True).splitlines()
 
     print_machine("start")
+    if arguments.at_once:
+        names = ["this build", *map(str, arguments.builds)]
+        print_at_once(maps, dict(zip(names, [RIG, *others])), arguments.seeds, arguments.at_once)
+        print_machine("end")
+        return
     if old:
         print_beside(maps, old, arguments.seeds)
         print_machine("end")
@@ -325,6 +339,56 @@ def print_beside(maps, old_rig, seeds):
                       round(statistics.median(speeds["new"])),
                       f"{statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})",
                       "yes" if digests["old"] == digests["new"] else "NO")
+
+
+def spread(values, digits=0):
+    """The median with the range, as "243 (231-260)"."""
+    def shown(value):
+        return f"{value:.{digits}f}"
+    return f"{shown(statistics.median(values))} ({shown(min(values))}-{shown(max(values))})"
+
+
+def print_at_once(maps, builds, seeds, at_once):
+    """Several builds, each playing `at_once` matches at the same moment, one build after another.
+
+    Seeds are played in groups of `at_once`; every group is played by each build in turn, the order
+    turning round from one group to the next, so that the machine's load moves all builds alike.
+    Each build keeps its own cache folder, filled first as for `--beside`.
+    """
+    with tempfile.TemporaryDirectory() as folder:
+        caches = {name: pathlib.Path(folder) / str(number)
+                  for number, name in enumerate(builds)}
+        for name, rig in builds.items():
+            for scene in maps:
+                play(scene, 1, program=rig, cache=caches[name])
+        first = next(iter(builds))
+        print_head("map", "build", "game s per CPU s", "the same, whole process",
+                   f"whole process over {first}", "same digests", "load")
+        with ThreadPoolExecutor(at_once) as pool:
+            for scene in maps:
+                matches = {name: [] for name in builds}
+                loads = []
+                groups = [list(range(start, min(start + at_once, seeds + 1)))
+                          for start in range(1, seeds + 1, at_once)]
+                for number, group in enumerate(groups):
+                    order = list(builds) if number % 2 == 0 else list(builds)[::-1]
+                    for name in order:
+                        matches[name] += pool.map(
+                            lambda seed, name=name: play(scene, seed, program=builds[name],
+                                                         cache=caches[name]), group)
+                    loads.append(os.getloadavg()[0])
+                for name, played in matches.items():
+                    whole = [match["gameSeconds"] / match["processCpuSeconds"]
+                             for match in played]
+                    ratios = [speed / (base["gameSeconds"] / base["processCpuSeconds"])
+                              for speed, base in zip(whole, matches[first])]
+                    print_row(scene, name,
+                              spread([match["gameSeconds"] / match["cpuSeconds"]
+                                      for match in played]),
+                              spread(whole), spread(ratios, 2),
+                              "yes" if [m["digest"] for m in played] ==
+                              [m["digest"] for m in matches[first]] else "no",
+                              f"{min(loads):.0f}-{max(loads):.0f}")
 
 
 def print_all_drawn(maps, undrawn):
