@@ -279,6 +279,7 @@ void RequireRefs(const FieldList& fields, const Node& where) {
 }
 
 void AppendFields(FieldList& list, std::string_view names, std::initializer_list<Field> fields) {
+    list.reserve(list.size() + fields.size());
     for (Field field : fields) {
         field.name = TakeFieldName(names);
         list.push_back(field);

@@ -99,7 +99,9 @@ std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction
 }
 
 std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers, HitLimit limit) {
-    std::vector<Found> found;
+    // Kept from one query to the next, since bots ask many in every step; nothing below calls out.
+    static std::vector<Found> found;
+    found.clear();
     for (const PhysicsBody* body : PhysicsWorld::Get().Near(shape.GetBounds(), layers)) {
         if (NarrowPhase::Touch(shape, body->shape)) {
             found.push_back(

@@ -68,11 +68,24 @@ void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
     }
 }
 
-/// Pairs at rest are carried over untested.
-std::vector<Pair> FindOverlapping() {
-    // A pair of two moved bodies is found twice.
+/// Kept between steps, so that a step allocates nothing once they have grown.
+struct Buffers {
     std::vector<Pair> found;
     std::vector<std::uint64_t> retested;
+    std::vector<Pair> atRest;
+    std::vector<Pair> before;
+};
+
+Buffers buffers;
+
+/// The pairs overlapping now, from those of the step before: pairs at rest are carried over
+/// untested.
+void FindOverlapping(const std::vector<Pair>& before, std::vector<Pair>& pairs) {
+    // A pair of two moved bodies is found twice.
+    std::vector<Pair>& found = buffers.found;
+    std::vector<std::uint64_t>& retested = buffers.retested;
+    found.clear();
+    retested.clear();
     for (const PhysicsBody* body : PhysicsWorld::Get().TakeChanged()) {
         retested.push_back(body->serial);
         AddPairsOf(*body, found);
@@ -82,25 +95,25 @@ std::vector<Pair> FindOverlapping() {
     found.erase(std::unique(found.begin(), found.end(), sameKey), found.end());
     std::ranges::sort(retested);
     // Still in order, and none of them among those found: each holds a moved body.
-    std::vector<Pair> atRest;
-    atRest.reserve(overlapping.size());
-    for (const Pair& pair : overlapping) {
+    std::vector<Pair>& atRest = buffers.atRest;
+    atRest.clear();
+    for (const Pair& pair : before) {
         const bool isAtRest = !std::ranges::binary_search(retested, pair.key.first) &&
                               !std::ranges::binary_search(retested, pair.key.second);
         if (isAtRest && pair.IsIntact()) {
             atRest.push_back(pair);
         }
     }
-    std::vector<Pair> pairs;
-    pairs.reserve(found.size() + atRest.size());
+    pairs.clear();
     std::ranges::merge(found, atRest, std::back_inserter(pairs), {}, &Pair::key, &Pair::key);
-    return pairs;
 }
 
 }  // namespace
 
 void Physics::Step() {
-    const std::vector<Pair> before = std::exchange(overlapping, FindOverlapping());
+    std::vector<Pair>& before = buffers.before;
+    std::swap(before, overlapping);
+    FindOverlapping(before, overlapping);
     // Exits come first, so that stepping from one tile onto the next ends as being on the next.
     Cursor now(overlapping);
     for (const Pair& pair : before) {
