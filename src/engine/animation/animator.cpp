@@ -34,6 +34,7 @@ void Animator::SetFloat(std::string_view name, float value) {
         if (parameters[*index] != value) {
             parameters[*index] = value;
             resting.reset();
+            mayHoldTrigger = true;
         }
     }
 }
@@ -162,8 +163,12 @@ void Animator::FollowTransitions() {
 
 bool Animator::TakeTrigger() {
     // Nearly always none is set, and then no state needs a look.
+    if (!mayHoldTrigger) {
+        return false;
+    }
     if (std::ranges::none_of(states->triggers,
                              [this](int trigger) { return parameters[trigger] != 0; })) {
+        mayHoldTrigger = false;
         return false;
     }
     for (int index = 0; index < std::ssize(states->list); ++index) {

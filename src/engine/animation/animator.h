@@ -80,6 +80,8 @@ private:
     bool isPoseStale = true;
     bool areSwitchesStale = true;
     std::vector<float> parameters;
+    /// False once no trigger was found set, until a parameter changes.
+    bool mayHoldTrigger = true;
     /// The resting state that the parameters choose, until one of them changes.
     mutable std::optional<int> resting;
     /// One for each of the states' targets.
