@@ -363,7 +363,7 @@ def print_at_once(maps, builds, seeds, at_once):
                 play(scene, 1, program=rig, cache=caches[name])
         first = next(iter(builds))
         print_head("map", "build", "game s per CPU s", "the same, whole process",
-                   f"whole process over {first}", "same digests", "load")
+                   f"{first} over it, whole process", "same digests", "load")
         with ThreadPoolExecutor(at_once) as pool:
             for scene in maps:
                 matches = {name: [] for name in builds}
@@ -380,7 +380,7 @@ def print_at_once(maps, builds, seeds, at_once):
                 for name, played in matches.items():
                     whole = [match["gameSeconds"] / match["processCpuSeconds"]
                              for match in played]
-                    ratios = [speed / (base["gameSeconds"] / base["processCpuSeconds"])
+                    ratios = [base["gameSeconds"] / base["processCpuSeconds"] / speed
                               for speed, base in zip(whole, matches[first])]
                     print_row(scene, name,
                               spread([match["gameSeconds"] / match["cpuSeconds"]
