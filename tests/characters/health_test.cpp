@@ -143,9 +143,22 @@ TEST_F(HealthTest, AMinionJustVanishes) {
     EXPECT_FALSE(rival->GetEntity()->IsActive());
     EXPECT_EQ(Hp(rival), 1000);
 
-    // A blow already on its way, such as a poison's last tick, starts no recovery off the field.
+    // A blow already on its way, such as a poison's last tick, does nothing off the field.
+    Run(0.2);
     HitRival(100);
     EXPECT_THAT(warnings, testing::Not(testing::Contains(testing::HasSubstr("inactive"))));
+    EXPECT_EQ(Hp(rival), 1000);
+    EXPECT_TRUE(Legs(hero).IsMovementActivate()) << "nor staggers its attacker";
+}
+
+TEST_F(HealthTest, AMinionSummonedAgainBringsBackNoPoisonFromBefore) {
+    rival->isMinorCharacter = true;
+    Poison(rival, hero, 100);
+    Run(0.6);
+    HitRival(5000);
+    rival->GetEntity()->SetActive(true);
+    Run(1.5);
+    EXPECT_EQ(Hp(rival), 1000);
 }
 
 TEST_F(HealthTest, AKnockOutScattersTheOrbsShortOfTheWallForOthersToTake) {

@@ -85,6 +85,19 @@ TEST_F(KnockbackTest, AKnockOutInMidPushStillFliesOffAndComesBack) {
     EXPECT_TRUE(Legs(rival).IsMovementActivate());
 }
 
+TEST_F(KnockbackTest, AMinionThatVanishedInMidPushMeetsNoWall) {
+    rival->isMinorCharacter = true;
+    PushRival(kRight, true);
+    Run(0.05);
+    Legs(rival).Suicide();
+    Run(1);
+    rival->GetEntity()->SetActive(true);
+    Run(0.1);
+    EXPECT_EQ(Hp(rival), 1000) << "it comes back whole";
+    EXPECT_EQ(kills, 0);
+    EXPECT_EQ(rival->Position(), Vec3(0)) << "nor does it bounce off the field";
+}
+
 TEST_F(KnockbackTest, ItsEndLeavesLaterTweensRunning) {
     PushRival(kForward);
     Run(0.4);

@@ -8,6 +8,7 @@
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
 #include "characters/player_handler_extension.h"
+#include "characters/status/status_handler.h"
 #include "characters/stun_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -26,6 +27,9 @@ constexpr float kFlightTurnSeconds = 0.5F;
 
 bool BasicMovement::ReduceHealth(float duration, float damage, bool isAttackerTheClient,
                                  Ref<::PlayerHandler> source) {
+    if (!entity->IsActive()) {
+        return false;
+    }
     if (source) {
         source->BasicMovement()->StaggerMovement();
     }
@@ -36,6 +40,9 @@ bool BasicMovement::ReduceHealth(float duration, float damage, bool isAttackerTh
 bool BasicMovement::ReduceHealthPercentageBase(float duration, float fraction,
                                                bool isAttackerTheClient,
                                                Ref<::PlayerHandler> source, bool isWallDamage) {
+    if (!entity->IsActive()) {
+        return false;
+    }
     PlayerHandler()->StunHandler()->ReduceHPPercentageBase(fraction, isAttackerTheClient, source);
     return PostReduceHealth(duration, source, isWallDamage);
 }
@@ -87,8 +94,10 @@ void BasicMovement::Respawn(float, Vec3 position, Vec3 direction) {
     respawningRoutine = StartRoutine(Respawning(spawnPoint, direction));
 }
 
+// It comes back whole when summoned again: no push, poison or blow from before reaches it.
 void BasicMovement::Vanish() {
     Tween::Cancel(entity);
+    PlayerHandler()->StatusHandler()->RemoveAll();
     IsStunned = false;
     MovementActivate(true);
     PlayerHandler()->StunHandler()->ResetHP();

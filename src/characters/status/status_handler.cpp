@@ -1,5 +1,7 @@
 #include "characters/status/status_handler.h"
 
+#include <utility>
+
 #include "engine/content/register.h"
 
 REGISTER(StatusHandler)
@@ -14,6 +16,12 @@ void StatusHandler::AddStatusEffects(std::shared_ptr<StatusEffect> effect) {
 
 void StatusHandler::RemoveEffect(const StatusEffect& effect) {
     std::erase_if(statusEffects, [&](const auto& held) { return held.get() == &effect; });
+}
+
+void StatusHandler::RemoveAll() {
+    for (const auto& effect : std::exchange(statusEffects, {})) {
+        Guard([&] { effect->RemoveEffect(PlayerHandler()); });
+    }
 }
 
 std::shared_ptr<StatusEffect> StatusHandler::IsEffectActive(EffectType kind) const {

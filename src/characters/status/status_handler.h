@@ -12,6 +12,8 @@ public:
     void AddStatusEffects(std::shared_ptr<StatusEffect> effect);
     /// Without ending it.
     void RemoveEffect(const StatusEffect& effect);
+    /// Takes every effect away early, as for a character that leaves the field.
+    void RemoveAll();
     bool IsImmovable() const { return IsEffectActive(EffectType::IMMOVABLE) != nullptr; }
     /// The effect of this kind, or null.
     std::shared_ptr<StatusEffect> IsEffectActive(EffectType kind) const;
