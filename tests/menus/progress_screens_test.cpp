@@ -338,6 +338,28 @@ TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHad
     }
 }
 
+TEST_F(ProgressScreens, TheFirstMatchsLineIsOnThePageOfTheHeroThatPlayedIt) {
+    // Another mode came first, and the first Orb Rush match was played with a hero won since.
+    PrepareAccount(Launch(), {.character = "Pip", .games = 0});
+    constexpr std::string_view kMatch =
+        "login\nscene Landing Page\nwait 1\ntap PLAY\nuntil scene GameScene_OrbRush\nwait 1\n"
+        "end match 1\nuntil scene Team Result Page\nwait 3\ntap OK\nuntil scene Landing Page";
+    const auto open = [](std::string_view hero, std::string_view then) {
+        return Format(
+            "login\nscene Select Character\nwait 0.5\ntap {0}\nuntil scene Character "
+            "Page\nwait 0.5\n{1}",
+            hero, then);
+    };
+    Play(kMatch);
+    Play(open("TUMBO", "tap SELECT\nwait 1"));
+    Play(kMatch);
+    EXPECT_EQ(BackendSystem::UserCharacters().GetCharacter("Tumbo").orbRush.played, 1);
+    for (const auto& [hero, isShown] : {std::pair{"PIP", true}, std::pair{"TUMBO", false}}) {
+        Play(open(hero, "tap STATS\nuntil scene Character Stats\nwait 0.6"));
+        EXPECT_EQ(rig->Shows("Your first match was played at level 20"), isShown) << hero;
+    }
+}
+
 TEST_F(ProgressScreens, ARefusedSkinIsOfferedAgainAndStoredOnRetry) {
     Open("veteran", "Select Character");
     Play("tap VELKA\nuntil scene Character Page\nwait 0.5\ntap SKINS\nuntil scene Character Skins");

@@ -2,6 +2,7 @@
 
 #include "abilities/ability_so.h"
 #include "arena/spawning/cheats.h"
+#include "arena/spawning/first_match.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
 #include "backend/viewers/user_characters_viewer.h"
@@ -111,12 +112,12 @@ void CharacterStatsPage::ExplainTheFirstMatch() {
     if (!firstMatchNote) {
         return;
     }
-    // A player's first Orb Rush match, the one that teaches the game, is played at a high level
-    // with the hero that every account starts with. The page's numbers, those of every later
-    // match, leave its figures unexplained for as long as the player may still compare them.
-    const std::string_view starter = UserCharacters::DEFAULT_CHARACTER_KEY;
-    const Character* hero = BackendSystem::UserCharacters().TryGetCharacter(starter);
-    const bool isOfThatHero = StringExtensions::IsSameKey(request->characterName, starter) &&
+    // A player's first Orb Rush match, the one that teaches the game, is played at a high level.
+    // The page's numbers, those of every later match, leave its figures unexplained for as long
+    // as the player may still compare them.
+    const std::string firstHero = FirstMatch::Hero();
+    const Character* hero = BackendSystem::UserCharacters().TryGetCharacter(firstHero);
+    const bool isOfThatHero = StringExtensions::IsSameKey(request->characterName, firstHero) &&
                               hero != nullptr && hero->orbRush.played > 0;
     const bool isRemembered =
         BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() <= kMatchesRemembered;

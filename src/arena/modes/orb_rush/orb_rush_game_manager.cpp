@@ -4,6 +4,7 @@
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/orb_rush/orb_tracker.h"
 #include "arena/orbs/orb_carrier.h"
+#include "arena/spawning/first_match.h"
 #include "arena/spawning/game_characters_spawner.h"
 #include "arena/spawning/random_names.h"
 #include "backend/records/user_game_modes.h"
@@ -66,6 +67,9 @@ void OrbRushGameManager::SpawnCharacters(int localSlot, int localTeam) {
     const RoomFiller room{spawn, PlayerSessionRecords};
     // A first match is played at the highest level, so that it is hard to lose.
     const bool isFirstMatch = BackendSystem::UserCharactersViewer::GetTotalOrbRushGamePlayed() == 0;
+    if (isFirstMatch) {
+        FirstMatch::NoteHero(BackendSystem::UserCharacters().selected);
+    }
     const auto player = room.AddLocalPlayer(localSlot, *characterListSO, joystick, isFirstMatch);
     RoomFiller::AimCameraAt(player);
 
