@@ -75,6 +75,19 @@ TEST_F(StartUp, AReturningPlayerReachesTheLandingPageOnTheSameAccount) {
     EXPECT_FALSE(TutorialSession::IsTutorial);
 }
 
+TEST_F(StartUp, AReturningPlayersLoginWaitsForLittleMoreThanTheBar) {
+    LaunchOnNoScene();
+    PrepareAccount(*rig);
+    rig->OpenScene("Login Page");
+    int frames = 0;
+    for (; Scenes::ActiveName() != "Landing Page" && frames < 120; ++frames) {
+        rig->Step();
+    }
+    // The bar's ease from empty takes 44 frames, the cloud's handle and the login one each; the
+    // login's eight steps must not take a frame each on top.
+    EXPECT_LE(frames, 47);
+}
+
 /// What became of a stored file between two launches.
 enum class Harm { Whole, Damaged, Empty, Missing, WithoutId };
 

@@ -15,8 +15,8 @@ class SpriteArray;
 /// make as they open: their content read, the pictures they show drawn, and with those the
 /// graphics programs compiled. What is made is kept for the life of the process. The intro and the
 /// splash share one list, so that the work goes on from one to the next and is done once. The
-/// login page has none: its frames wait on the backend's answers, one a frame, and work in them
-/// would keep the player from the game; what is left then is made by the menus that show it.
+/// login page has none: work in its frames would slow the bar that keeps the player from the game;
+/// what is left then is made by the menus that show it.
 class WarmUp : public Component {
 public:
     /// A picture, and the longer side that the first menus show it at, in canvas units.

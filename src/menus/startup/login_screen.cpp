@@ -19,6 +19,7 @@
 #include "foundation/reports/game_reports.h"
 #include "foundation/scene_names.h"
 #include "foundation/widgets/message_boxes.h"
+#include "services/cloud/cloud.h"
 #include "services/device/device.h"
 
 using Corvex::Analytics::AnalyticsModule;
@@ -47,6 +48,8 @@ void LoginScreen::OnStart() {
     cacheActions.emplace(Callback<>{this, &LoginScreen::ValidateBuildVersion},
                          Callback<>{this, &LoginScreen::OnError},
                          Callback<float>{this, &LoginScreen::FillProgress});
+    // Nothing else waits on the backend here, and the player waits on the bar.
+    Cloud::AnswerFollowUpsAtOnce(true);
     isGuest = !BackendSystem::RecoverStoredAccount();
     IsTryShowGoldCandyMadnessPopup = true;
 
@@ -80,7 +83,12 @@ void LoginScreen::UpdateProgressBar() {
     loadingProgress->SetValue(ratioCurr);
 }
 
+void LoginScreen::OnDestroy() {
+    Cloud::AnswerFollowUpsAtOnce(false);
+}
+
 void LoginScreen::ValidateBuildVersion() {
+    Cloud::AnswerFollowUpsAtOnce(false);
     BackendSystem::EventsController::SetEventHandler();
     if (IsMismatchGameValueVersion()) {
         AlertMessageBox::ShowScene("Game Value Version Mismatch!\nPlease update the game!",

@@ -31,6 +31,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override { UpdateProgressBar(); }
+    void OnDestroy() override;
 
     void DoLogin();
     void OnError();

@@ -41,6 +41,12 @@ void Cloud::Connect(OnConnected onConnected, CloudFailure onFailure) {
     chosenTransport->Send({"connect"}, onAnswer, std::move(onFailure));
 }
 
+void Cloud::AnswerFollowUpsAtOnce(bool isWanted) {
+    if (chosenTransport) {
+        chosenTransport->AnswerFollowUpsAtOnce(isWanted);
+    }
+}
+
 Cloud::Cloud(std::shared_ptr<CloudTransport> transport) : transport(std::move(transport)) {}
 
 void Cloud::LoginAnonymously(OnLoggedIn onLoggedIn, CloudFailure onFailure) {

@@ -20,6 +20,8 @@ public:
     static void Use(std::shared_ptr<CloudTransport> transport);
     /// Fails when the backend cannot be opened, or when none was chosen.
     static void Connect(OnConnected onConnected, CloudFailure onFailure);
+    /// See `CloudTransport::AnswerFollowUpsAtOnce`: for the chosen backend.
+    static void AnswerFollowUpsAtOnce(bool isWanted);
 
     explicit Cloud(std::shared_ptr<CloudTransport> transport);
 

@@ -24,4 +24,8 @@ public:
 
     /// The messages that have arrived for the session's gamer since the last call, oldest first.
     virtual Bundle::List TakeMessages(const std::string& session) = 0;
+
+    /// While wanted, what an answer's callback asks next may be answered in the same frame, where
+    /// the backend can: a chain of steps that each wait for the one before then takes one frame.
+    virtual void AnswerFollowUpsAtOnce(bool isWanted) { (void)isWanted; }
 };

@@ -128,6 +128,40 @@ TEST_F(LocalBackendTest, ACallerWhoRetriesAtOnceGetsOneAnswerAFrame) {
     EXPECT_EQ(backend->PendingCalls(), 0);
 }
 
+TEST_F(LocalBackendTest, WhatAnAnswerAsksNextIsAnsweredInTheSameFrameOnlyWhileWanted) {
+    // Each answer asks again until `links` answers came; a caller that never stops is bounded.
+    struct Case {
+        bool isWanted;
+        int links;
+        int firstFrame;
+    };
+    for (const Case& each : {Case{true, 8, 8}, Case{true, 40, 16}, Case{false, 8, 1}}) {
+        SCOPED_TRACE(Format("{0} {1}", each.isWanted, each.links));
+        backend->AnswerFollowUpsAtOnce(each.isWanted);
+        int answered = 0;
+        bool isInsideTheCall = false;
+        std::function<void()> ask = [&] {
+            isInsideTheCall = true;
+            backend->Send({"connect"},
+                          [&](const Bundle&) {
+                              EXPECT_FALSE(isInsideTheCall);
+                              if (++answered < each.links) {
+                                  ask();
+                              }
+                          },
+                          {});
+            isInsideTheCall = false;
+        };
+        ask();
+        EXPECT_EQ(answered, 0);
+        Step();
+        EXPECT_EQ(answered, each.firstFrame);
+        Step(8);
+        EXPECT_EQ(answered, each.links);
+        EXPECT_EQ(backend->PendingCalls(), 0);
+    }
+}
+
 TEST_F(LocalBackendTest, AFileThatItCannotUseIsLeftUntouched) {
     const std::map<std::string, std::function<void(const std::filesystem::path&)>> spoilers = {
         {"garbage", [](auto path) { std::ofstream(path) << std::string(5000, 'x'); }},

@@ -13,6 +13,9 @@ namespace {
 /// Several requests of a gamer, served as one: docs/backend.md.
 constexpr const char* kGroup = "group";
 
+/// Answers given one after another in a frame at most, for a caller whose every answer asks again.
+constexpr int kFollowUpsAFrame = 16;
+
 template <class Outcome>
 std::function<void()> Bind(std::function<void(const Outcome&)> callback, Outcome outcome) {
     return [callback = std::move(callback), outcome = std::move(outcome)] {
@@ -42,7 +45,7 @@ LocalBackend::LocalBackend(std::filesystem::path file, BackendData data, std::ui
     : data(std::move(data)), file(std::move(file)), dice(seed), clock(std::move(clock)) {}
 
 void LocalBackend::Send(CloudRequest request, CloudAnswer onAnswer, CloudFailure onFailure) {
-    replies.push_back(Reply(request, std::move(onAnswer), std::move(onFailure)));
+    replies.push_back(Answer(request, std::move(onAnswer), std::move(onFailure)));
     PostDelivery();
 }
 
@@ -100,20 +103,22 @@ Database& LocalBackend::OpenDatabase() {
     return *database;
 }
 
-std::function<void()> LocalBackend::Reply(const CloudRequest& request, CloudAnswer onAnswer,
-                                          CloudFailure onFailure) {
+LocalBackend::Reply LocalBackend::Answer(const CloudRequest& request, CloudAnswer onAnswer,
+                                         CloudFailure onFailure) {
     try {
         ApplyInjectedFailures(request);
-        return Bind(std::move(onAnswer), Serve(request));
+        return {Bind(std::move(onAnswer), Serve(request))};
     } catch (const Server::Refusal& refusal) {
-        return Bind(std::move(onFailure), refusal.error);
+        return {Bind(std::move(onFailure), refusal.error), true};
     } catch (const StorageError& error) {
         // The login's own error lines give only a status, which would not say what to repair.
         Log::Error(Format("The backend's database failed: {0}", error.what()));
-        return Bind(std::move(onFailure), CloudError{CloudErrorCode::Unreachable, error.what()});
+        return {Bind(std::move(onFailure), CloudError{CloudErrorCode::Unreachable, error.what()}),
+                true};
     } catch (const std::exception& error) {
         Faults::ReportCurrent();
-        return Bind(std::move(onFailure), CloudError{CloudErrorCode::ServerError, error.what()});
+        return {Bind(std::move(onFailure), CloudError{CloudErrorCode::ServerError, error.what()}),
+                true};
     }
 }
 
@@ -185,11 +190,18 @@ std::string LocalBackend::GamerOf(const std::string& session) const {
 
 void LocalBackend::PostDelivery() {
     MainLoop::Post(this, [this] {
-        if (areAnswersHeld || replies.empty()) {
-            return;
+        // A caller who retries a failure at once still gets one a frame.
+        const int count = areFollowUpsAnswered ? kFollowUpsAFrame : 1;
+        for (int given = 0; given < count; ++given) {
+            if (areAnswersHeld || replies.empty()) {
+                return;
+            }
+            const Reply reply = std::move(replies.front());
+            replies.pop_front();
+            reply.callback();
+            if (reply.isFailure) {
+                return;
+            }
         }
-        const std::function<void()> reply = std::move(replies.front());
-        replies.pop_front();
-        reply();
     });
 }

@@ -25,6 +25,8 @@ public:
 
     void Send(CloudRequest request, CloudAnswer onAnswer, CloudFailure onFailure) override;
     Bundle::List TakeMessages(const std::string& session) override;
+    /// Follow-ups are answered in the same frame up to a bound, but never a failure's retry.
+    void AnswerFollowUpsAtOnce(bool isWanted) override { areFollowUpsAnswered = isWanted; }
 
     /// How many requests have not had their callback yet.
     int PendingCalls() const { return static_cast<int>(replies.size()); }
@@ -46,8 +48,12 @@ public:
 private:
     Database& OpenDatabase();
     bool HasMessages(const std::string& gamerId);
-    std::function<void()> Reply(const CloudRequest& request, CloudAnswer onAnswer,
-                                CloudFailure onFailure);
+    /// A callback to run, and whether it tells of a failure.
+    struct Reply {
+        std::function<void()> callback;
+        bool isFailure = false;
+    };
+    Reply Answer(const CloudRequest& request, CloudAnswer onAnswer, CloudFailure onFailure);
     void ApplyInjectedFailures(const CloudRequest& request);
     Bundle Serve(const CloudRequest& request);
     Bundle ServeGroup(const CloudRequest& group);
@@ -63,7 +69,8 @@ private:
     std::optional<Statement> messagePoll;
     std::string polledGamer;
     std::map<std::string, std::string> gamerBySession;
-    std::deque<std::function<void()>> replies;
+    std::deque<Reply> replies;
     std::map<std::string, int> failuresLeft;
     bool areAnswersHeld = false;
+    bool areFollowUpsAnswered = false;
 };
