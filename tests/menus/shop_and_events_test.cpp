@@ -6,6 +6,7 @@
 #include "backend/viewers/game_characters_viewer.h"
 #include "backend/viewers/user_balance_viewer.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
@@ -150,16 +151,21 @@ TEST_F(ShopAndEvents, TheOfferPopupPromisesTheWeekOfChestsThatUnlockingSpiderBeg
         }
         return std::string();
     };
-    // The offer's countdown, written as every other countdown of days in the game writes it.
+    // The offer's countdown, written as every other countdown of days in the game writes it, and
+    // in the capitals of the Shop's other countdowns.
     const auto countdowns = [] {
         int count = 0;
         for (const Ref<Label>& label : Ui::VisibleLabels()) {
-            if (std::regex_search(label->Text(), std::regex("\\b[0-9]+D [0-9]+H [0-9]+M\\b"))) {
+            const std::string text = label->PlainText();
+            if (std::regex_search(text, std::regex("\\b[0-9]+D [0-9]+H [0-9]+M\\b"))) {
+                EXPECT_EQ(text, Strings::ToUpper(text));
                 ++count;
             }
         }
         return count;
     };
+    // The popup and the Shop call the offer by one name.
+    constexpr const char* kOffer = "A WEEK OF CHESTS";
     Play("login Tumbo\nscene Landing Page\nadd scene Popup LTO\nwait 1");
     const std::string popupPromise = promise();
     ASSERT_FALSE(popupPromise.empty()) << rig->Describe();
@@ -169,13 +175,15 @@ TEST_F(ShopAndEvents, TheOfferPopupPromisesTheWeekOfChestsThatUnlockingSpiderBeg
     EXPECT_TRUE(std::regex_search(popupPromise, std::regex(whereSpider, std::regex::icase)))
         << popupPromise << " does not say " << whereSpider;
     EXPECT_EQ(countdowns(), 1) << rig->Describe();
+    EXPECT_TRUE(rig->Shows(kOffer)) << rig->Describe();
     Play("tap TO THE SHOP\nuntil scene Shop\nwait 1");
     EXPECT_EQ(promise(), popupPromise);
     EXPECT_EQ(countdowns(), 1) << rig->Describe();
+    EXPECT_TRUE(rig->Shows(kOffer)) << rig->Describe();
 
     // Spider unlocked on the offer's first day: the first chest waits that same day.
     Play("login Spider\nscene Shop\nwait 1");
-    EXPECT_FALSE(rig->Shows("A WEEK OF CHESTS")) << rig->Describe();
+    EXPECT_FALSE(rig->Shows(kOffer)) << rig->Describe();
     Play("tap Day 1/Claim\ncollect rewards\ncheck cache");
     EXPECT_EQ(BackendSystem::userWeekChests().collected[0], 1);
     EXPECT_EQ(BackendSystem::userWeekChests().GetDaysSinceStarted(), 0);
