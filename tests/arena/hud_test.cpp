@@ -279,9 +279,11 @@ TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfI
     const Vec3 shown = colourAtBody();
     const Ref<ShowThrough> through = player->GetEntity()->Get<ShowThrough>();
     ASSERT_TRUE(through);
+    const Color own = NameOf(player)->color;
+    EXPECT_EQ(through->color.WithAlpha(1), own.WithAlpha(1))
+        << "the own name's colour, not that of the side's label it replaced";
     through->SetEnabled(false);
     const Vec3 hidden = colourAtBody();
-    const Color own = NameOf(player)->color;
     const Vec3 green = Vec3(own.r, own.g, own.b) * 255.0F;
     EXPECT_LT(Distance(shown, green) + 40, Distance(hidden, green))
         << "hidden " << hidden.x << " " << hidden.y << " " << hidden.z << ", shown " << shown.x

@@ -47,6 +47,8 @@ public:
     void SetNickname(const std::string& newNickname);
     /// From now on the label is the player's own, so that they find themselves at once.
     void ShowAsOwn();
+    /// The label shown now; the one it replaced may linger under `target` until the frame ends.
+    const Ref<NicknameHUD>& Hud() const { return hud; }
 
 private:
     Ref<NicknameHUD> hud;

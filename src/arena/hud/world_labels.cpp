@@ -313,8 +313,7 @@ std::vector<Area> WorldLabels::HudTexts() {
 void WorldLabels::ShowThroughOthers(const PlayerHandler& character) {
     const Ref<Entity> entity = character.GetEntity();
     const Ref<NickNameUI::NicknameTarget> nickname = character.Get<NickNameUI::NicknameTarget>();
-    const Ref<::Label> name =
-        nickname->target ? nickname->target->GetInChildren<::Label>() : nullptr;
+    const Ref<::Label> name = nickname->Hud() ? nickname->Hud()->text : nullptr;
     if (!character.model || !name || entity->Get<ShowThrough>()) {
         return;
     }
