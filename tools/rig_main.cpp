@@ -70,6 +70,10 @@ int main(int count, char** values) {
                    "Watch whether anything covers the player's own label");
     match.add_flag("--effects", matchOptions.watchEffects,
                    "Draw now and then, and watch whether effects hide the player's own body");
+    match.add_option("--effects-every", matchOptions.effectsEvery,
+                     "With --effects, look at one frame in this many (1: every frame)");
+    match.add_flag("--effects-on-hits", matchOptions.effectsOnHits,
+                   "With --effects, look too at every frame in which the player is hit");
     CLI::App& monkey = *app.add_subcommand("monkey", "Tap, drag and type at random from launch");
     monkey.add_option("--steps", steps, "How many things to do");
     monkey.add_option("--account", subject, "Begin as 'veteran' instead of with a first launch");

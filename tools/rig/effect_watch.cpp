@@ -1,5 +1,6 @@
 #include "rig/effect_watch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/player_handler.h"
@@ -66,8 +67,16 @@ private:
 
 }  // namespace
 
-bool EffectWatch::Update(Rig& rig, const PlayerHandler& player) {
-    if (frames++ % kEvery != 0 || !player.model || !player.model->IsActive()) {
+bool EffectWatch::Update(Rig& rig, const PlayerHandler& player, int frame) {
+    if (!player.model || !player.model->IsActive()) {
+        ++frames;
+        return false;
+    }
+    const std::vector<Ref<MeshRenderer>> body = player.model->GetAllInChildren<MeshRenderer>();
+    const bool isHit = onHits && std::ranges::any_of(body, [](const Ref<MeshRenderer>& part) {
+                           return part->GetFloat(MaterialProperty::kSpecular) > 0;
+                       });
+    if (frames++ % every != 0 && !isHit) {
         return false;
     }
     const Picture shown = rig.Capture();
@@ -81,7 +90,6 @@ bool EffectWatch::Update(Rig& rig, const PlayerHandler& player) {
         for (const Ref<LineRenderer>& trail : FindAll<LineRenderer>()) {
             effects.Add(trail);
         }
-        const std::vector<Ref<MeshRenderer>> body = player.model->GetAllInChildren<MeshRenderer>();
         for (const Ref<MeshRenderer>& part : body) {
             effects.Rest(part);
         }
@@ -108,7 +116,10 @@ bool EffectWatch::Update(Rig& rig, const PlayerHandler& player) {
     framesHalfHidden += share > 0.5 ? 1 : 0;
     hiddenSum += share;
     const bool isMost = share > mostHidden;
-    mostHidden = std::max(mostHidden, share);
+    if (isMost) {
+        mostHidden = share;
+        mostHiddenFrame = frame;
+    }
     return isMost;
 }
 
@@ -118,5 +129,6 @@ Bundle EffectWatch::Report() const {
         {{"frames", framesSeen},
          {"halfHiddenShare", rounded(framesSeen == 0 ? 0 : double(framesHalfHidden) / framesSeen)},
          {"meanHidden", rounded(framesSeen == 0 ? 0 : hiddenSum / framesSeen)},
-         {"mostHidden", rounded(mostHidden)}});
+         {"mostHidden", rounded(mostHidden)},
+         {"mostHiddenFrame", mostHiddenFrame}});
 }

@@ -54,8 +54,12 @@ double Quantile(std::vector<double> values, double share) {
 
 /// The match being played, with the autopilot at the sticks.
 struct Session {
-    explicit Session(Rig& rig, Autopilot::Style style = Autopilot::Style::Practised)
-        : rig(rig), scene(Scenes::ActiveName()), autopilot(style, rig.Options().seed) {}
+    explicit Session(Rig& rig, Autopilot::Style style = Autopilot::Style::Practised,
+                     EffectWatch effects = EffectWatch())
+        : rig(rig),
+          scene(Scenes::ActiveName()),
+          effects(effects),
+          autopilot(style, rig.Options().seed) {}
 
     /// Plays one frame; false once the match is over or `seconds` have passed.
     bool Step(double seconds) {
@@ -86,7 +90,7 @@ struct Session {
     /// Watches the effects over the player's body; true at the moment it is most hidden yet.
     bool WatchEffects() {
         const PlayerHandler* player = PlayerInPlay();
-        return player && effects.Update(rig, *player);
+        return player && effects.Update(rig, *player, frames);
     }
 
     Rig& rig;
@@ -203,7 +207,8 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     WorldLabels::LayOutUndrawnFrames(options.watchLabels);
     rig.OpenScene(options.scene);
 
-    Session session(rig, options.player);
+    Session session(rig, options.player,
+                    EffectWatch(std::max(1, options.effectsEvery), options.effectsOnHits));
     DrawnFrames drawn;
     if (options.draw && !options.frameTimesFile.empty()) {
         drawn.log.open(options.frameTimesFile);

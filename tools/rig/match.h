@@ -28,6 +28,10 @@ struct MatchOptions {
     /// Draws a frame now and then, and reports how often the effects hid the player's own body;
     /// with shots, saves a picture of the moment it was most hidden.
     bool watchEffects = false;
+    /// Frames between two that the effects' watch looks at; 1 looks at every frame.
+    int effectsEvery = 30;
+    /// The effects' watch looks too at every frame in which the player's body shows a hit.
+    bool effectsOnHits = false;
 };
 
 /// Logs in, selects the map's mode and loads the map, as matchmaking would.
