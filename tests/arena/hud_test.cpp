@@ -55,6 +55,29 @@ protected:
         return others;
     }
 
+    /// Walks the character from `from` until its label, where it would stand unmoved, is within a
+    /// few pixels of `target` on the screen.
+    void WalkLabelTo(Ref<PlayerHandler> character, Vec2 target, Vec3 from) {
+        const Ref<Canvas> canvas = BarOf(character)->GetEntity()->GetInParent<Canvas>();
+        const auto labelAt = [&](Vec3 at) {
+            Place(character, at);
+            rig->Step();
+            canvas->SetScreenPlacement(Vec2(0), 1, 1);
+            return canvas->ToScreen()->origin;
+        };
+        Vec3 at = from;
+        for (int step = 0; step < 60; ++step) {
+            const Vec2 off = labelAt(at) - target;
+            if (std::abs(off.y) > 12) {
+                at.z += off.y < 0 ? 0.25F : -0.25F;
+            } else if (std::abs(off.x) > 12) {
+                at.x += off.x < 0 ? 0.25F : -0.25F;
+            } else {
+                break;
+            }
+        }
+    }
+
     /// The others just in front of the player, so that their labels stand over the player's body;
     /// gives them.
     std::vector<Ref<PlayerHandler>> StandInFront(Vec3 spot) {
@@ -383,31 +406,46 @@ TEST_F(HudTest, OthersLabelsKeepOffThePlayersBodyAndTheHudsTextsAndBubblesOffEve
                                          (yGrowsDown ? tip.max.y : tip.min.y)) /
                                             2};
     const Ref<PlayerHandler> ally = allies[0];
-    const Ref<Canvas> allyCanvas = BarOf(ally)->GetEntity()->GetInParent<Canvas>();
-    const auto allyAt = [&](Vec3 at) {
-        Place(ally, at);
-        rig->Step();
-        allyCanvas->SetScreenPlacement(Vec2(0), 1, 1);
-        return allyCanvas->ToScreen()->origin;
-    };
     // The card shows for less than three seconds: the ally walks there first, and it opens again.
     rig->Until([&] { return !card->IsActive(); }, "the card closing", 5);
-    Vec3 at = spot;
-    for (int step = 0; step < 60; ++step) {
-        const Vec2 off = allyAt(at) - gap;
-        if (std::abs(off.y) > 12) {
-            at.z += off.y < 0 ? 0.25F : -0.25F;
-        } else if (std::abs(off.x) > 12) {
-            at.x += off.x < 0 ? 0.25F : -0.25F;
-        } else {
-            break;
-        }
-    }
+    WalkLabelTo(ally, gap, spot);
     GameObjectivesHUD::Show();
     rig->Wait(0.5);
     ASSERT_TRUE(card->IsActive());
     for (const auto& [part, isStrong] : LabelPartsOf({ally})) {
         EXPECT_FALSE(isStrong && Overlap(part, cardArea)) << "a label under the mode's card";
+    }
+}
+
+/// The player's own label never shrinks or fades, so it goes as far as it must to clear a card of
+/// the HUD, as where the camera stops at the map's edge and the player walks under the mode's card.
+TEST_F(HudTest, ThePlayersOwnLabelClearsACardOfTheHud) {
+    OpenArena();
+    rig->OpenDisplay();
+    Place(player, {-8, 0, 1});
+    GameObjectivesHUD::Show();
+    rig->Wait(0.3);
+    const Ref<Entity> card = GameObjectivesHUD::Instance()->GetEntity()->Find("Banner");
+    const Ref<Rect> rect = card->Get<Rect>();
+    const Vec2 start = rect->AnchoredPosition();
+    const Area home = Ui::TextArea(*NameOf(player)).value();
+    for (const Vec2& fraction : {Vec2(0.5F, 0.5F), Vec2(0.4F, 0.3F), Vec2(0.6F, 0.7F)}) {
+        // The card moved until that point of it lies where the player's name stands unmoved.
+        rect->SetAnchoredPosition(start);
+        for (int step = 0; step < 4; ++step) {
+            rig->Step();
+            const Vec2 off = home.Center() - Ui::ScreenArea(card).value().At(fraction);
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + off / Canvas::ScaleFactor());
+        }
+        rig->Wait(0.3);
+        ASSERT_TRUE(card->IsActive());
+        const Area cardArea = Ui::ScreenArea(card).value();
+        ASSERT_TRUE(cardArea.Contains(home.Center()));
+        for (const Area& part : {Ui::TextArea(*NameOf(player)).value(),
+                                 Ui::ScreenArea(BarOf(player)->GetEntity()).value()}) {
+            EXPECT_FALSE(Overlap(part, cardArea))
+                << "the own label under the card at " << fraction.x << ", " << fraction.y;
+        }
     }
 }
 
@@ -458,6 +496,25 @@ TEST_F(HudTest, InACrowdLabelsMoveOffThePlayersBodyAndNumbersNeverLieOnItAtFullS
         }
     }
     EXPECT_LT(faded, 50) << "most find room at full size";
+}
+
+/// What keeps off the player's body keeps off all of its model, which leaves the capsule that it
+/// moves in as it tumbles.
+TEST_F(HudTest, ThePlayersBodyOnTheScreenHoldsEveryPartOfItsModelAsItTumbles) {
+    OpenArena();
+    rig->OpenDisplay();
+    Place(player, {-8, 0, 1});
+    for (const float degrees : {0.0F, 90.0F, -90.0F}) {
+        player->model->SetLocalRotation(AngleAxis(degrees, kForward));
+        rig->Step();
+        const Area body = WorldLabels::BodyOnScreen(*player);
+        for (const char* name : {"HandL", "HandR", "Top"}) {
+            const Ref<Entity> part = player->model->Find(name);
+            ASSERT_TRUE(part) << name;
+            const Vec2 at(Camera::Main()->WorldToScreen(part->Position()));
+            EXPECT_TRUE(body.Grown(-2).Contains(at)) << name << " tipped " << degrees;
+        }
+    }
 }
 
 /// A crate's two bars share one canvas: they give way together, and neither is left on the body.

@@ -1,6 +1,7 @@
 #include "arena/hud/world_labels.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "arena/hud/nickname.h"
 #include "arena/hud/orb_count_hud.h"
@@ -16,6 +17,8 @@
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/render/show_through.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -38,10 +41,22 @@ struct Speech {
 std::vector<Speech> speeches;
 bool laysOutUndrawn = false;
 Area ownBody;
+/// Where the player's own label stands this frame.
+Area ownLabel;
 
 /// The player's own label steps up (and a few down) in canvas units, in this order.
 constexpr float kStep = 16;
 constexpr float kRises[] = {0, 1, 2, -1, 3, 4, -2, 5, 6};
+/// Steps further, down and up in turn, that it takes only to clear a text of the HUD.
+constexpr int kFurtherOwnRises = 8;
+float RiseOf(int index) {
+    const int rises = int(std::size(kRises));
+    if (index < rises) {
+        return kRises[index];
+    }
+    const int further = index - rises;
+    return further % 2 == 0 ? -3.0F - float(further / 2) : 7.0F + float(further / 2);
+}
 /// Another's label, where no place is free at full size, looks again this much smaller and fainter.
 constexpr float kShrunk = 0.8F;
 constexpr float kShrunkAlpha = 0.7F;
@@ -68,6 +83,8 @@ constexpr float kTouch = 1;
 /// A floating number steps aside by this many pixels at a time, at most this many times.
 constexpr float kNumberStep = 14;
 constexpr int kNumberSteps = 8;
+/// To keep off the player's body it goes as far as this.
+constexpr int kNumberStepsOffBody = 16;
 /// Pixels that a floating number keeps from the others, so that two never read as one.
 constexpr float kNumberMargin = 4;
 /// A floating number left on the player's body shows this faint, so that a flurry of them does not
@@ -192,27 +209,88 @@ Area WorldLabels::OwnBody() {
     return ownBody;
 }
 
+namespace {
+
+/// A box around the shapes of each part of the model, in the part's own space.
+struct PartBox {
+    Vec3 low{0};
+    Vec3 high{0};
+};
+const std::vector<std::optional<PartBox>>& BoxesOfParts(const Model& model) {
+    static std::unordered_map<ObjectId, std::vector<std::optional<PartBox>>> known;
+    std::vector<std::optional<PartBox>>& boxes = known[model.Id()];
+    if (boxes.empty()) {
+        for (const Model::Part& part : model.parts) {
+            std::optional<PartBox> box;
+            for (const Shape& shape : part.shapes) {
+                const Vec3 size = glm::abs(shape.size * shape.scale);
+                const float across = std::max({size.x, size.y, size.z});
+                // A spike stands on its position; the solids are centred on theirs. Turned, a
+                // shape stays within its widest size.
+                const float half = shape.kind == Shape::Kind::Spike ? across : across / 2;
+                Vec3 low = shape.position - half;
+                Vec3 high = shape.position + half;
+                if (shape.mirror) {
+                    low.x = std::min(low.x, -high.x);
+                    high.x = std::max(high.x, -shape.position.x + half);
+                }
+                box = box ? PartBox{glm::min(box->low, low), glm::max(box->high, high)}
+                          : PartBox{low, high};
+            }
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+Ref<Entity> ChildNamed(const Entity& parent, const std::string& name) {
+    const auto found = std::ranges::find(parent.RawChildren(), name, &Entity::name);
+    return found == parent.RawChildren().end() ? nullptr : *found;
+}
+
+}  // namespace
+
+/// Arms and hat included, as it squashes, stretches and tumbles.
 Area WorldLabels::BodyOnScreen(const PlayerHandler& character) {
     const Ref<CharacterController> capsule = character.Get<CharacterController>();
     const Ref<Camera> camera = Camera::Main();
     if (!capsule || !camera) {
         return {};
     }
-    const Bounds bounds = capsule->WorldBounds();
-    const Vec3 low{bounds.min.x, std::max(bounds.min.y, character.Position().y), bounds.min.z};
     Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{(corner & 1) != 0 ? bounds.max.x : low.x,
-                         (corner & 2) != 0 ? bounds.max.y : low.y,
-                         (corner & 4) != 0 ? bounds.max.z : low.z};
-        const Vec3 pixel = camera->WorldToScreen(point);
-        if (pixel.z <= 0) {
-            return {};
+    bool isBehind = false;
+    const auto add = [&](const Mat4& pose, Vec3 low, Vec3 high) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{(corner & 1) != 0 ? high.x : low.x, (corner & 2) != 0 ? high.y : low.y,
+                             (corner & 4) != 0 ? high.z : low.z};
+            const Vec3 pixel = camera->WorldToScreen(Vec3(pose * Vec4(point, 1)));
+            isBehind |= pixel.z <= 0;
+            area.min = glm::min(area.min, Vec2(pixel));
+            area.max = glm::max(area.max, Vec2(pixel));
         }
-        area.min = glm::min(area.min, Vec2(pixel));
-        area.max = glm::max(area.max, Vec2(pixel));
+    };
+    const Bounds bounds = capsule->WorldBounds();
+    add(Mat4(1), {bounds.min.x, std::max(bounds.min.y, character.Position().y), bounds.min.z},
+        bounds.max);
+    const Ref<MeshRenderer> body =
+        character.model ? character.model->GetInChildren<MeshRenderer>() : nullptr;
+    if (body && body->model && body->IsEnabled()) {
+        const std::vector<Model::Part>& parts = body->model->parts;
+        const std::vector<std::optional<PartBox>>& boxes = BoxesOfParts(*body->model);
+        std::vector<Ref<Entity>> objects{body->GetEntity()};
+        for (size_t part = 1; part < parts.size(); ++part) {
+            // A part that does not show hides those that hang from it.
+            const Ref<Entity>& parent = objects[parts[part].parent];
+            const Ref<Entity> object = parent ? ChildNamed(*parent, parts[part].name) : nullptr;
+            objects.push_back(object && object->IsActive() ? object : nullptr);
+        }
+        for (size_t part = 0; part < parts.size(); ++part) {
+            if (objects[part] && boxes[part]) {
+                add(objects[part]->WorldMatrix(), boxes[part]->low, boxes[part]->high);
+            }
+        }
     }
-    return area;
+    return isBehind ? Area{} : area;
 }
 
 void WorldLabels::LayOutUndrawnFrames(bool isOn) {
@@ -223,6 +301,7 @@ void WorldLabels::OnDestroy() {
     placements.clear();
     labelParts.clear();
     ownBody = {};
+    ownLabel = {};
 }
 
 Routine WorldLabels::PlaceEachFrame() {
@@ -247,9 +326,11 @@ void WorldLabels::Place() {
     // those above all.
     std::vector<Area> strong = taken;
     ownBody = {};
+    ownLabel = {};
     int order = int(labels.size());
     for (Label& label : labels) {
         const Area shown = PlaceLabel(label, taken);
+        ownLabel = label.isOwn ? shown : ownLabel;
         if (label.canvas->Alpha() >= kStrong) {
             strong.push_back(shown);
         }
@@ -498,21 +579,35 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     return areaAt(placed.shift, placed.scale);
 }
 
-/// The player's own label steps up, or a little down, but never shrinks or fades.
+/// The player's own label steps up, or a little down, but never shrinks or fades. Where none of
+/// those places is free, it goes on up to clear a text of the HUD, such as a card at the screen's
+/// edge, and failing that takes the place that covers least.
 WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
                                           const std::vector<Area>& taken) {
     const float pixels = Canvas::ScaleFactor();
-    const auto isFree = [&](int index) {
-        const Vec2 shift{0, kRises[index] * kStep * pixels};
-        return !OverlapsAny(Area{label.block.min + shift, label.block.max + shift}, taken);
+    const auto areaAt = [&](int index) {
+        const Vec2 shift{0, RiseOf(index) * kStep * pixels};
+        return Area{label.block.min + shift, label.block.max + shift};
     };
-    const int rises = int(std::size(kRises));
+    const Vec2 screen = Canvas::ScreenSize();
+    const auto isFree = [&](int index) {
+        const Area area = areaAt(index);
+        const bool onScreen =
+            area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y;
+        return (onScreen || index < std::ssize(kRises)) && !OverlapsAny(area, taken);
+    };
+    const int rises = int(std::size(kRises)) + kFurtherOwnRises;
     int free = 0;
     while (free < rises && !isFree(free)) {
         ++free;
     }
     if (free == rises) {
-        placed.choice = 0;
+        int least = 0;
+        for (int index = 1; index < rises; ++index) {
+            least =
+                OverlapOf(areaAt(index), taken) < OverlapOf(areaAt(least), taken) ? index : least;
+        }
+        placed.choice = least;
         placed.lowerFreeFor = 0;
     } else {
         const bool keepsEarlier = free < placed.choice && isFree(placed.choice);
@@ -522,7 +617,7 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
             placed.lowerFreeFor = 0;
         }
     }
-    return {{0, kRises[placed.choice] * kStep}, 1, 1};
+    return {{0, RiseOf(placed.choice) * kStep}, 1, 1};
 }
 
 /// Another's label looks for the nearest free place above, below or beside where it stands, past
@@ -606,21 +701,25 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
         placed.hasTarget = true;
         return *best;
     }
-    // No room: small and faint where it covers least, and all but gone across the body.
+    // No room: small and faint where it covers least, and all but gone across the player's body
+    // or their own label.
     placed.hasTarget = false;
     placed.lowerFreeFor = 0;
+    const auto onOwn = [&](const Area& area) {
+        return Overlaps(area, ownBody) || Overlaps(area, ownLabel);
+    };
     Choice least{Vec2(0), kSmallest, kFaintAlpha};
     float leastCover = std::numeric_limits<float>::max();
     for (const float rise : kRises) {
         const Choice it{{0, rise * kStep}, kSmallest, kFaintAlpha};
-        const float cover = OverlapOf(areaAt(it.shift, it.scale), taken) +
-                            (Overlaps(areaAt(it.shift, it.scale), ownBody) ? kBodyCost : 0);
+        const Area area = areaAt(it.shift, it.scale);
+        const float cover = OverlapOf(area, taken) + (onOwn(area) ? kBodyCost : 0);
         if (cover < leastCover) {
             least = it;
             leastCover = cover;
         }
     }
-    if (Overlaps(areaAt(least.shift, least.scale), ownBody)) {
+    if (onOwn(areaAt(least.shift, least.scale))) {
         least.alpha = kAcrossBodyAlpha;
     }
     return least;
@@ -670,11 +769,12 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
         const auto inkAt = [&](Vec2 aside) {
             return Area{ink.min - now + aside, ink.max - now + aside}.Grown(kNumberMargin);
         };
-        const auto freeOf = [&](const std::vector<Area>& areas) -> std::optional<Vec2> {
+        const auto freeOf = [&](const std::vector<Area>& areas,
+                                int steps = kNumberSteps) -> std::optional<Vec2> {
             if (!OverlapsAny(inkAt(now), areas)) {
                 return now;
             }
-            for (int step = 1; step <= kNumberSteps; ++step) {
+            for (int step = 1; step <= steps; ++step) {
                 const float reach = float(step) * kNumberStep;
                 const Vec2 tries[] = {{reach, 0},      {0, -reach},    {-reach, 0},
                                       {reach, -reach}, {0, reach},     {-reach, -reach},
@@ -688,12 +788,12 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
             return std::nullopt;
         };
         // Where nothing is free, it keeps at least off what shows at full strength and off the
-        // player's body; failing that, off what shows at full strength, fading while it lies on
-        // the body.
+        // player's body, going further for that; failing that, off what shows at full strength,
+        // fading while it lies on the body.
         std::optional<Vec2> found = freeOf(avoided);
         if (!found && !ownBody.IsEmpty()) {
             strong.push_back(ownBody);
-            found = freeOf(strong);
+            found = freeOf(strong, kNumberStepsOffBody);
             strong.pop_back();
         }
         const Vec2 best = found ? *found : freeOf(strong).value_or(now);

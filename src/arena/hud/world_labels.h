@@ -41,7 +41,8 @@ public:
     /// while it was not found.
     static Area OwnBody();
     /// A character's body on the screen, in pixels: the box of the capsule that it moves in, above
-    /// the floor that it stands on. Empty where it is not in front of the camera.
+    /// the floor that it stands on, and of every part of its model that shows. Empty where it is
+    /// not in front of the camera.
     static Area BodyOnScreen(const PlayerHandler& character);
 
 private:
