@@ -172,10 +172,13 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glDepthMask(GL_FALSE);
     DrawShadows(list.shadows);
     DrawFlat(list.ground, flat);
-    DrawSeeThrough(Pass::Ghosts);
-    DrawSeeThrough(Pass::SeeThroughScenery);
     if (list.seenThrough) {
-        MarkShownThrough(*list.seenThrough);
+        MarkShownThrough();
+    }
+    DrawSeeThrough(Pass::Ghosts, list.seenThrough.has_value());
+    DrawSeeThrough(Pass::SeeThroughScenery, list.seenThrough.has_value());
+    if (list.seenThrough) {
+        DrawShownGround(*list.seenThrough);
         DrawAirAroundShownThrough(list, target, inside);
     } else {
         DrawFlat(list.air, flat);
@@ -314,22 +317,29 @@ void WorldPainter::ShareOutWork() {
 
 /// Depth goes first, so that only the nearest surface shows and not a model's insides. The
 /// outlines need none: what shows of them is their rim, beside the shapes and behind nothing.
-void WorldPainter::DrawSeeThrough(Pass pass) {
+/// Something seen through does not hide the model shown through others: it lays down no depth
+/// where that model is in sight, which is then drawn again over it in its own colours.
+void WorldPainter::DrawSeeThrough(Pass pass, bool sparesShownThrough) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    if (sparesShownThrough) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilFunc(GL_NOTEQUAL, kInSightBit, kInSightBit);
+    }
     shapesOnly = true;
     DrawPass(pass);
     shapesOnly = false;
+    glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     DrawPass(pass);
 }
 
-/// Before the effects: where the model is in sight, and where something stands in front of it.
-/// Its marks on the ground then show over whatever stands on them, but never over the model.
-/// Where the model is in sight it needs no silhouette, which the ink marks too, since it hides the
-/// model's other parts.
-void WorldPainter::MarkShownThrough(const DrawList::SeenThrough& seen) {
+/// Before what is seen through and the effects: where the model is in sight, and where something
+/// solid stands in front of it. Where the model is in sight it needs no silhouette, which the ink
+/// marks too, since it hides the model's other parts.
+void WorldPainter::MarkShownThrough() {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -341,12 +351,19 @@ void WorldPainter::MarkShownThrough(const DrawList::SeenThrough& seen) {
     glStencilFunc(GL_EQUAL, kHiddenBit, kInSightBit);
     DrawSilhouettes(false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-    glStencilFunc(GL_EQUAL, 0, kShownBits);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    DrawFlat(seen.ground, flat);
     glDepthFunc(GL_LEQUAL);
     glStencilMask(~0U);
+    glDisable(GL_STENCIL_TEST);
+}
+
+/// The model's marks on the ground show over whatever stands on them, but never over the model.
+void WorldPainter::DrawShownGround(const DrawList::SeenThrough& seen) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, kShownBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthFunc(GL_GREATER);
+    DrawFlat(seen.ground, flat);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -439,6 +456,15 @@ void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::Ren
 /// again over them, blended, and its ink as it is; where hidden its silhouette shows, each pixel
 /// once.
 void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
+    // Its depth again, where what was seen through in front of it left none.
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    silhouette.Use();
+    DrawSilhouettes(false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+
     glBlendColor(0, 0, 0, 1 - kEffectsOverShownThrough);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     glEnable(GL_CULL_FACE);

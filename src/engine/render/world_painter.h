@@ -65,8 +65,9 @@ private:
                     bool isShownThrough);
     void DrawPass(Pass pass);
     void ShareOutWork();
-    void DrawSeeThrough(Pass pass);
-    void MarkShownThrough(const DrawList::SeenThrough& seen);
+    void DrawSeeThrough(Pass pass, bool sparesShownThrough);
+    void MarkShownThrough();
+    void DrawShownGround(const DrawList::SeenThrough& seen);
     void DrawAirAroundShownThrough(const DrawList& list, const gl::RenderTarget& target,
                                    std::optional<glm::ivec4> inside);
     void DrawShownThrough(const DrawList::SeenThrough& seen);

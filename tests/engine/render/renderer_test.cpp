@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -216,6 +217,33 @@ Wall:
 
     Named("Own")->Get<ShowThrough>()->SetEnabled(false);
     EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(255))) << "unless it is switched off";
+}
+
+/// What is itself seen through, a character faded in a bush or a bush faded over one, does not
+/// hide the model shown through others: it shows in its own colours over it, not as a silhouette.
+TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverWhatIsSeenThrough) {
+    for (const bool grounded : {false, true}) {
+        SCOPED_TRACE(grounded ? "scenery" : "a character");
+        Content::AddFile("test/pane",
+                         Format("{asset: Model, grounded: {0}, shapes: [{box: [6, 8, 0.5], "
+                                "color: '#ffffff', finish: Flat}]}",
+                                grounded ? "true" : "false"));
+        Stage(R"(
+Own:
+  position: [0, 0, 3]
+  ShowThrough: {model: Body, color: '#00ff00'}
+  children:
+    Body: {MeshRenderer: {model: test/ball}}
+Pane: {position: [0, 0, -1], MeshRenderer: {model: test/pane, color: '#ffffff80'}}
+)");
+        const glm::ivec3 through = ColorAt({0, 0, 3});
+        EXPECT_GT(through.r, 200) << "its own red";
+        EXPECT_LT(through.g, 90) << "not a green silhouette";
+        EXPECT_GT(through.g, 10) << "and what stands in front still tints it";
+        Named("Own")->Get<ShowThrough>()->SetEnabled(false);
+        const glm::ivec3 plain = ColorAt({0, 0, 3});
+        EXPECT_GT(plain.g, 100) << "seen through the pane at half strength when switched off";
+    }
 }
 
 /// The player's own model, shown through others, under one particle of an effect.
