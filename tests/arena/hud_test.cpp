@@ -55,19 +55,21 @@ protected:
         return others;
     }
 
+    /// Where the character's label stands on the screen, unmoved, with the character placed here.
+    Vec2 LabelAt(Ref<PlayerHandler> character, Vec3 at) {
+        const Ref<Canvas> canvas = BarOf(character)->GetEntity()->GetInParent<Canvas>();
+        Place(character, at);
+        rig->Step();
+        canvas->SetScreenPlacement(Vec2(0), 1, 1);
+        return canvas->ToScreen()->origin;
+    }
+
     /// Walks the character from `from` until its label, where it would stand unmoved, is within a
     /// few pixels of `target` on the screen.
     void WalkLabelTo(Ref<PlayerHandler> character, Vec2 target, Vec3 from) {
-        const Ref<Canvas> canvas = BarOf(character)->GetEntity()->GetInParent<Canvas>();
-        const auto labelAt = [&](Vec3 at) {
-            Place(character, at);
-            rig->Step();
-            canvas->SetScreenPlacement(Vec2(0), 1, 1);
-            return canvas->ToScreen()->origin;
-        };
         Vec3 at = from;
         for (int step = 0; step < 60; ++step) {
-            const Vec2 off = labelAt(at) - target;
+            const Vec2 off = LabelAt(character, at) - target;
             if (std::abs(off.y) > 12) {
                 at.z += off.y < 0 ? 0.25F : -0.25F;
             } else if (std::abs(off.x) > 12) {
@@ -369,13 +371,7 @@ TEST_F(HudTest, OthersLabelsKeepOffThePlayersBodyAndTheHudsTextsAndBubblesOffEve
     CountDownCanvas::Show(true, 10);
     const Area seconds = Ui::TextArea(*CountDownCanvas::instance->timer).value();
     const Ref<PlayerHandler> far = enemies[0];
-    const Ref<Canvas> canvas = BarOf(far)->GetEntity()->GetInParent<Canvas>();
-    const auto pointAt = [&](Vec3 place) {
-        Place(far, place);
-        rig->Step();
-        canvas->SetScreenPlacement(Vec2(0), 1, 1);
-        return canvas->ToScreen()->origin;
-    };
+    const auto pointAt = [&](Vec3 place) { return LabelAt(far, place); };
     Vec3 place = spot;
     while (place.z < 40 && pointAt(place).y < seconds.Center().y) {
         place.z += 0.5F;
