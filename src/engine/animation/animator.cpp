@@ -216,7 +216,11 @@ void Animator::Advance(float seconds) {
         isPoseStale |= hasMoved;
         areSwitchesStale |= hasMoved;
         seconds = playing.loop ? wanted - time : 0;
-        FireEvents(from, time);
+        if (playing.events.empty()) {
+            isFresh = false;
+        } else {
+            FireEvents(from, time);
+        }
         if (seconds != 0 && entry == entries) {
             time = playing.length - time;
             isFresh = true;
