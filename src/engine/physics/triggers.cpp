@@ -50,7 +50,11 @@ private:
     std::vector<Pair>::const_iterator end;
 };
 
-void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
+/// `moved` holds the serials of every body that is retested this step, in order. A pair of two
+/// of them is tested from the side of the first alone: each finds the other, since the search's
+/// reach and its kinds are the same both ways.
+void AddPairsOf(const PhysicsBody& body, const std::vector<std::uint64_t>& moved,
+                std::vector<Pair>& pairs) {
     // A pair needs a trigger, so a solid looks among the triggers alone.
     const auto kinds =
         body.collider->IsTrigger() ? PhysicsWorld::Kinds::All : PhysicsWorld::Kinds::Triggers;
@@ -58,6 +62,9 @@ void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
          PhysicsWorld::Get().Near(body.bounds, LayerMask::All(), kinds)) {
         const bool hasTrigger = body.collider->IsTrigger() || other->collider->IsTrigger();
         if (!hasTrigger || body.collider->GetEntity() == other->collider->GetEntity()) {
+            continue;
+        }
+        if (other->serial < body.serial && std::ranges::binary_search(moved, other->serial)) {
             continue;
         }
         const PhysicsBody& first = body.serial < other->serial ? body : *other;
@@ -81,19 +88,19 @@ Buffers buffers;
 /// The pairs overlapping now, from those of the step before: pairs at rest are carried over
 /// untested.
 void FindOverlapping(const std::vector<Pair>& before, std::vector<Pair>& pairs) {
-    // A pair of two moved bodies is found twice.
     std::vector<Pair>& found = buffers.found;
     std::vector<std::uint64_t>& retested = buffers.retested;
     found.clear();
     retested.clear();
-    for (const PhysicsBody* body : PhysicsWorld::Get().TakeChanged()) {
+    const std::vector<const PhysicsBody*> moved = PhysicsWorld::Get().TakeChanged();
+    for (const PhysicsBody* body : moved) {
         retested.push_back(body->serial);
-        AddPairsOf(*body, found);
+    }
+    std::ranges::sort(retested);
+    for (const PhysicsBody* body : moved) {
+        AddPairsOf(*body, retested, found);
     }
     std::ranges::sort(found, {}, &Pair::key);
-    const auto sameKey = [](const Pair& a, const Pair& b) { return a.key == b.key; };
-    found.erase(std::unique(found.begin(), found.end(), sameKey), found.end());
-    std::ranges::sort(retested);
     // Still in order, and none of them among those found: each holds a moved body.
     std::vector<Pair>& atRest = buffers.atRest;
     atRest.clear();
