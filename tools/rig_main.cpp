@@ -61,6 +61,9 @@ int main(int count, char** values) {
     match.add_flag("--draw", matchOptions.draw, "Render and time every frame");
     match.add_option("--frame-times", matchOptions.frameTimesFile,
                      "With --draw, write each frame's times to this file");
+    match.add_flag("--finish-stages", matchOptions.finishStages,
+                   "With --frame-times, draw each stage of a frame to its last pixel before the "
+                   "next, so that its time holds its pixels'");
     match
         .add_option("--player", matchOptions.player,
                     "autopilot, or novice: walks to candy and enemies, taps, never dodges")

@@ -119,7 +119,14 @@ struct DrawnFrames {
             log << milliseconds.size() << ' ' << Rounded(Time::PreciseNow()) << ' '
                 << Rounded(Milliseconds(drawn - lastEnd)) << ' '
                 << Rounded(Milliseconds(now - drawn)) << ' ' << Rounded(milliseconds.back()) << ' '
-                << drawCalls.back() << ' ' << triangles.back() << '\n';
+                << drawCalls.back() << ' ' << triangles.back();
+            // What the stages leave of the drawing is the wait for the picture to be shown.
+            double shown = Milliseconds(now - drawn);
+            for (const double stage : Renderer::LastFrame().stageMs) {
+                log << ' ' << Rounded(stage);
+                shown -= stage;
+            }
+            log << ' ' << Rounded(shown) << '\n';
         }
         lastEnd = now;
     }
@@ -212,7 +219,12 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
     DrawnFrames drawn;
     if (options.draw && !options.frameTimesFile.empty()) {
         drawn.log.open(options.frameTimesFile);
-        drawn.log << "frame gameSeconds updateMs drawMs frameMs drawCalls triangles\n";
+        drawn.log << "frame gameSeconds updateMs drawMs frameMs drawCalls triangles";
+        for (const char* stage : Renderer::kStageNames) {
+            drawn.log << ' ' << stage << "Ms";
+        }
+        drawn.log << " showMs\n";
+        Renderer::FinishStages(options.finishStages);
     }
     try {
         while (session.Step(kLongestMatchSeconds)) {

@@ -22,9 +22,12 @@ struct MatchOptions {
     /// of the moment most crowded around them.
     bool watchLabels = false;
     /// With `draw`, writes one line for each frame here: its number, the game's clock, and the
-    /// milliseconds of the update, of the drawing and of the whole frame, the draw calls and the
-    /// triangles.
+    /// milliseconds of the update, of the drawing and of the whole frame, the draw calls, the
+    /// triangles, then the milliseconds of each of the drawing's stages (`Renderer::Stage`) and
+    /// of showing the picture.
     std::string frameTimesFile;
+    /// Has every stage drawn to its last pixel before the next (`Renderer::FinishStages`).
+    bool finishStages = false;
     /// Draws a frame now and then, and reports how often the effects hid the player's own body;
     /// with shots, saves a picture of the moment it was most hidden.
     bool watchEffects = false;

@@ -87,6 +87,13 @@ const ScriptStep kBasicSteps[] = {
     {"scene", [](Rig& rig, Rest name) { rig.OpenScene(name); }},
     {"add scene", [](Rig& rig, Rest name) { rig.AddScene(name); }},
     {"shot", [](Rig& rig, Rest file) { rig.Shot(file); }},
+    // The same frame drawn again and again, for counting what one frame's drawing costs.
+    {"draw",
+     [](Rig& rig, Rest times) {
+         for (int time = 0; time < ScriptNumber(times); ++time) {
+             rig.Draw();
+         }
+     }},
     {"screen", [](Rig& rig, Rest) { std::cout << rig.Describe() << std::endl; }},
 };
 
@@ -114,7 +121,8 @@ std::string TakeLastWord(std::string& text) {
 }
 
 void RunScript(Rig& rig, std::string_view script) {
-    if (script.find("\nshot ") != std::string_view::npos) {
+    if (script.find("\nshot ") != std::string_view::npos ||
+        script.find("\ndraw ") != std::string_view::npos) {
         rig.OpenDisplay();
     }
     std::istringstream lines{std::string(script)};

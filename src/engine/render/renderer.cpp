@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <numeric>
 
 #include "engine/content/register.h"
@@ -15,6 +16,9 @@ REGISTER(OwnStage)
 namespace {
 
 Renderer::Stats lastFrame;
+Renderer::Stats thisFrame;
+std::chrono::steady_clock::time_point stageStart;
+bool isEachStageFinished = false;
 bool isRedrawAsked = true;
 bool isSmoothedEverywhere = false;
 glm::ivec2 lastSize{0};
@@ -123,8 +127,10 @@ PaintedWorld PaintWorld(const Camera& camera, glm::ivec2 size) {
     }
     const WorldSurface& surface = WorldSurface::OfSize(size);
     WorldPainter& painter = WorldPainter::Shared();
-    painter.Paint(list, surface.target, list.background.value_or(camera.background));
-    return {surface, painter.EdgesOf(list)};
+    painter.PaintFrame(list, surface.target, list.background.value_or(camera.background));
+    PaintedWorld painted{surface, painter.EdgesOf(list)};
+    Renderer::EndStage(Renderer::Stage::Edges);
+    return painted;
 }
 
 }  // namespace
@@ -133,6 +139,8 @@ bool Renderer::DrawFrame() {
     const Display& display = *Display::Current();
     const glm::ivec2 size = glm::max(display.PixelSize(), 1);
     gl::FrameCounters() = {};
+    thisFrame = {};
+    stageStart = std::chrono::steady_clock::now();
     // A window that changed its size has a new, blank surface.
     isRedrawAsked |= std::exchange(lastSize, size) != size;
 
@@ -143,14 +151,17 @@ bool Renderer::DrawFrame() {
         // The UI is built while the rasteriser's threads draw the world, since the copy to the
         // screen waits for them.
         Ui::Build();
+        EndStage(Stage::UiBuild);
         world.surface.CopyToScreen(world.edges);
+        EndStage(Stage::Filter);
         Ui::DrawBuilt();
+        EndStage(Stage::Ui);
     } else {
         // A still screen need not be drawn again, nor what stands still on a moving one.
         isDrawn = Ui::DrawChanges(std::exchange(isRedrawAsked, false) || !display.KeepsPicture());
     }
 
-    lastFrame = {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles};
+    lastFrame = {gl::FrameCounters().drawCalls, gl::FrameCounters().triangles, thisFrame.stageMs};
     return isDrawn;
 }
 
@@ -170,6 +181,20 @@ void Renderer::SmoothEverywhere(bool isWanted) {
 
 void Renderer::RedrawAll() {
     isRedrawAsked = true;
+}
+
+void Renderer::FinishStages(bool isWanted) {
+    isEachStageFinished = isWanted;
+}
+
+void Renderer::EndStage(Stage stage) {
+    if (isEachStageFinished) {
+        glFinish();
+    }
+    const auto now = std::chrono::steady_clock::now();
+    thisFrame.stageMs.at(static_cast<size_t>(stage)) +=
+        std::chrono::duration<double, std::milli>(now - stageStart).count();
+    stageStart = now;
 }
 
 Renderer::Stats Renderer::LastFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 
 class DrawList;
@@ -9,9 +11,36 @@ class OwnStage : public Component {};
 
 /// Draws the game. Everything here needs an open `Display`.
 namespace Renderer {
+/// The parts of a drawn frame with a world, in the order that they are drawn.
+enum class Stage {
+    /// What is in sight, sorted into the draw list, with the pictures of its sprites.
+    DrawList,
+    Floor,
+    /// Sorted into batches and drawn, with their outlines.
+    Models,
+    /// What lies over the models: their shadows, the shapes on the ground, the see-through
+    /// passes, the effects in the air and the sprites.
+    Over,
+    /// Where the picture can have edges.
+    Edges,
+    /// The UI laid out, and the models that its screens show drawn.
+    UiBuild,
+    /// The world's picture filtered onto the screen.
+    Filter,
+    Ui,
+};
+inline constexpr int kStages = 8;
+inline constexpr std::array<const char*, kStages> kStageNames{"list",  "floor",   "models", "over",
+                                                              "edges", "uiBuild", "filter", "ui"};
+
 struct Stats {
     int drawCalls = 0;
     int triangles = 0;
+    /// For each stage, the milliseconds from the end of the one before (or the frame's start) to
+    /// its own end, on the thread that drives the rasteriser. A software rasteriser draws the
+    /// pixels on threads of its own meanwhile, and a stage that waits for them (the filter, which
+    /// reads the world's picture) holds their time too, unless `FinishStages`.
+    std::array<double, kStages> stageMs{};
 };
 
 /// Draws the main camera's view, then the UI. The caller presents the frame or saves it; false
@@ -25,6 +54,12 @@ void SmoothEverywhere(bool isWanted);
 /// Draws `list` as the world of a frame is drawn, to the screen's size, and shows none of it: the
 /// graphics programs of a first frame are then compiled, and its surfaces made, before it comes.
 void Rehearse(const DrawList& list);
+/// Has every stage of a frame drawn to its last pixel before the next begins, so that its time
+/// holds its pixels' too. The stages then take longer together than a frame without it, since
+/// nothing is drawn while the next stage is prepared.
+void FinishStages(bool isWanted);
+/// For the painters: the frame being drawn has reached the end of `stage`.
+void EndStage(Stage stage);
 /// The figures of the last `DrawFrame`.
 Stats LastFrame();
 }  // namespace Renderer

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh/part_mesh.h"
 #include "engine/render/model.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shaders.h"
 #include "engine/ui/sprite.h"
 
@@ -134,8 +135,20 @@ WorldPainter::WorldPainter()
                     {4, offsetof(FlatBatch::Vertex, color), GL_UNSIGNED_BYTE},
                     {2, offsetof(FlatBatch::Vertex, uv)}}) {}
 
+void WorldPainter::PaintFrame(const DrawList& list, const gl::RenderTarget& target,
+                              Color background) {
+    isFramePainted = true;
+    Paint(list, target, background);
+}
+
 void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, Color background,
                          std::optional<glm::ivec4> inside) {
+    const bool isTimed = std::exchange(isFramePainted, false);
+    const auto endStage = [isTimed](Renderer::Stage stage) {
+        if (isTimed) {
+            Renderer::EndStage(stage);
+        }
+    };
     // A sprite may itself be a photograph, which has to be taken before this picture is begun.
     std::vector<Sprite::View> pictures;
     for (const DrawList::SpriteItem& item : list.sprites) {
@@ -146,6 +159,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
         TextureOf(*item.surface);
     }
     spritePictures = std::move(pictures);
+    endStage(Renderer::Stage::DrawList);
 
     target.Bind();
     Clear(background, inside);
@@ -166,8 +180,10 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     // `ShareOutWork`.
     DrawFlat(list.floor, flat);
     glFlush();
+    endStage(Renderer::Stage::Floor);
     BuildBatches(list);
     DrawPass(Pass::Solid);
+    endStage(Renderer::Stage::Models);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     DrawShadows(list.shadows);
@@ -194,6 +210,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
+    endStage(Renderer::Stage::Over);
 }
 
 std::array<Vec3, 8> WorldPainter::HullOf(const DrawList::MeshItem& item, const View& view) {

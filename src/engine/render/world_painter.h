@@ -24,6 +24,8 @@ public:
     /// the bottom left as (x, y, width, height), it draws only there and keeps the rest.
     void Paint(const DrawList& list, const gl::RenderTarget& target, Color background,
                std::optional<glm::ivec4> inside = std::nullopt);
+    /// `Paint`, for the world of the frame being drawn, whose stages it times.
+    void PaintFrame(const DrawList& list, const gl::RenderTarget& target, Color background);
     /// Where the picture last painted, from `list`, may hold edges.
     EdgeAreas EdgesOf(const DrawList& list) const;
     /// The corners, in the world, of a box around every pixel that an item of the list may cover.
@@ -96,4 +98,7 @@ private:
     int trianglesAtFlush = 0;
     /// Set while see-through models lay down their depth.
     bool shapesOnly = false;
+    /// Set from `PaintFrame` until its `Paint` begins, so that a photograph taken on the way is not
+    /// timed as the frame's stages.
+    bool isFramePainted = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -147,6 +149,30 @@ TEST_F(RendererTest, CopiesShareOneCallAndThoseOutOfViewCostNothing) {
     EXPECT_EQ(ten.drawCalls, none.drawCalls + 1);
     EXPECT_GT(one.triangles, none.triangles);
     EXPECT_EQ(ten.triangles - none.triangles, 10 * (one.triangles - none.triangles));
+}
+
+TEST_F(RendererTest, EveryStageOfAFrameIsTimedAndTheyAddUpToNoMoreThanTheFrame) {
+    // The sign is a photograph of the ball, taken while the frame is drawn.
+    Stage(R"(
+Ball: {position: [3, 1, 1], MeshRenderer: {model: test/ball}}
+Sign: {position: [-4, 1, -2], SpriteRenderer: {sprite: model test/ball, size: 2}}
+)");
+    for (const bool isFinished : {false, true}) {
+        Renderer::FinishStages(isFinished);
+        const auto start = std::chrono::steady_clock::now();
+        engine->Draw();
+        const double frame =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        Renderer::FinishStages(false);
+        double stages = 0;
+        for (size_t stage = 0; stage < Renderer::kStages; ++stage) {
+            const double ms = Renderer::LastFrame().stageMs.at(stage);
+            EXPECT_GT(ms, 0) << Renderer::kStageNames.at(stage);
+            stages += ms;
+        }
+        EXPECT_LE(stages, frame);
+    }
 }
 
 TEST_F(RendererTest, AModelInAScreenIsShownThereAndNotByTheCamera) {
