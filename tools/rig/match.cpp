@@ -120,13 +120,10 @@ struct DrawnFrames {
                 << Rounded(Milliseconds(drawn - lastEnd)) << ' '
                 << Rounded(Milliseconds(now - drawn)) << ' ' << Rounded(milliseconds.back()) << ' '
                 << drawCalls.back() << ' ' << triangles.back();
-            // What the stages leave of the drawing is the wait for the picture to be shown.
-            double shown = Milliseconds(now - drawn);
             for (const double stage : Renderer::LastFrame().stageMs) {
                 log << ' ' << Rounded(stage);
-                shown -= stage;
             }
-            log << ' ' << Rounded(shown) << '\n';
+            log << '\n';
         }
         lastEnd = now;
     }
@@ -223,7 +220,7 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
         for (const char* stage : Renderer::kStageNames) {
             drawn.log << ' ' << stage << "Ms";
         }
-        drawn.log << " showMs\n";
+        drawn.log << '\n';
         Renderer::FinishStages(options.finishStages);
     }
     try {

@@ -23,8 +23,7 @@ struct MatchOptions {
     bool watchLabels = false;
     /// With `draw`, writes one line for each frame here: its number, the game's clock, and the
     /// milliseconds of the update, of the drawing and of the whole frame, the draw calls, the
-    /// triangles, then the milliseconds of each of the drawing's stages (`Renderer::Stage`) and
-    /// of showing the picture.
+    /// triangles, then the milliseconds of each of the drawing's stages (`Renderer::Stage`).
     std::string frameTimesFile;
     /// Has every stage drawn to its last pixel before the next (`Renderer::FinishStages`).
     bool finishStages = false;

@@ -210,25 +210,29 @@ void Rig::OpenDisplay() {
     }
 }
 
-void Rig::Render() {
+bool Rig::Render() {
     OpenDisplay();
-    game->engine.Draw();
+    const bool isToBePresented = game->engine.Draw();
     if (Faults::Count() > 0) {
         throw RigError("fault: " + Faults::First());
     }
+    return isToBePresented;
 }
 
 void Rig::Draw() {
-    Render();
-    display->Present();
+    if (Render()) {
+        display->Present();
+    }
 }
 
 void Rig::Shot(const std::filesystem::path& file) {
     const std::filesystem::path target = std::filesystem::absolute(options.shotsFolder / file);
     std::filesystem::create_directories(target.parent_path());
-    Render();
+    const bool isToBePresented = Render();
     display->SaveScreenshot(target);
-    display->Present();
+    if (isToBePresented) {
+        display->Present();
+    }
 }
 
 Picture Rig::Capture() {

@@ -99,7 +99,8 @@ private:
     void Advance(double seconds);
     /// While an online match is on, holds a frame back until the wall clock has caught up.
     void KeepPaceOnline(double seconds);
-    void Render();
+    /// Draws a frame; true where the caller is to present it (see `Renderer::DrawFrame`).
+    bool Render();
     Vec2 AwaitTapPoint(std::string_view textOrName);
 
     RigOptions options;

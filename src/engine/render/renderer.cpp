@@ -19,6 +19,15 @@ Renderer::Stats lastFrame;
 Renderer::Stats thisFrame;
 std::chrono::steady_clock::time_point stageStart;
 bool isEachStageFinished = false;
+/// Set when the last frame drew a world, and has yet to be shown.
+bool isShowingDue = false;
+
+/// Shows the frame before this one, if it waits to be shown.
+void ShowDueFrame(Display& display) {
+    if (std::exchange(isShowingDue, false)) {
+        display.Present();
+    }
+}
 bool isRedrawAsked = true;
 bool isSmoothedEverywhere = false;
 glm::ivec2 lastSize{0};
@@ -136,7 +145,7 @@ PaintedWorld PaintWorld(const Camera& camera, glm::ivec2 size) {
 }  // namespace
 
 bool Renderer::DrawFrame() {
-    const Display& display = *Display::Current();
+    Display& display = *Display::Current();
     const glm::ivec2 size = glm::max(display.PixelSize(), 1);
     gl::FrameCounters() = {};
     thisFrame = {};
@@ -152,11 +161,18 @@ bool Renderer::DrawFrame() {
         // screen waits for them.
         Ui::Build();
         EndStage(Stage::UiBuild);
+        // The frame before is shown only now, so that its last pixels are drawn while this one's
+        // world is prepared; the screen then takes this one's.
+        ShowDueFrame(display);
+        EndStage(Stage::Show);
         world.surface.CopyToScreen(world.edges);
         EndStage(Stage::Filter);
         Ui::DrawBuilt();
         EndStage(Stage::Ui);
+        isShowingDue = true;
+        isDrawn = false;
     } else {
+        ShowDueFrame(display);
         // A still screen need not be drawn again, nor what stands still on a moving one.
         isDrawn = Ui::DrawChanges(std::exchange(isRedrawAsked, false) || !display.KeepsPicture());
     }

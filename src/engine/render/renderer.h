@@ -25,13 +25,15 @@ enum class Stage {
     Edges,
     /// The UI laid out, and the models that its screens show drawn.
     UiBuild,
+    /// The frame before shown, once its pixels are drawn.
+    Show,
     /// The world's picture filtered onto the screen.
     Filter,
     Ui,
 };
-inline constexpr int kStages = 8;
-inline constexpr std::array<const char*, kStages> kStageNames{"list",  "floor",   "models", "over",
-                                                              "edges", "uiBuild", "filter", "ui"};
+inline constexpr int kStages = 9;
+inline constexpr std::array<const char*, kStages> kStageNames{
+    "list", "floor", "models", "over", "edges", "uiBuild", "show", "filter", "ui"};
 
 struct Stats {
     int drawCalls = 0;
@@ -43,8 +45,10 @@ struct Stats {
     std::array<double, kStages> stageMs{};
 };
 
-/// Draws the main camera's view, then the UI. The caller presents the frame or saves it; false
-/// when the screen already holds this frame's picture, which then need not be presented again.
+/// Draws the main camera's view, then the UI. A frame with a world is presented by the next
+/// `DrawFrame`, once the next world is under way, so that the rasteriser's threads draw this
+/// frame's last pixels while the next is prepared; the caller presents any other frame, or saves
+/// either. False for a frame with a world, and where the screen already holds this frame's picture.
 bool DrawFrame();
 /// Has the next frame drawn whole, as when the window was uncovered.
 void RedrawAll();
