@@ -95,7 +95,8 @@ def main():
     parser.add_argument("builds", nargs="*", default=[str(ROOT / "build/bin")],
                         help="bin folders, each with tumbo-fray and tumbo-rig")
     parser.add_argument("--seconds", type=float, default=20)
-    parser.add_argument("--display", default=":57")
+    parser.add_argument("--display", default=":57",
+                        help="a free X display number for the virtual server")
     parser.add_argument("--rounds", type=int, default=1)
     parser.add_argument("--menus", nargs="+", choices=list(MENUS), default=list(MENUS))
     args = parser.parse_args()
@@ -107,8 +108,11 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             returning = pathlib.Path(folder) / "returning"
             frame_counter = build_frame_counter(folder)
-            subprocess.run([pathlib.Path(args.builds[0]) / "tumbo-rig", "run", "-", "--data-dir",
-                            returning], check=True, capture_output=True, text=True,
+            # Dealt at the present time, so that the game deals no new quests at launch and every
+            # build shows the same tags.
+            now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
+            subprocess.run([pathlib.Path(args.builds[0]) / "tumbo-rig", "--now", now, "run", "-",
+                            "--data-dir", returning], check=True, capture_output=True, text=True,
                            input="account veteran\nuntil scene Landing Page\nwait 2\n")
             print("| round | menu | " +
                   " | ".join(f"cores, pictures a second, {build}" for build in args.builds) +

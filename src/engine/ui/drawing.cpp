@@ -158,6 +158,9 @@ bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
         whole = true;
     }
     const bool isLowerChanged = whole || AnyChanged(shown.lower, lower);
+    // Rays that only turned changed the screen in thin slivers alone, where their sides passed.
+    const std::optional<std::vector<Sweep>> sweeps =
+        isLowerChanged && !whole ? SweepsBetween(shown.lower, lower) : std::nullopt;
     const std::vector<Area> upperChanged =
         whole ? std::vector{screen} : ChangedAreas(shown.upper, upper, screen);
     shown.lower.assign(lower.begin(), lower.end());
@@ -170,6 +173,12 @@ bool DrawLayers(Shown& shown, bool whole, std::span<const PaintedMesh> lower,
         painter.DrawInside(size, upperChanged, Painter::Layers::Upper);
     }
     gl::BindScreen(size);
+    if (sweeps && painter.DrawSwept(size, shown.upperPicture->Color(), *sweeps)) {
+        if (!upperChanged.empty()) {
+            painter.DrawUnder(size, shown.upperPicture->Color(), upperChanged);
+        }
+        return true;
+    }
     if (isLowerChanged && !whole) {
         // Where the upper layer was opaque and stayed so, the screen shows it alone already.
         std::vector<Area> open = painter.OutsideUpperCovers(screen);

@@ -157,6 +157,50 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
     EXPECT_EQ(ChangedAreas(before, now, window), (std::vector<Area>{hero.bounds, label.bounds}));
 }
 
+TEST(SweepsBetweenTest, AreFoundOnlyWhereRaysDidNothingButTurnALittle) {
+    const Area screen{{0, 0}, {100, 100}};
+    const PaintedMesh::Turn turn{.focus = {50, 50}, .degrees = 10, .sides = 36, .still = 9};
+    const auto turned = [&](float degrees, std::uint64_t still = 9) {
+        PaintedMesh::Turn it = turn;
+        it.degrees = degrees;
+        it.still = still;
+        return PaintedMesh{std::uint64_t(degrees * 100) + still, screen, {}, it};
+    };
+    const PaintedMesh rays = turned(10);
+    const PaintedMesh dot{2, {{10, 10}, {20, 20}}};
+    struct Case {
+        const char* what;
+        std::vector<PaintedMesh> before;
+        std::vector<PaintedMesh> now;
+        std::optional<std::vector<float>> to;
+    };
+    const Case cases[] = {
+        {"nothing", {rays, dot}, {rays, dot}, std::vector<float>{}},
+        {"a little", {rays, dot}, {turned(10.5F), dot}, std::vector<float>{10.5F}},
+        {"back", {rays}, {turned(9)}, std::vector<float>{9}},
+        {"past a full turn", {turned(359.9F)}, {turned(0.1F)}, std::vector<float>{360.1F}},
+        {"by half a ray's angle or more", {rays}, {turned(15)}, std::nullopt},
+        {"into other colours", {rays}, {turned(10.5F, 8)}, std::nullopt},
+        {"and a box changed",
+         {rays, dot},
+         {turned(10.5F), PaintedMesh{3, dot.bounds}},
+         std::nullopt},
+        {"and a box showed", {rays}, {turned(10.5F), dot}, std::nullopt},
+        {"a mesh that does not turn", {dot}, {PaintedMesh{3, dot.bounds}}, std::nullopt},
+    };
+    for (const Case& it : cases) {
+        const std::optional<std::vector<Sweep>> sweeps = SweepsBetween(it.before, it.now);
+        ASSERT_EQ(sweeps.has_value(), it.to.has_value()) << it.what;
+        if (sweeps) {
+            ASSERT_EQ(sweeps->size(), it.to->size()) << it.what;
+            for (size_t i = 0; i < sweeps->size(); ++i) {
+                EXPECT_NEAR((*sweeps)[i].toDegrees, (*it.to)[i], 0.001F) << it.what;
+                EXPECT_EQ((*sweeps)[i].turn, *it.before[i].turn) << it.what;
+            }
+        }
+    }
+}
+
 namespace {
 
 class ChangesTest : public DrawingTest, public testing::WithParamInterface<bool> {
@@ -211,6 +255,42 @@ TEST_P(ChangesTest, DrawingWhatChangedLeavesTheWholeFramesPicture) {
     Ui::Draw();
     EXPECT_LE(LargestDifference(turned, gl::ReadPixels(Screen::Size()).bytes), kRounding)
         << "against a frame drawn all at once";
+}
+
+TEST_F(DrawingTest, RaysThatTurnALittleAreDrawnAgainOnlyWhereTheirSidesPassed) {
+    LoadCanvas(R"(Back: {Backdrop: {center: '#603090', middle: '#402070', edge: '#201040',
+                                     rays: 0.3, degreesPerSecond: 6}},
+        Bar: {Rect: {at: [300, 200], size: [400, 80]}, Box: {color: '#40c0ff', radius: 20}})");
+    Ui::DrawChanges(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        Ui::DrawChanges(false);
+    }
+    const std::vector<std::uint8_t> turned = gl::ReadPixels(Screen::Size()).bytes;
+    Ui::DrawChanges(true);
+    const Picture whole = gl::ReadPixels(Screen::Size());
+    int largest = 0;
+    for (size_t i = 0; i < turned.size(); ++i) {
+        largest = std::max(largest, std::abs(turned[i] - whole.bytes[i]));
+    }
+    // Within a ray the shades drift by less than a step as it turns; a ray's side left where it
+    // was would differ by far more.
+    EXPECT_LE(largest, 2) << "after half a second of turning";
+    EXPECT_GT(largest, 0) << "drawn whole, not in slivers";
+
+    // What a turn leaves alone keeps whatever the screen held.
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Step();
+    EXPECT_TRUE(Ui::DrawChanges(false));
+    const Picture swept = gl::ReadPixels(Screen::Size());
+    int kept = 0;
+    for (int y = 0; y < Screen::Size().y; ++y) {
+        for (int x = 0; x < Screen::Size().x; ++x) {
+            kept += swept.At(x, y) == glm::ivec4(0, 255, 0, 255) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(kept, Screen::Size().x * Screen::Size().y * 9 / 10);
 }
 
 TEST_P(ChangesTest, AModelThatMovesIsDrawnAgainOnlyWhereItWasAndIs) {

@@ -141,6 +141,38 @@ std::vector<Area> Uncovered(const Area& area, std::span<const Area> covers) {
     return left;
 }
 
+/// A triangle, cut by lines.
+template <typename Vertex>
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    size_t count = 0;
+};
+
+/// What of a convex polygon lies on the side of the line through `point` that `normal` faces, or
+/// within `margin` behind it; colours and picture places are interpolated where the line cuts.
+template <typename Vertex>
+Polygon<Vertex> KeptSide(const Polygon<Vertex>& polygon, Vec2 point, Vec2 normal, float margin) {
+    Polygon<Vertex> kept;
+    const auto depth = [&](const Vertex& it) {
+        return glm::dot(it.position - point, normal) + margin;
+    };
+    for (size_t i = 0; i < polygon.count && kept.count + 2 <= kept.corners.size(); ++i) {
+        const Vertex& from = polygon.corners[i];
+        const Vertex& to = polygon.corners[(i + 1) % polygon.count];
+        if (depth(from) >= 0) {
+            kept.corners[kept.count++] = from;
+        }
+        if ((depth(from) >= 0) != (depth(to) >= 0)) {
+            const float t = depth(from) / (depth(from) - depth(to));
+            kept.corners[kept.count++] = {
+                glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
+                glm::packUnorm4x8(
+                    glm::mix(glm::unpackUnorm4x8(from.color), glm::unpackUnorm4x8(to.color), t))};
+        }
+    }
+    return kept;
+}
+
 /// Mixes words into a digest; collisions between two frames' meshes are what it must avoid.
 class Digest {
 public:
@@ -332,6 +364,36 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
     return changed.empty() ? changed : Merged(std::move(changed), screen);
 }
 
+std::optional<std::vector<Sweep>> SweepsBetween(std::span<const PaintedMesh> before,
+                                                std::span<const PaintedMesh> now) {
+    if (before.size() != now.size()) {
+        return std::nullopt;
+    }
+    std::vector<Sweep> sweeps;
+    for (size_t i = 0; i < now.size(); ++i) {
+        const PaintedMesh& was = before[i];
+        const PaintedMesh& is = now[i];
+        if (!was.redrawn.IsEmpty() || !is.redrawn.IsEmpty() || was.bounds != is.bounds) {
+            return std::nullopt;
+        }
+        if (was.digest == is.digest && was.turn == is.turn) {
+            continue;
+        }
+        if (!was.turn || !is.turn || was.turn->sides <= 0) {
+            return std::nullopt;
+        }
+        PaintedMesh::Turn same = *is.turn;
+        same.degrees = was.turn->degrees;
+        const float turned = std::remainder(is.turn->degrees - was.turn->degrees, 360.0F);
+        if (same != *was.turn || turned == 0 ||
+            std::abs(turned) >= 180.0F / float(was.turn->sides)) {
+            return std::nullopt;
+        }
+        sweeps.push_back({*was.turn, was.turn->degrees + turned});
+    }
+    return sweeps;
+}
+
 Painter::Painter()
     : flat(kVertexShader, kFlatShader),
       textured(kVertexShader, kTexturedShader),
@@ -341,7 +403,10 @@ Painter::Painter()
       geometry(sizeof(Vertex), {{2, offsetof(Vertex, position)},
                                 {2, offsetof(Vertex, uv)},
                                 {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}),
-      wholeScreen(sizeof(Vec2), {{2, 0}}) {
+      wholeScreen(sizeof(Vec2), {{2, 0}}),
+      swept(sizeof(Vertex), {{2, offsetof(Vertex, position)},
+                             {2, offsetof(Vertex, uv)},
+                             {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}) {
     wholeScreen.Upload(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}},
                        std::array<std::uint32_t, 3>{0, 1, 2});
 }
@@ -406,7 +471,23 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
         const Area pixels = PixelsAround(around, state.clip).Intersection(bounds);
         return pixels.IsEmpty() ? Area{} : pixels;
     };
-    painted.push_back({digest.Value(), bounds, onScreen(mesh.redrawn)});
+    std::optional<PaintedMesh::Turn> turn;
+    if (mesh.turn) {
+        Digest still;
+        still.Add(std::as_bytes(std::span(&state.toScreen, 1)));
+        still.Add(std::as_bytes(std::span(&state.tint, 1)));
+        still.Add(state.clip);
+        still.Add(state.isGrey);
+        still.Add(std::bit_cast<std::uint32_t>(mesh.pixelScale));
+        still.Add(mesh.turn->look);
+        turn = PaintedMesh::Turn{state.toScreen * mesh.turn->focus,
+                                 state.toScreen.x,
+                                 state.toScreen.y,
+                                 mesh.turn->degrees,
+                                 mesh.turn->sides,
+                                 still.Value()};
+    }
+    painted.push_back({digest.Value(), bounds, onScreen(mesh.redrawn), turn});
     reaches.push_back(mesh.reach ? onScreen(mesh.reach) : bounds);
     if (!material.blends && !state.isGrey) {
         NoteCovers(mesh, corners, state.clip);
@@ -552,13 +633,11 @@ void Painter::LayOver(const gl::Texture& upper, std::span<const Area> areas) {
 
 bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
                         std::span<const Area> areas) {
-    const std::span lower(batches.begin(),
-                          batches.begin() + static_cast<std::ptrdiff_t>(upperBatch));
-    if (lower.empty() || std::ranges::any_of(lower, [](const Batch& batch) {
-            return batch.material.texture || batch.material.blends;
-        })) {
+    if (!IsLowerOpaqueAndPlain()) {
         return false;
     }
+    const std::span lower(batches.begin(),
+                          batches.begin() + static_cast<std::ptrdiff_t>(upperBatch));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
@@ -589,6 +668,104 @@ bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
                     }
                 }
             }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+}
+
+bool Painter::IsLowerOpaqueAndPlain() const {
+    const std::span lower(batches.begin(),
+                          batches.begin() + static_cast<std::ptrdiff_t>(upperBatch));
+    return !lower.empty() && std::ranges::none_of(lower, [](const Batch& batch) {
+        return batch.material.texture || batch.material.blends;
+    });
+}
+
+bool Painter::DrawSwept(glm::ivec2 pixelSize, const gl::Texture& upper,
+                        std::span<const Sweep> sweeps) {
+    // Rays alone under the rest, as a backdrop is.
+    if (!IsLowerOpaqueAndPlain() || upperMesh != 1 || sweeps.size() != 1) {
+        return false;
+    }
+    const PaintedMesh::Turn& turn = sweeps[0].turn;
+    const float turned = sweeps[0].toDegrees - turn.degrees;
+    const float apart = 360.0F / float(turn.sides);
+    const auto onScreen = [&](float degrees) {
+        const float angle = glm::radians(degrees);
+        return turn.x * std::cos(angle) + turn.y * std::sin(angle);
+    };
+    const float turnedOver = turn.x.x * turn.y.y - turn.x.y * turn.y.x;
+    if (turnedOver == 0) {
+        return false;
+    }
+    // Each side moved into the ray beside it, and the ray behind it grew by as much: drawing that
+    // ray cut along the side's old line, and along no other, keeps the new line exactly as a
+    // whole frame draws it. A little more of the ray is drawn, so that no pixel on the old line
+    // is missed however the cut rounds.
+    constexpr float kMargin = 0.5F;
+    std::vector<Vertex> cut;
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const Batch& batch : std::span(batches).first(upperBatch)) {
+        const size_t start = cut.size();
+        // The angle of each triangle's middle, as the mesh's own axes measure it.
+        std::vector<float> angles;
+        for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+            const Vec2 middle =
+                (vertices[indices[size_t(i)]].position + vertices[indices[size_t(i) + 1]].position +
+                 vertices[indices[size_t(i) + 2]].position) /
+                    3.0F -
+                turn.focus;
+            const Vec2 own(middle.x * turn.y.y - middle.y * turn.y.x,
+                           turn.x.x * middle.y - turn.x.y * middle.x);
+            angles.push_back(glm::degrees(std::atan2(own.y / turnedOver, own.x / turnedOver)));
+        }
+        for (int side = 0; side < turn.sides; ++side) {
+            const float was = turn.degrees + float(side) * apart;
+            const float is = was + turned;
+            // The ray that grew lies behind the side's new place, as it turned.
+            const float behind = turned > 0 ? is - apart : is;
+            const Vec2 line = onScreen(was);
+            Vec2 normal = glm::normalize(Vec2(-line.y, line.x));
+            if (glm::dot(normal, onScreen(is)) < 0) {
+                normal = -normal;
+            }
+            for (size_t triangle = 0; triangle < angles.size(); ++triangle) {
+                if (std::remainder(angles[triangle] - behind, 360.0F) < 0 ||
+                    std::remainder(angles[triangle] - behind, 360.0F) > apart) {
+                    continue;
+                }
+                const size_t at = size_t(batch.firstIndex) + 3 * triangle;
+                const Polygon<Vertex> polygon =
+                    KeptSide(Polygon<Vertex>{{vertices[indices[at]], vertices[indices[at + 1]],
+                                              vertices[indices[at + 2]]},
+                                             3},
+                             turn.focus, normal, kMargin);
+                const std::span corners = std::span(polygon.corners).first(polygon.count);
+                for (size_t corner = 2; corner < corners.size(); ++corner) {
+                    cut.insert(cut.end(), {corners[0], corners[corner - 1], corners[corner]});
+                }
+            }
+        }
+        ranges.emplace_back(start, cut.size() - start);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<std::uint32_t> order(cut.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        order[i] = std::uint32_t(i);
+    }
+    swept.Upload(cut, order, GL_STREAM_DRAW);
+    under.Use();
+    under.Set("pixelSize", Vec2(pixelSize));
+    upper.Bind();
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (ranges[i].second > 0) {
+            Scissor(batches[i].material.clip.Intersection({Vec2(0), Vec2(pixelSize)}));
+            swept.Draw(int(ranges[i].first), int(ranges[i].second));
         }
     }
     glDisable(GL_SCISSOR_TEST);

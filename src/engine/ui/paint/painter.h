@@ -23,7 +23,26 @@ struct PaintedMesh {
     /// Where a texture drawn again in parts changed since the frame before, which the digest
     /// leaves out.
     Area redrawn{};
+    /// For rays that turn on their own: where their sides stand on the screen, and a digest of all
+    /// else, which stays the same while they only turn.
+    struct Turn {
+        Vec2 focus{0};
+        /// The directions of the mesh's own axes on the screen, in which the sides' angles are.
+        Vec2 x{1, 0};
+        Vec2 y{0, 1};
+        float degrees = 0;
+        int sides = 0;
+        std::uint64_t still = 0;
+        bool operator==(const Turn&) const = default;
+    };
+    std::optional<Turn> turn;
     bool operator==(const PaintedMesh&) const = default;
+};
+
+/// Where a turn moved the sides of some rays: each side swept the sector between its two angles.
+struct Sweep {
+    PaintedMesh::Turn turn;
+    float toDegrees = 0;
 };
 
 /// Whether a frame of `now` may show other pixels than one of `before`.
@@ -32,6 +51,11 @@ bool AnyChanged(std::span<const PaintedMesh> before, std::span<const PaintedMesh
 /// pixels as one of `before`. Empty when nothing changed.
 std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
                                std::span<const PaintedMesh> now, const Area& screen);
+
+/// The sweeps that take a frame of `before` to one of `now`, when all that differs is rays that
+/// turned by less than half the angle between their sides; none otherwise.
+std::optional<std::vector<Sweep>> SweepsBetween(std::span<const PaintedMesh> before,
+                                                std::span<const PaintedMesh> now);
 
 /// Collects the meshes of a frame and draws them in order, in as few calls as that allows.
 class Painter {
@@ -58,6 +82,10 @@ public:
     /// pass, as `DrawInside` and `LayOver` would in two. Only a lower layer of opaque shapes that
     /// covers the areas can, as a backdrop does; otherwise this draws nothing and is false.
     bool DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper, std::span<const Area> areas);
+    /// As `DrawUnder`, inside the sectors that the sweeps passed over (and half a pixel more)
+    /// rather than in rectangles. False, drawing nothing, unless the lower layer is a backdrop
+    /// alone that only turned.
+    bool DrawSwept(glm::ivec2 pixelSize, const gl::Texture& upper, std::span<const Sweep> sweeps);
     /// The meshes added since `Clear`, in order.
     const std::vector<PaintedMesh>& Painted() const { return painted; }
     /// Whether each of them is hidden whole under opaque shapes of the meshes after it.
@@ -88,6 +116,7 @@ private:
         Area bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     };
 
+    bool IsLowerOpaqueAndPlain() const;
     void Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,
                 const Area& bounds);
     void NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, const Area& clip);
@@ -102,6 +131,7 @@ private:
     gl::Shader under;
     gl::Geometry geometry;
     gl::Geometry wholeScreen;
+    gl::Geometry swept;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;

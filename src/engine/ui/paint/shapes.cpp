@@ -1,7 +1,10 @@
 #include "engine/ui/paint/shapes.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/theme.h"
@@ -174,6 +177,18 @@ void AddSunburst(UiMesh& mesh, const Area& area, const Sunburst& sunburst) {
         mesh.JoinQuad(first + 1, first + 2, first + 4, first + 3);
     }
     mesh.KeepInside(area);
+    // Every other ray is lighter, so the sides are where a turn changes more than a shade.
+    const std::array<float, 19> look{
+        area.min.x,        area.min.y,        area.max.x,        area.max.y,
+        sunburst.center.r, sunburst.center.g, sunburst.center.b, sunburst.center.a,
+        sunburst.middle.r, sunburst.middle.g, sunburst.middle.b, sunburst.middle.a,
+        sunburst.edge.r,   sunburst.edge.g,   sunburst.edge.b,   sunburst.edge.a,
+        sunburst.focus.x,  sunburst.focus.y,  sunburst.contrast};
+    std::uint64_t digest = 0xCBF29CE484222325ULL;
+    for (const float value : look) {
+        digest = (digest ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001B3ULL;
+    }
+    mesh.turn = UiMesh::Turn{focus, sunburst.degrees, wedgeCount, digest};
 }
 
 int64_t KeyOf(Color color) {

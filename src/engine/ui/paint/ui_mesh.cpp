@@ -20,6 +20,7 @@ void UiMesh::Clear() {
     texture = nullptr;
     redrawn.reset();
     reach.reset();
+    turn.reset();
 }
 
 void UiMesh::AddQuad(const Area& area, const Area& uv, Color color) {

@@ -32,6 +32,17 @@ struct UiMesh {
     /// it; hidden under opaque shapes there, it can be left as it is.
     std::optional<Area> reach;
 
+    /// Rays that turn about a point: their sides stand at `degrees` and every `360 / sides`
+    /// degrees after it, and `look` tells apart everything else that decides their pixels. A turn
+    /// by a little changes only the slivers that the sides swept, which is all that is drawn again.
+    struct Turn {
+        Vec2 focus{0};
+        float degrees = 0;
+        int sides = 0;
+        std::uint64_t look = 0;
+    };
+    std::optional<Turn> turn;
+
     /// Empties the mesh and keeps its memory.
     void Clear();
 
