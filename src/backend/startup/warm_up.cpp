@@ -11,8 +11,11 @@
 #include "engine/content/register.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
 #include "engine/render/landscape.h"
 #include "engine/render/renderer.h"
+#include "engine/render/world_painter.h"
+#include "engine/ui/model_view.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/character_entries.h"
 #include "foundation/data/game_mode_data.h"
@@ -67,6 +70,42 @@ void PaintArena(const std::string& sceneName, const std::string& hero) {
     Renderer::Rehearse(list);
 }
 
+/// A model view's picture is made in steps of this many pixels a side, as the view makes it.
+constexpr int kViewStep = 32;
+
+/// Draws what the scene's 3D model views show once, unseen, as those views draw it, so that the
+/// graphics programs of their first picture are compiled before the scene is asked for. The
+/// driver makes the program that smooths a picture for its size, so the picture is made at the
+/// size of the screen, as the result page's view is.
+void PaintViews(const std::string& sceneName) {
+    if (Display::Current() == nullptr) {
+        return;
+    }
+    const gl::Counters drawn = gl::FrameCounters();
+    const BuiltScene built = BuildScene(sceneName);
+    const glm::ivec2 screen = glm::max(Display::Current()->PixelSize(), 1);
+    const glm::ivec2 pixels = (screen + kViewStep - 1) / kViewStep * kViewStep;
+    const gl::RenderTarget target(pixels, WorldPainter::kSamples);
+    for (const World::Tree& object : built.trees) {
+        for (const Ref<ModelView>& view : object->GetAllInChildren<ModelView>(Inactive::Include)) {
+            const Entity& stage = view->stage ? *view->stage : *view->GetEntity();
+            const Vec3 origin = stage.Position();
+            DrawList list(View::Framing(origin + view->lookAt, view->height,
+                                        {view->pitch, 180 + view->yaw}, pixels),
+                          origin.y);
+            list.AddTree(stage);
+            // Drawn and smoothed as a view draws its first picture: the whole of it, scissored.
+            WorldPainter::Shared().Paint(list, target, kClear, glm::ivec4(0, 0, pixels));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, pixels.x, pixels.y);
+            target.Resolve();
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    gl::BindScreen(screen);
+    gl::FrameCounters() = drawn;
+}
+
 }  // namespace
 
 int WarmUp::Pending() {
@@ -100,6 +139,9 @@ void WarmUp::Plan() const {
     for (const std::string& scene : scenes) {
         // Built and dropped: what is kept is the files read and the assets loaded on the way.
         Steps().emplace_back([scene] { BuildScene(scene); });
+    }
+    for (const std::string& scene : views) {
+        Steps().emplace_back([scene] { PaintViews(scene); });
     }
     for (const Picture& picture : pictures) {
         Steps().emplace_back([picture] { picture.sprite->Prepare(picture.size); });

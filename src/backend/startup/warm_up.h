@@ -30,6 +30,9 @@ public:
     std::vector<Ref<SoundSO>> sounds;
     /// Read in this order, before the pictures.
     std::vector<std::string> scenes;
+    /// Scenes whose 3D model views are drawn once, unseen, so that the graphics programs of their
+    /// first picture are ready: those of the pages after a match.
+    std::vector<std::string> views;
     std::vector<Picture> pictures;
     /// Each map's thumbnail, at the largest size that a menu shows it; smaller ones reuse it.
     Ref<GameModeDataArray> gameModes;
@@ -48,7 +51,7 @@ public:
     /// Real seconds from the scene's start to the first step, so that an animation that draws the
     /// eye has played before the frames that do the work come.
     float delay = 0;
-    FIELDS(sounds, scenes, pictures, gameModes, thumbnailSize, roster, portraitSize, icons,
+    FIELDS(sounds, scenes, views, pictures, gameModes, thumbnailSize, roster, portraitSize, icons,
            iconSize, arenas, delay)
 
     /// Steps that have yet to run, for all start-up scenes together.
