@@ -133,7 +133,8 @@ void AIHandler::ProbeFor(AIState kind) {
 }
 
 void AIHandler::ProbeForBreakables() {
-    if (!AbilityHandler()->IsAbilityReadyInSlot(0)) {
+    // Most maps have no crates, and then none can be near.
+    if (DestructableObject::Existing() == 0 || !AbilityHandler()->IsAbilityReadyInSlot(0)) {
         return;
     }
     for (const Ref<Collider>& collider : Probe(kBreakableProbeRadius, Tuning().obstacleMask)) {
