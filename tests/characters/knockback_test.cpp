@@ -1,5 +1,6 @@
 #include "arena/level/level_obj_base.h"
 #include "engine/animation/animator.h"
+#include "engine/render/display.h"
 #include "engine/render/drawable.h"
 #include "support/duel_test.h"
 
@@ -115,6 +116,8 @@ TEST_F(KnockbackTest, APullInMidPushTakesTheVictimWhereItPulls) {
 }
 
 TEST_F(KnockbackTest, WhatItCutsShortDoesNotLeaveTheVictimFrozenOrTinted) {
+    // A tint is only worked out while something is drawn.
+    const Display display{{.size = {64, 64}, .offscreen = true}};
     Legs(rival).Pull({0, 0, -5}, 2, Ease::Linear);
     PushRival(kForward);
     Run(0.05);

@@ -1,6 +1,7 @@
 #include "characters/feedback/effect_handler.h"
 
 #include "engine/content/register.h"
+#include "engine/render/display.h"
 #include "engine/scene/tween.h"
 #include "engine/ui/sprite.h"
 #include "foundation/effects/effect_manager.h"
@@ -70,6 +71,10 @@ void EffectHandler::ActivateTintWithKey(std::string_view key) {
 
 // The fades are not bound to the character: a push cancels all that is, and the tint would stay.
 void EffectHandler::tint(const TintEffect& effect) {
+    // A tint is only ever seen: while nothing is drawn, no rule reads the materials it fades.
+    if (Display::Current() == nullptr) {
+        return;
+    }
     const TintValues rest = originalTint.TintValues;
     const TintValues peak = effect.TintValues;
     const auto fadeIn = [this, rest, peak](float v) { tintValue(v, rest, peak); };
