@@ -376,11 +376,14 @@ void WorldPainter::MarkShownThrough() {
 /// The model's marks on the ground show over whatever stands on them, but never over the model.
 void WorldPainter::DrawShownGround(const DrawList::SeenThrough& seen) {
     glEnable(GL_STENCIL_TEST);
+    // The same state as the marks', so that a software rasteriser makes no program of its own.
+    glStencilMask(kShownBits);
     glStencilFunc(GL_EQUAL, 0, kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDepthFunc(GL_GREATER);
     DrawFlat(seen.ground, flat);
     glDepthFunc(GL_LEQUAL);
+    glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);
 }
 
@@ -477,7 +480,7 @@ void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    silhouette.Use();
+    toon.Use();
     DrawSilhouettes(false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
