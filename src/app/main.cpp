@@ -1,3 +1,4 @@
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -21,6 +22,7 @@ struct Arguments {
     std::string size = "1280x720";
     bool fullscreen = false;
     bool verbose = false;
+    std::string frameLog;
 };
 
 /// Open for as long as this object lives.
@@ -42,7 +44,11 @@ int Play(const Arguments& arguments) {
                .seed = std::random_device()(),
                .useKeyring = true});
     sound.emplace();
-    RunInWindow(game.engine, display);
+    std::ofstream frameLog;
+    if (!arguments.frameLog.empty()) {
+        frameLog.open(arguments.frameLog);
+    }
+    RunInWindow(game.engine, display, frameLog.is_open() ? &frameLog : nullptr);
     return game.engine.HasBrokenContent() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
@@ -60,6 +66,10 @@ int main(int count, char** values) {
     command.add_option("--size", arguments.size, "The window's size")->type_name("WxH");
     command.add_flag("--fullscreen", arguments.fullscreen, "Fill the screen");
     command.add_flag("--verbose", arguments.verbose, "Show the whole log on the terminal");
+    command
+        .add_option("--frame-log", arguments.frameLog,
+                    "Write each frame's start and its step's, drawing's and showing's times here")
+        ->type_name("FILE");
     command.set_version_flag("--version", Device::ProductName() + " " + Device::AppVersion());
     try {
         command.parse(count, values);

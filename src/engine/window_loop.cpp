@@ -1,6 +1,7 @@
 #include "engine/window_loop.h"
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 #include <utility>
 
@@ -131,7 +132,7 @@ private:
 
 }  // namespace
 
-void RunInWindow(Engine& engine, Display& display) {
+void RunInWindow(Engine& engine, Display& display, std::ostream* frameLog) {
     using SteadyClock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
     // A little short of a frame, so that where the display paces the frames, none is missed.
@@ -141,10 +142,21 @@ void RunInWindow(Engine& engine, Display& display) {
     SteadyClock::time_point lastFrame = SteadyClock::now();
     while (!MainLoop::IsQuitting() && !engine.HasBrokenContent()) {
         const SteadyClock::time_point now = SteadyClock::now();
+        const auto began = std::chrono::system_clock::now();
         pump.Run();
         engine.Step(Duration(now - std::exchange(lastFrame, now)).count());
-        if (engine.Draw()) {
+        const SteadyClock::time_point stepped = SteadyClock::now();
+        const bool isDrawn = engine.Draw();
+        const SteadyClock::time_point drawn = SteadyClock::now();
+        if (isDrawn) {
             display.Present();
+        }
+        if (frameLog != nullptr) {
+            using Milliseconds = std::chrono::duration<double, std::milli>;
+            *frameLog << std::fixed << Duration(began.time_since_epoch()).count() << ' '
+                      << Milliseconds(stepped - now).count() << ' '
+                      << Milliseconds(drawn - stepped).count() << ' '
+                      << Milliseconds(SteadyClock::now() - drawn).count() << '\n';
         }
         std::this_thread::sleep_until(now + Duration(kShareOfFrame / MainLoop::TargetFrameRate()));
     }

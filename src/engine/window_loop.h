@@ -1,8 +1,12 @@
 #pragma once
 
+#include <iosfwd>
+
 class Display;
 class Engine;
 
 /// Runs frames in real time, with the window's input, until the game quits, the window is closed,
-/// the process is told to end, or a content file turns out to be broken.
-void RunInWindow(Engine& engine, Display& display);
+/// the process is told to end, or a content file turns out to be broken. Given `frameLog`, writes
+/// a line for each frame: when it began (seconds of the wall clock, as the game's log gives them),
+/// then the milliseconds of its step, its drawing and its showing.
+void RunInWindow(Engine& engine, Display& display, std::ostream* frameLog = nullptr);

@@ -46,7 +46,7 @@ read -r x y < <(printf 'until text ACCEPT\nwait 1\nlocate ACCEPT\n' | "$bin/tumb
 # No keyring and no sound device may be reached from a test.
 cd /
 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 \
-    "$bin/tumbo-fray" --data-dir "$data" --size 1280x720 "$@" &
+    "$bin/tumbo-fray" --data-dir "$data" --size 1280x720 --frame-log "$data/frames.txt" "$@" &
 game=$!
 
 until_true "the splash scene" has_loaded "Splash Scene"
@@ -58,5 +58,8 @@ until_true "a picture" shows_a_picture
 
 kill -TERM "$game"
 wait "$game" || fail "the game did not quit cleanly"
+# A line a frame, from the intro on: when it began, then its step's, drawing's and showing's times.
+awk 'NF != 4 { bad = 1 } END { exit bad || NR < 100 }' "$data/frames.txt" ||
+    fail "the frame log does not hold a line of four figures for each frame"
 game=
 ! grep "Fault:" "$data/game.log" || fail "the game had a fault"
