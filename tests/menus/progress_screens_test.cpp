@@ -322,6 +322,12 @@ TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHad
     Play(kOpenStats);
     EXPECT_TRUE(rig->Shows(kNote));
     const std::string shown = FindFirst<CharacterStatsPage>()->health->Text();
+    // The upgrade's button stands where the line would be.
+    BackendSystem::UserCharacters().GetCharacter("Tumbo").exp = 30;
+    Play(
+        "scene Select Character\nwait 0.5\ntap TUMBO\nuntil scene Character Page\nwait 0.5\n"
+        "tap Upgrade\nuntil scene Character Stats\nwait 0.6");
+    EXPECT_FALSE(rig->Shows(kNote));
 
     Play("match GameScene_OrbRush\nautopilot 1");
     const auto players = FindAll<PlayerHandler>();

@@ -122,7 +122,9 @@ void CharacterStatsPage::ExplainTheFirstMatch() {
     const bool isRemembered =
         BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() <= kMatchesRemembered;
     const bool isLower = request->characterLevel < Matchmaking::Cheats::MaxLevelValue;
-    firstMatchNote->GetEntity()->SetActive(isOfThatHero && isRemembered && isLower);
+    // An upgrade's button takes the line's place at the foot of the page.
+    firstMatchNote->GetEntity()->SetActive(isOfThatHero && isRemembered && isLower &&
+                                           !request->isUpgrading);
     firstMatchNote->SetFormatted(Matchmaking::Cheats::MaxLevelValue);
 }
 
