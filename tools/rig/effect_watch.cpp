@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/movement/basic_movement.h"
 #include "characters/player_handler.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -68,7 +69,11 @@ private:
 }  // namespace
 
 bool EffectWatch::Update(Rig& rig, const PlayerHandler& player, int frame) {
-    if (!player.model || !player.model->IsActive()) {
+    // Knocked out, flying off under its trail or waiting to come back, the player has nothing to
+    // find: only the frames in which they play are looked at.
+    const BasicMovement& movement = *player.BasicMovement();
+    if (!player.model || !player.model->IsActive() || movement.IsRespawning ||
+        movement.isKnockedOut) {
         ++frames;
         return false;
     }
