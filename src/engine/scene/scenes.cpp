@@ -17,6 +17,8 @@ struct Request {
     Callback<bool> done;
 };
 
+bool isReplaced = false;
+
 Scene kept{"(kept)"};
 /// In load order. What is created before the first load goes into a nameless scene.
 std::vector<std::unique_ptr<Scene>> loaded;
@@ -130,6 +132,10 @@ void Unload(std::string_view name, Callback<bool> done) {
 bool IsLoaded(std::string_view name) {
     return FindScene(name) != nullptr;
 }
+bool IsReplacedThisFrame() {
+    return isReplaced;
+}
+
 bool IsBusy() {
     return !requests.empty();
 }
@@ -166,10 +172,12 @@ Scene& World::KeptScene() {
 }
 
 void World::RunSceneRequests() {
+    isReplaced = false;
     // What a new scene asks for in turn waits a frame, so that each scene has a first frame.
     for (const Request& request : std::exchange(requests, {})) {
         bool succeeded = false;
         Guard([&] { succeeded = request.run(request.name); });
+        isReplaced |= succeeded && request.run == Replace;
         Guard([&] { request.done(succeeded); });
     }
 }
@@ -179,6 +187,7 @@ void World::Clear() {
     Empty(all);
     beingEmptied = nullptr;
     requests.clear();
+    isReplaced = false;
     all = {&kept};
     loaded.clear();
 }

@@ -120,6 +120,25 @@ TEST_F(LifeCycle, TheOldSceneGoesFirstWithWhatItsHooksCreate) {
     EXPECT_EQ(Entity::Create("Loose")->GetScene()->name, "Next");
 }
 
+TEST_F(LifeCycle, OnlyTheFrameThatReplacesTheScenesSaysSo) {
+    LoadObjects("Old:");
+    Content::AddFile("next", "scene: Next\nobjects: {New: }");
+    Content::AddFile("popup", "scene: Popup\nobjects: {Box: }");
+    Content::AddFile("broken", "scene: Broken\nobjects: {A: {NoSuchClass: }}");
+    // (what is asked for, whether that frame replaced the scenes)
+    const std::vector<std::pair<std::function<void()>, bool>> frames = {
+        {[] { Scenes::Load("Next"); }, true},           {[] {}, false},
+        {[] { Scenes::LoadAdditive("Popup"); }, false}, {[] { Scenes::Unload("Popup"); }, false},
+        {[] { Scenes::Load("Broken"); }, false},
+    };
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i].first();
+        Step();
+        EXPECT_EQ(Scenes::IsReplacedThisFrame(), frames[i].second) << "frame " << i;
+    }
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
 TEST_F(LifeCycle, ABrokenSceneLeavesTheOldOneStanding) {
     LoadObjects("Old:");
     Content::AddFile("broken", "scene: Broken\nobjects: {A: {NoSuchClass: }}");
