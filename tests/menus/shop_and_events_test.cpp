@@ -1,4 +1,5 @@
 #include <regex>
+#include <vector>
 
 #include "backend/backend_system.h"
 #include "backend/records/daily_deals.h"
@@ -151,18 +152,20 @@ TEST_F(ShopAndEvents, TheOfferPopupPromisesTheWeekOfChestsThatUnlockingSpiderBeg
         }
         return std::string();
     };
-    // The offer's countdown, written as every other countdown of days in the game writes it, and
-    // in the capitals of the Shop's other countdowns.
+    // The offer's countdowns, written as every other countdown of days in the game writes it, in
+    // the capitals of the Shop's other countdowns, each with the words before its time.
     const auto countdowns = [] {
-        int count = 0;
+        std::vector<std::string> leads;
+        const std::regex time("\\b[0-9]+D [0-9]+H [0-9]+M\\b");
         for (const Ref<Label>& label : Ui::VisibleLabels()) {
             const std::string text = label->PlainText();
-            if (std::regex_search(text, std::regex("\\b[0-9]+D [0-9]+H [0-9]+M\\b"))) {
+            std::smatch found;
+            if (std::regex_search(text, found, time)) {
                 EXPECT_EQ(text, Strings::ToUpper(text));
-                ++count;
+                leads.push_back(found.prefix().str());
             }
         }
-        return count;
+        return leads;
     };
     // The popup and the Shop call the offer by one name.
     constexpr const char* kOffer = "A WEEK OF CHESTS";
@@ -174,11 +177,14 @@ TEST_F(ShopAndEvents, TheOfferPopupPromisesTheWeekOfChestsThatUnlockingSpiderBeg
     ASSERT_FALSE(whereSpider.empty());
     EXPECT_TRUE(std::regex_search(popupPromise, std::regex(whereSpider, std::regex::icase)))
         << popupPromise << " does not say " << whereSpider;
-    EXPECT_EQ(countdowns(), 1) << rig->Describe();
+    const std::vector<std::string> popupCountdown = countdowns();
+    ASSERT_EQ(popupCountdown.size(), 1U) << rig->Describe();
     EXPECT_TRUE(rig->Shows(kOffer)) << rig->Describe();
     Play("tap TO THE SHOP\nuntil scene Shop\nwait 1");
     EXPECT_EQ(promise(), popupPromise);
-    EXPECT_EQ(countdowns(), 1) << rig->Describe();
+    // One offer, one moment: the two countdowns say the same of it, not "ends" on one and
+    // "starts" on the other.
+    EXPECT_EQ(countdowns(), popupCountdown) << rig->Describe();
     EXPECT_TRUE(rig->Shows(kOffer)) << rig->Describe();
 
     // Spider unlocked on the offer's first day: the first chest waits that same day.

@@ -61,7 +61,7 @@ TEST_F(Popups, TheOfferPopupComesOnceAWeekIntoTheWeekChests) {
 
     EXPECT_FALSE(openLandingSinceDaysAgo(6));
     ASSERT_TRUE(openLandingSinceDaysAgo(7));
-    EXPECT_TRUE(rig->Shows("ENDS IN "));
+    EXPECT_TRUE(rig->Shows("STARTS IN "));
     Play("tap Close\nwait 1");
     EXPECT_FALSE(Scenes::IsLoaded(LimitedTimeOfferPopup::SCENE_NAME));
     EXPECT_FALSE(openLandingSinceDaysAgo(8));
