@@ -5,6 +5,10 @@ For every seed it plays one match on each map named (by default every Orb Rush m
 over all of them, how often the player's side wins and, for each hero that bots played, how often
 the team of that bot won. A seed draws the same roster on every map. With --tutorial it also gives
 the candies each side held when the match ended. Build first with ./play.sh or ./test.sh.
+
+A change to one hero's values plays again only the matches in which that hero plays: --save keeps
+each match's figures, and --reuse takes from such a file every match that none of the --changed
+heroes plays in, so that a variant of one hero costs about half the matches.
 """
 
 import argparse
@@ -49,10 +53,40 @@ def candies(match):
     return held["ours"], held["theirs"]
 
 
+def seed_ranges(text):
+    """"1-200" or "1-200,5001-5200": the seeds in order."""
+    seeds = []
+    for part in text.split(","):
+        first, last = (int(end) for end in part.split("-"))
+        seeds.extend(range(first, last + 1))
+    return seeds
+
+
+def kept(match):
+    """What --save writes of a match: enough to count it again and to tell it apart."""
+    return {"scene": match["scene"], "seed": match["seed"], "placement": match["placement"],
+            "digest": match["digest"],
+            "characters": [{"key": one["key"], "team": one["team"], "bot": one["bot"],
+                            "candies": one["candies"]} for one in match["characters"]]}
+
+
+def reusable(path, games, player, changed):
+    """The matches of an earlier --save in which none of the changed heroes played."""
+    earlier = {}
+    for line in pathlib.Path(path).read_text().splitlines():
+        match = json.loads(line)
+        if (match.get("games"), match.get("player")) != (games, player):
+            raise SystemExit(f"{path} was played at another tier or by another player")
+        if not changed & {one["key"].lower() for one in match["characters"]}:
+            earlier[match["scene"], match["seed"]] = match
+    return earlier
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("maps", nargs="*", help="by default every Orb Rush map")
-    parser.add_argument("--seeds", default="1-40", help="a range, such as 201-400")
+    parser.add_argument("--seeds", default="1-40",
+                        help="a range, such as 201-400, or several: 1-200,5001-5200")
     parser.add_argument("--games", type=int, default=8, help="games played: the bots' tier")
     parser.add_argument("--player", default="autopilot", choices=["autopilot", "novice"])
     parser.add_argument("--rig", default=str(RIG))
@@ -60,14 +94,29 @@ def main():
     parser.add_argument("--tutorial", action="store_true",
                         help="also print each lost match's candies, ours to theirs")
     parser.add_argument("--json", action="store_true", help="one line of JSON instead of a table")
+    parser.add_argument("--save", metavar="FILE", help="write each match's figures, one a line")
+    parser.add_argument("--reuse", metavar="FILE",
+                        help="take from an earlier --save the matches without the --changed heroes")
+    parser.add_argument("--changed", default="", metavar="KEY,KEY",
+                        help="the heroes whose values differ from those of the --reuse file")
     arguments = parser.parse_args()
-    first, last = (int(end) for end in arguments.seeds.split("-"))
     arguments.maps = arguments.maps or orb_rush_maps(arguments.rig)
+    if bool(arguments.reuse) != bool(arguments.changed):
+        raise SystemExit("--reuse and --changed go together")
+    changed = {key.strip().lower() for key in arguments.changed.split(",") if key.strip()}
+    earlier = (reusable(arguments.reuse, arguments.games, arguments.player, changed)
+               if arguments.reuse else {})
 
-    runs = [(scene, seed) for seed in range(first, last + 1) for scene in arguments.maps]
+    runs = [(scene, seed) for seed in seed_ranges(arguments.seeds) for scene in arguments.maps]
     with ThreadPoolExecutor(arguments.jobs) as pool:
         matches = list(pool.map(
-            lambda run: play(arguments.rig, *run, arguments.games, arguments.player), runs))
+            lambda run: earlier.get(run) or play(arguments.rig, *run, arguments.games,
+                                                 arguments.player), runs))
+    if arguments.save:
+        with open(arguments.save, "w", encoding="utf-8") as saved:
+            for match in matches:
+                record = {"games": arguments.games, "player": arguments.player, **kept(match)}
+                saved.write(json.dumps(record) + "\n")
 
     won = [match["placement"] == 1 for match in matches]
     share = sum(won) / len(matches)
