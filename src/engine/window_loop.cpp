@@ -12,7 +12,6 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -147,9 +146,7 @@ void RunInWindow(Engine& engine, Display& display, std::ostream* frameLog) {
         pump.Run();
         engine.Step(Duration(now - std::exchange(lastFrame, now)).count());
         const SteadyClock::time_point stepped = SteadyClock::now();
-        // A screen built in this step has yet to start, and would show every panel that its
-        // start hides: the window keeps the last picture until the next frame draws it started.
-        const bool isDrawn = !Scenes::IsReplacedThisFrame() && engine.Draw();
+        const bool isDrawn = engine.Draw();
         const SteadyClock::time_point drawn = SteadyClock::now();
         if (isDrawn) {
             display.Present();

@@ -184,7 +184,8 @@ void BlueprintReader::OverlayDescendants(Blueprint& root, const Node& changes) {
 }
 
 void BlueprintReader::CollectLayers(const Node& file, std::vector<Node>& layers) {
-    file.AllowOnly({"scene", "extends", "params", "objects", "set", "tile", "legend", "grid"});
+    file.AllowOnly({"scene", "extends", "params", "objects", "set", "tile", "legend", "grid",
+                    "startsOnFirstFrame"});
     if (++depth > kDeepestNesting) {
         file.Fail("this scene extends itself");
     }
@@ -208,6 +209,7 @@ Blueprint BlueprintReader::ReadScene(std::string_view path) {
     const Node& grid = settings["grid"];
     Node params = settings["params"];
     Blueprint scene;
+    scene.startsOnFirstFrame = ValueOf(settings["startsOnFirstFrame"], false);
     if (grid) {
         const Vec2 size = SizeOf(RowsOf(grid)) * tile;
         params = Merge(params, grid.WithMembers({{"gridWidth", NumberNode(grid, size.x)},

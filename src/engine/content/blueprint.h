@@ -16,6 +16,8 @@ struct Blueprint {
     Node::Members properties;
     Node::Members components;
     std::vector<Blueprint> children;
+    /// A scene's: its objects start on its first frame rather than before its first picture.
+    bool startsOnFirstFrame = false;
 };
 
 /// Reads templates and scenes into blueprints.

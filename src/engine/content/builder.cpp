@@ -75,6 +75,7 @@ void Builder::LoadFields() {
 BuiltScene BuildScene(std::string_view name) {
     const Blueprint scene = BlueprintReader().ReadScene(ContentFiles::PathOfScene(name));
     BuiltScene built;
+    built.startsOnFirstFrame = scene.startsOnFirstFrame;
     // Each load of a scene makes these anew, so they must not outlive it.
     const ContentLibrary::InPlaceAssets owner(built.assets);
     Builder builder;

@@ -28,6 +28,7 @@ struct BuiltScene {
     /// Declared first, so that the objects go before what they refer to.
     std::vector<std::unique_ptr<Object>> assets;
     std::vector<World::Tree> trees;
+    bool startsOnFirstFrame = false;
 };
 
 BuiltScene BuildScene(std::string_view name);

@@ -17,14 +17,14 @@ struct Request {
     Callback<bool> done;
 };
 
-bool isReplaced = false;
-
 Scene kept{"(kept)"};
 /// In load order. What is created before the first load goes into a nameless scene.
 std::vector<std::unique_ptr<Scene>> loaded;
 std::vector<Scene*> all{&kept};
 Scene* beingEmptied = nullptr;
 std::vector<Request> requests;
+/// Opened in this frame, to be started before the frame is drawn.
+std::vector<const Scene*> starting;
 
 Scene& AddScene(const std::string& name) {
     all.push_back(loaded.emplace_back(new Scene{name}).get());
@@ -47,6 +47,7 @@ void TearDown(const std::vector<Scene*>& scenes) {
     for (Scene* scene : scenes) {
         const std::string name = scene->name;
         std::erase(all, scene);
+        std::erase(starting, scene);
         std::erase_if(loaded, [&](const auto& it) { return it.get() == scene; });
         Scenes::OnUnloaded.Raise(name);
     }
@@ -60,6 +61,9 @@ void Open(const std::string& name, BuiltScene built) {
         World::Place(std::move(tree), nullptr, &scene);
     }
     World::Refresh(std::vector(scene.roots));
+    if (!built.startsOnFirstFrame) {
+        starting.push_back(&scene);
+    }
     Scenes::OnLoaded.Raise(name);
 }
 
@@ -132,10 +136,6 @@ void Unload(std::string_view name, Callback<bool> done) {
 bool IsLoaded(std::string_view name) {
     return FindScene(name) != nullptr;
 }
-bool IsReplacedThisFrame() {
-    return isReplaced;
-}
-
 bool IsBusy() {
     return !requests.empty();
 }
@@ -172,13 +172,17 @@ Scene& World::KeptScene() {
 }
 
 void World::RunSceneRequests() {
-    isReplaced = false;
     // What a new scene asks for in turn waits a frame, so that each scene has a first frame.
     for (const Request& request : std::exchange(requests, {})) {
         bool succeeded = false;
         Guard([&] { succeeded = request.run(request.name); });
-        isReplaced |= succeeded && request.run == Replace;
         Guard([&] { request.done(succeeded); });
+    }
+    // The frame is drawn next: a screen's first picture is to show what its objects set up as
+    // they start, not every panel as authored before the screen's own code has hidden some.
+    if (!starting.empty()) {
+        RunStartsIn(std::exchange(starting, {}));
+        DestroyDue();
     }
 }
 
@@ -187,7 +191,7 @@ void World::Clear() {
     Empty(all);
     beingEmptied = nullptr;
     requests.clear();
-    isReplaced = false;
+    starting.clear();
     all = {&kept};
     loaded.clear();
 }

@@ -29,9 +29,6 @@ void Unload(std::string_view name, Callback<bool> done = {});
 bool IsLoaded(std::string_view name);
 /// Whether any load or unload is still waiting.
 bool IsBusy();
-/// Whether the frame that is ending built a new scene in place of the others: its objects have
-/// yet to start, so what they show is not yet what they will show.
-bool IsReplacedThisFrame();
 /// The scene that new objects go into.
 const std::string& ActiveName();
 /// First the holder of the objects kept across scenes, then the loaded scenes in load order.

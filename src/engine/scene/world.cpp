@@ -160,6 +160,25 @@ void World::RunStarts() {
     }
 }
 
+void World::RunStartsIn(const std::vector<const Scene*>& scenes) {
+    for (bool isStarting = true; isStarting;) {
+        isStarting = false;
+        std::vector<Ref<Component>> waiting;
+        for (const Ref<Component>& component : std::exchange(unstarted, {})) {
+            if (component &&
+                std::ranges::find(scenes, component->GetEntity()->GetScene()) == scenes.end()) {
+                waiting.push_back(component);
+            } else if (component && component->running &&
+                       !std::exchange(component->started, true)) {
+                isStarting = true;
+                GuardHook(*component, [&] { component->OnStart(); });
+            }
+        }
+        // Ahead of what the starts have enlisted meanwhile, in the order they came.
+        unstarted.insert(unstarted.begin(), waiting.begin(), waiting.end());
+    }
+}
+
 void World::RunHook(Hook hook, void (Component::*method)()) {
     RunStarts();
     std::vector<Ref<Component>>& list = hookLists[hook];

@@ -51,6 +51,8 @@ private:
     static void UpdateActive(Entity& entity, std::vector<Ref<Component>>& affected);
     static void Enlist(Component& component);
     static void RunStarts();
+    /// Starts only what is in these scenes; the others wait for the next hook.
+    static void RunStartsIn(const std::vector<const Scene*>& scenes);
     static void RunHook(Hook hook, void (Component::*method)());
     static void RunDestroyHook(Component& component);
     static void DestroyNow(const std::vector<Ref<Entity>>& roots);

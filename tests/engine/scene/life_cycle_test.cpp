@@ -46,6 +46,12 @@ struct Witness : Component, Marker {
 };
 REGISTER(Witness)
 
+/// Removes its first child as it starts, as a screen drops what it does not use.
+struct Tidy : Component {
+    void OnStart() override { GetEntity()->Child(0)->Destroy(); }
+};
+REGISTER(Tidy)
+
 struct Thrower : Component {
     void OnFrame() override { Ref<Entity>()->Destroy(); }
 };
@@ -58,10 +64,14 @@ A: {Witness: {watchesFrames: true}}
 B: {Witness: {enabled: false}}
 C: {active: false, Witness: }
 )");
-    EXPECT_THAT(TakeCalls(), ElementsAre("A create", "A enable", "B create"));
+    // A loaded scene's objects start before the frame is drawn, so its first picture is theirs.
+    EXPECT_THAT(TakeCalls(), ElementsAre("A create", "A enable", "B create", "A start"));
     EXPECT_EQ(Named("A")->Get<Witness>()->witnessesAtCreation, 2U);
     Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("A start", "A frame"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("A frame"));
+    Named("B")->Get<Witness>()->SetEnabled(true);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("B enable", "B start", "A frame"));
 
     const Ref<Entity> a = Named("A");
     a->Destroy();
@@ -113,30 +123,33 @@ TEST_F(LifeCycle, TheOldSceneGoesFirstWithWhatItsHooksCreate) {
     Scenes::LoadAdditive("Popup");
     EXPECT_EQ(Scenes::ActiveName(), "Test");
     Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("Old disable", "Old destroy", "New create", "New enable"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("Old disable", "Old destroy", "New create", "New enable", "New start"));
     EXPECT_TRUE(straggler.IsSet() && !straggler);
     EXPECT_TRUE(FindEntity("Kept"));
     EXPECT_EQ(Scenes::All().back()->name, "Popup");
     EXPECT_EQ(Entity::Create("Loose")->GetScene()->name, "Next");
 }
 
-TEST_F(LifeCycle, OnlyTheFrameThatReplacesTheScenesSaysSo) {
+TEST_F(LifeCycle, ALoadedSceneStartsBeforeItIsDrawnUnlessItWaitsForItsFirstFrame) {
     LoadObjects("Old:");
-    Content::AddFile("next", "scene: Next\nobjects: {New: }");
-    Content::AddFile("popup", "scene: Popup\nobjects: {Box: }");
-    Content::AddFile("broken", "scene: Broken\nobjects: {A: {NoSuchClass: }}");
-    // (what is asked for, whether that frame replaced the scenes)
-    const std::vector<std::pair<std::function<void()>, bool>> frames = {
-        {[] { Scenes::Load("Next"); }, true},           {[] {}, false},
-        {[] { Scenes::LoadAdditive("Popup"); }, false}, {[] { Scenes::Unload("Popup"); }, false},
-        {[] { Scenes::Load("Broken"); }, false},
-    };
-    for (size_t i = 0; i < frames.size(); ++i) {
-        frames[i].first();
-        Step();
-        EXPECT_EQ(Scenes::IsReplacedThisFrame(), frames[i].second) << "frame " << i;
-    }
-    EXPECT_EQ(TakeFaults(), 1);
+    Content::AddFile("popup",
+                     "scene: Popup\nobjects: {Box: {Witness: , Tidy: , children: {Spare: }}}");
+    Content::AddFile("match",
+                     "scene: Match\nstartsOnFirstFrame: true\nobjects: {Arena: {Witness: }}");
+    TakeCalls();
+    Scenes::LoadAdditive("Popup");
+    Step();
+    // What its start destroys is gone before the picture too.
+    EXPECT_THAT(TakeCalls(), ElementsAre("Box create", "Box enable", "Box start"));
+    EXPECT_FALSE(FindEntity("Spare"));
+
+    Scenes::Load("Match");
+    Step();
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("Box disable", "Box destroy", "Arena create", "Arena enable"));
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("Arena start"));
 }
 
 TEST_F(LifeCycle, ABrokenSceneLeavesTheOldOneStanding) {

@@ -104,10 +104,11 @@ Book:
   AnimatedTiledTexture: {rendererTexture: .}
 Without Renderer: {AnimatedTiledTexture: {}}
 )");
+    // What each picture shows, from the first, which comes as the scene loads.
     std::vector<Vec2> shown;
     for (int frame = 0; frame < 30; ++frame) {
-        Step();
         shown.push_back(Named("Book")->Get<Drawable>()->material->textureOffset);
+        Step();
     }
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     EXPECT_EQ(shown, (std::vector<Vec2>{{0.5, 0}, {0, 0.5}, {0.5, 0.5}, {0, 0}, {0.5, 0}}));
