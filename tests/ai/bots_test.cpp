@@ -346,6 +346,22 @@ TEST_F(Bots, GiveUpAFlightThatASpawnPadTurnsBack) {
     rig->Until([&] { return bot->CurrAIState != AIState::FLEEING; }, "the flight given up", 5);
 }
 
+// A flight from someone in the air, knocked up or leaping, is a flight along the ground: a refuge
+// below the floor or above it is never reached, and the bot would stand there for the rest of the
+// match.
+TEST_F(Bots, AFlightFromSomeoneInTheAirEndsOnTheGround) {
+    Begin("ai/objectives/flee", "Wall: {template: match/props/wall, position: [0, 0, -7]}");
+    for (const float height : {2.5F, -2.5F}) {
+        Place(bot, {0, 0, -3});
+        Place(player, {0, height, -1});
+        bot->ForceObjective(AIState::FLEEING);
+        ASSERT_EQ(bot->CurrAIState, AIState::FLEEING) << height;
+        EXPECT_EQ(bot->CurrFleeingPos.y, bot->Position().y) << height;
+        rig->Until([&] { return bot->CurrAIState != AIState::FLEEING; }, "the flight over", 5);
+        bot->AbandonObjective();
+    }
+}
+
 // The pad at (16, 0, 0) marches a bot back off it, away from the candy between it and the wall,
 // while the straight way to that candy leads back onto the pad: the bot must give that candy up
 // and leave it alone rather than walk on the spot at the pad's edge.

@@ -186,7 +186,9 @@ private:
             return GiveUp(bot);
         }
         const Vec3 from = bot.Position();
-        const Vec3 away = Normalized(from - threat->Position());
+        // Along the ground, whatever the threat's height: from someone knocked up or leaping, a
+        // tilted flight would end in the floor or above it, where the bot never arrives.
+        const Vec3 away = Normalized(WithY(from - threat->Position()));
         const auto wall = Physics::Raycast(from, away, fleeMaxDistance, wallDetectionLayer);
         float distance = wall ? wall->distance : fleeMaxDistance;
         Vec3 refuge = WithY(from + away * distance);
@@ -195,7 +197,7 @@ private:
             if (distance <= kShortestFlight) {
                 return GiveUp(bot, true);
             }
-            refuge = from + away * distance;
+            refuge = WithY(from + away * distance);
         }
         SendTo(bot, refuge);
         return TakeOver(bot, AIState::FLEEING);
