@@ -494,6 +494,75 @@ TEST_F(HudTest, InACrowdLabelsMoveOffThePlayersBodyAndNumbersNeverLieOnItAtFullS
     EXPECT_LT(faded, 50) << "most find room at full size";
 }
 
+/// A label that gives way keeps off the other characters' bodies, and no other but the player
+/// stands clearly nearer it than its own, or it shows faint: a name moved onto someone else's head
+/// reads as theirs. Each crowd is watched for a second, each frame; a label where it stands above
+/// its own head is not looked at.
+TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
+    OpenArena();
+    rig->OpenDisplay();
+    std::vector<Ref<PlayerHandler>> everyone = allies;
+    everyone.insert(everyone.end(), enemies.begin(), enemies.end());
+    everyone.push_back(player);
+    const Vec3 spot{-8, 0, 1};
+    // Where each of the others stands, from the player.
+    const std::vector<std::pair<const char*, std::vector<Vec3>>> crowds = {
+        {"a row behind", {{0.2F, 0, 0.9F}, {-0.3F, 0, 1.8F}, {0.5F, 0, 2.7F}, {-0.6F, 0, 3.6F}}},
+        {"a knot round the player",
+         {{0.6F, 0, 0.5F}, {-0.6F, 0, 0.5F}, {0, 0, 1.2F}, {0.9F, 0, 1.5F}, {-0.9F, 0, 1.6F}}},
+        {"in front and behind", {{-1.2F, 0, -0.8F}, {0, 0, -0.9F}, {1.2F, 0, -0.8F}, {0, 0, 1}}},
+    };
+    for (const auto& [crowd, places] : crowds) {
+        Place(player, spot);
+        for (std::size_t i = 0; i < everyone.size() - 1; ++i) {
+            Place(everyone[i],
+                  i < places.size() ? spot + places[i] : Vec3(30 + 3 * float(i), 0, 30));
+        }
+        rig->Wait(0.5);
+        int looked = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            rig->Step();
+            std::vector<std::pair<Ref<PlayerHandler>, Area>> bodies;
+            for (const Ref<PlayerHandler>& character : everyone) {
+                bodies.emplace_back(character, WorldLabels::BodyOnScreen(*character));
+            }
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const Ref<PlayerHandler>& other = everyone[i];
+                const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
+                const Area name = Ui::TextArea(*NameOf(other)).value();
+                const Area bar = Ui::ScreenArea(BarOf(other)->GetEntity()).value();
+                const Area label{glm::min(name.min, bar.min), glm::max(name.max, bar.max)};
+                const float alpha = canvas->Alpha();
+                canvas->SetScreenPlacement(Vec2(0), 1, 1);
+                const Area home = Ui::TextArea(*NameOf(other)).value();
+                if (alpha < 0.5F || Distance(home.Center(), name.Center()) < 2) {
+                    continue;
+                }
+                ++looked;
+                const auto away = [&](const Area& body) {
+                    const Vec2 centre = label.Center();
+                    return Length(
+                        glm::max(glm::max(body.min - centre, centre - body.max), Vec2(0)));
+                };
+                const float own = away(WorldLabels::BodyOnScreen(*other));
+                for (const auto& [character, body] : bodies) {
+                    if (character == other) {
+                        continue;
+                    }
+                    EXPECT_FALSE(Overlap(label, body))
+                        << NameOf(other)->Text() << " on " << NameOf(character)->Text() << ", "
+                        << crowd << ", frame " << frame;
+                    // The player's own label, in its own colour, always stands over it.
+                    EXPECT_TRUE(character == player || away(body) >= 0.7F * own)
+                        << NameOf(other)->Text() << " nearer " << NameOf(character)->Text() << ", "
+                        << crowd << ", frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(looked, 0) << "some give way in " << crowd;
+    }
+}
+
 /// What keeps off the player's body keeps off all of its model, which leaves the capsule that it
 /// moves in as it tumbles.
 TEST_F(HudTest, ThePlayersBodyOnTheScreenHoldsEveryPartOfItsModelAsItTumbles) {

@@ -68,6 +68,13 @@ constexpr int kSweepSteps = 6;
 /// A place at the smaller size is taken only where it is this many canvas units nearer than any at
 /// full size.
 constexpr float kShrinkCost = 1000;
+/// A place clearly nearer another character than the label's own counts as this much further, and
+/// more by how much nearer that other stands, so that a label reads as someone else's only where
+/// nothing else is free.
+constexpr float kNearerOtherCost = 10000;
+/// Another character is clearly nearer a label where it stands within this share of the distance
+/// to the label's own.
+constexpr float kClearlyNearer = 0.7F;
 /// Where even those find no room, the label shows this small and faint where it covers least; and
 /// fainter still across the player's body, which counts as this many square pixels covered.
 constexpr float kSmallest = 0.65F;
@@ -164,6 +171,8 @@ float Approach(float shown, float target, float rate) {
 /// One character's label as this frame found it, before it was placed.
 struct WorldLabels::Label {
     Ref<StunBarHUD> bar;
+    /// Whose it is; null for a crate's.
+    Ref<PlayerHandler> character;
     /// Others on the same canvas.
     std::vector<Ref<StunBarHUD>> moreBars;
     Ref<Canvas> canvas;
@@ -327,6 +336,10 @@ void WorldLabels::Place() {
     std::vector<Area> strong = taken;
     ownBody = {};
     ownLabel = {};
+    bodies.clear();
+    hasBodies = false;
+    ownCharacter = {};
+    gathered = &labels;
     int order = int(labels.size());
     for (Label& label : labels) {
         const Area shown = PlaceLabel(label, taken);
@@ -341,6 +354,7 @@ void WorldLabels::Place() {
         // The first placed is drawn over the rest.
         label.canvas->order = order--;
     }
+    gathered = nullptr;
     std::vector<Area> all = taken;
     all.insert(all.end(), strong.begin(), strong.end());
     PlaceNumbers(labels, std::move(all), std::move(strong));
@@ -519,6 +533,7 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
             parts.shownName = name;
         }
         Label label{.bar = bar,
+                    .character = parts.character,
                     .canvas = canvas,
                     .point = toScreen->origin,
                     .block = toScreen->Bounds(parts.units),
@@ -620,86 +635,173 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
     return {{0, RiseOf(placed.choice) * kStep}, 1, 1};
 }
 
+const std::vector<std::pair<ObjectId, Area>>& WorldLabels::Bodies() {
+    if (!hasBodies && gathered) {
+        hasBodies = true;
+        for (const Label& label : *gathered) {
+            if (label.character) {
+                ownCharacter = label.isOwn ? label.character.Id() : ownCharacter;
+                const Area body = label.isOwn ? label.body : BodyOnScreen(*label.character);
+                if (!body.IsEmpty()) {
+                    bodies.emplace_back(label.character.Id(), body);
+                }
+            }
+        }
+    }
+    return bodies;
+}
+
 /// Another's label looks for the nearest free place above, below or beside where it stands, past
-/// whatever is in the way, first at full size and then a little smaller. Only where none is free
-/// does it shrink and fade where it covers least, and across the player's body it all but goes.
+/// whatever is in the way, first at full size and then a little smaller. Away from where it
+/// stands, it keeps off every other character's body and prefers places nearer its own character
+/// than any other, so that it never reads as someone else's. Only where none is free does it
+/// shrink and fade where it covers least, and across the player's body it all but goes.
 WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& placed,
-                                            const std::vector<Area>& taken) const {
+                                            const std::vector<Area>& taken) {
     const float pixels = Canvas::ScaleFactor();
     const auto areaAt = [&](Vec2 shift, float scale) {
         return Area{label.point + (label.block.min - label.point) * scale + shift * pixels,
                     label.point + (label.block.max - label.point) * scale + shift * pixels};
     };
     const Vec2 screen = Canvas::ScreenSize();
-    const auto isFree = [&](const Choice& it) {
+    // Away from where it stands, the other characters' bodies are in the way too.
+    std::vector<Area> blocked;
+    bool hasBlocked = false;
+    const auto others = [&]() -> const std::vector<Area>& {
+        if (!hasBlocked) {
+            hasBlocked = true;
+            for (const auto& [id, body] : Bodies()) {
+                if (!label.character || id != label.character.Id()) {
+                    blocked.push_back(body);
+                }
+            }
+        }
+        return blocked;
+    };
+    const auto isFree = [&](const Choice& it, bool offBodies = true) {
         const Area area = areaAt(it.shift, it.scale);
         const bool onScreen =
             area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y;
-        return (onScreen || it.shift == Vec2(0)) && !OverlapsAny(area, taken);
+        if (it.shift == Vec2(0)) {
+            return !OverlapsAny(area, taken);
+        }
+        return onScreen && !OverlapsAny(area, taken) &&
+               (!offBodies || !OverlapsAny(area, others()));
+    };
+    // How much nearer than its own character another one clearly stands, in pixels; 0 where none
+    // does. The player's own character is not counted: its label, in its own colour, is
+    // always there over it.
+    const auto nearerOther = [&](const Choice& it) {
+        if (!label.character || it.shift == Vec2(0)) {
+            return 0.0F;
+        }
+        const Vec2 centre = areaAt(it.shift, it.scale).Center();
+        const auto away = [&](const Area& body) {
+            return Length(glm::max(glm::max(body.min - centre, centre - body.max), Vec2(0)));
+        };
+        std::optional<float> own;
+        float other = std::numeric_limits<float>::max();
+        for (const auto& [id, body] : Bodies()) {
+            if (id == label.character.Id()) {
+                own = away(body);
+            } else if (id != ownCharacter) {
+                other = std::min(other, away(body));
+            }
+        }
+        return own ? std::max(0.0F, *own * kClearlyNearer - other) : 0.0F;
     };
     // In canvas units. A label keeps near its character, but goes as far as it must to clear a
     // text of the HUD, such as the mode's opening card.
     const Vec2 size = label.block.Size() / pixels;
     const Vec2 reach = size * Vec2(kFurthestAside, kFurthestUp);
     std::optional<Choice> best;
-    const auto cost = [](const Choice& it) {
-        return Length(it.shift) + (it.scale < 1 ? kShrinkCost : 0);
+    const auto cost = [&](const Choice& it) {
+        const float nearer = nearerOther(it);
+        return Length(it.shift) + (it.scale < 1 ? kShrinkCost : 0) +
+               (nearer > 0 ? kNearerOtherCost + nearer : 0);
     };
-    for (const float scale : {1.0F, kShrunk}) {
-        const Choice home{Vec2(0), scale, scale < 1 ? kShrunkAlpha : 1};
-        if (isFree(home)) {
-            best = best && cost(*best) <= cost(home) ? best : home;
-            continue;
+    std::optional<float> bestCost;
+    // Where no place off the others' bodies is free, it looks again past the labels alone.
+    for (const bool offBodies : {true, false}) {
+        if (best) {
+            break;
         }
-        for (const Vec2& way : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
-            Choice it = home;
-            for (int step = 0; step < kSweepSteps; ++step) {
-                const Area area = areaAt(it.shift, scale);
-                // Past everything in the way, in this direction.
-                float past = 0;
-                bool pastHud = false;
-                for (std::size_t index = 0; index < taken.size(); ++index) {
-                    const Area& other = taken[index];
-                    if (!Overlaps(area, other)) {
-                        continue;
-                    }
-                    const Area wider = other.Grown(kClearance);
-                    const float needed = way.x > 0   ? wider.max.x - area.min.x
-                                         : way.x < 0 ? area.max.x - wider.min.x
-                                         : way.y > 0 ? wider.max.y - area.min.y
-                                                     : area.max.y - wider.min.y;
-                    past = std::max(past, needed / pixels);
-                    pastHud |= index < hudAreas;
+        for (const float scale : {1.0F, kShrunk}) {
+            const Choice home{Vec2(0), scale, scale < 1 ? kShrunkAlpha : 1};
+            if (isFree(home)) {
+                if (!bestCost || cost(home) < *bestCost) {
+                    best = home;
+                    bestCost = cost(home);
                 }
-                if (past <= 0) {
-                    break;
-                }
-                it.shift += way * past;
-                const Vec2 gone = glm::abs(it.shift);
-                if (!pastHud && (gone.x > reach.x || gone.y > reach.y)) {
-                    it.shift = Vec2(std::numeric_limits<float>::max());
-                    break;
-                }
+                continue;
             }
-            if (it.shift.x < std::numeric_limits<float>::max() && isFree(it) &&
-                (!best || cost(it) < cost(*best))) {
-                best = it;
+            for (const Vec2& way : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+                Choice it = home;
+                for (int step = 0; step < kSweepSteps; ++step) {
+                    const Area area = areaAt(it.shift, scale);
+                    // Past everything in the way, in this direction.
+                    float past = 0;
+                    bool pastHud = false;
+                    const auto passes = [&](const Area& other, bool isHud) {
+                        if (!Overlaps(area, other)) {
+                            return;
+                        }
+                        const Area wider = other.Grown(kClearance);
+                        const float needed = way.x > 0   ? wider.max.x - area.min.x
+                                             : way.x < 0 ? area.max.x - wider.min.x
+                                             : way.y > 0 ? wider.max.y - area.min.y
+                                                         : area.max.y - wider.min.y;
+                        past = std::max(past, needed / pixels);
+                        pastHud |= isHud;
+                    };
+                    for (std::size_t index = 0; index < taken.size(); ++index) {
+                        passes(taken[index], index < hudAreas);
+                    }
+                    if (offBodies && it.shift != Vec2(0)) {
+                        for (const Area& body : others()) {
+                            passes(body, false);
+                        }
+                    }
+                    if (past <= 0) {
+                        break;
+                    }
+                    it.shift += way * past;
+                    const Vec2 gone = glm::abs(it.shift);
+                    if (!pastHud && (gone.x > reach.x || gone.y > reach.y)) {
+                        it.shift = Vec2(std::numeric_limits<float>::max());
+                        break;
+                    }
+                }
+                if (it.shift.x < std::numeric_limits<float>::max() && isFree(it, offBodies)) {
+                    const float itsCost = cost(it);
+                    if (!bestCost || itsCost < *bestCost) {
+                        best = it;
+                        bestCost = itsCost;
+                    }
+                }
             }
         }
     }
+    // Where even the best place lies on another character or stands nearer one, the label shows
+    // there faint.
+    const auto shown = [&](Choice it) {
+        const bool misleads = it.shift != Vec2(0) && (nearerOther(it) > 0 || !isFree(it));
+        it.alpha = misleads ? std::min(it.alpha, kFaintAlpha) : it.alpha;
+        return it;
+    };
     if (best) {
         // A place nearer home must stay free a while before the label moves back to it.
         const Choice kept{placed.target, placed.scale < 1 ? kShrunk : 1.0F,
                           placed.scale < 1 ? kShrunkAlpha : 1.0F};
-        const bool keeps = placed.hasTarget && cost(*best) < cost(kept) - 0.5F && isFree(kept);
+        const bool keeps = placed.hasTarget && *bestCost < cost(kept) - 0.5F && isFree(kept);
         placed.lowerFreeFor = keeps ? placed.lowerFreeFor + Time::UnscaledDelta() : 0;
         if (keeps && placed.lowerFreeFor < kSettleSeconds) {
-            return kept;
+            return shown(kept);
         }
         placed.lowerFreeFor = 0;
         placed.target = best->shift;
         placed.hasTarget = true;
-        return *best;
+        return shown(*best);
     }
     // No room: small and faint where it covers least, and all but gone across the player's body
     // or their own label.

@@ -22,11 +22,12 @@ class NicknameTarget;
 /// Once a frame, after everything has moved, places the labels over the characters (name, health
 /// bar, candy count) so that none prints over another, over the player's own body, or over the
 /// HUD's own texts. The player's own comes first, in its own colour, and is drawn last; then the
-/// others, nearest to the player first. A label that would overlap one already placed moves up by
-/// small steps, and past those shrinks and fades. A character's emote bubble is part of its label
-/// while it shows, and moves with it. Floating numbers then step aside from all of those. It
-/// changes nothing but what is drawn, so it works only for frames that are drawn, unless the
-/// labels are to be measured.
+/// others, nearest to the player first. A label that would overlap one already placed moves to the
+/// nearest free place, off the other characters' bodies and where no other stands clearly nearer
+/// it than its own, so that it never reads as someone else's; past those it shrinks and fades. A
+/// character's emote bubble is part of its label while it shows, and moves with it. Floating
+/// numbers then step aside from all of those. It changes nothing but what is drawn, so it works
+/// only for frames that are drawn, unless the labels are to be measured.
 class WorldLabels : public Component {
 public:
     /// On, the labels are laid out in frames that are not drawn too, as they would be if they were.
@@ -102,7 +103,9 @@ private:
     /// Gives where the label shows this frame.
     Area PlaceLabel(Label& label, std::vector<Area>& taken);
     static Choice PlaceOwn(const Label& label, Placement& placed, const std::vector<Area>& taken);
-    Choice PlaceOther(const Label& label, Placement& placed, const std::vector<Area>& taken) const;
+    Choice PlaceOther(const Label& label, Placement& placed, const std::vector<Area>& taken);
+    /// The bodies of the characters whose labels show this frame, found once a label must give way.
+    const std::vector<std::pair<ObjectId, Area>>& Bodies();
     void FollowLabel(const Label& label, const Placement& placed);
     /// The texts of the HUD's canvases, in pixels.
     std::vector<Area> HudTexts();
@@ -110,6 +113,10 @@ private:
                       std::vector<Area> strong);
 
     std::unordered_map<ObjectId, Placement> placements;
+    std::vector<std::pair<ObjectId, Area>> bodies;
+    bool hasBodies = false;
+    ObjectId ownCharacter{};
+    const std::vector<Label>* gathered = nullptr;
     std::unordered_map<ObjectId, Parts> labelParts;
     /// A floating number: where it started and how far it has stepped aside, in its canvas's
     /// units, and the size of its text within its box.
