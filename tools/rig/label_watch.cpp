@@ -26,6 +26,9 @@ constexpr float kNear = 0.2F;
 /// A label at least this opaque shows at full strength; one fainter than this is hardly seen.
 constexpr float kStrong = 0.5F;
 constexpr float kSeen = 0.2F;
+/// A label stands clearly nearer another character than its own where that one is within this share
+/// of the distance to its own.
+constexpr float kClearlyNearer = 0.7F;
 
 /// Something drawn over the world: its place on the screen, and which of the world's canvases,
 /// counted from the bottom, it belongs to.
@@ -168,6 +171,58 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         crowd += std::max(0.0F, 1 - Distance(point, ownPoint) / (kNear * float(Screen::Size().y)));
     }
 
+    // Another's label that has given way, at full strength, and stands clearly nearer some third
+    // character than its own reads as that one's. The player's own character is not counted: its
+    // own label, in its own colour, always stands over it.
+    std::vector<std::pair<const PlayerHandler*, Area>> bodies;
+    std::vector<std::pair<const PlayerHandler*, Area>> strongLabels;
+    for (const Canvas* canvas : canvases) {
+        const Ref<PlayerHandler> character = canvas->space == Canvas::Space::World
+                                                 ? canvas->GetEntity()->GetInParent<PlayerHandler>()
+                                                 : nullptr;
+        const Ref<StunBarHUD> other =
+            character ? canvas->GetEntity()->GetInChildren<StunBarHUD>() : nullptr;
+        if (!other || canvas == ownCanvas.Get()) {
+            continue;
+        }
+        const Area characterBody = WorldLabels::BodyOnScreen(*character);
+        if (!characterBody.IsEmpty()) {
+            bodies.emplace_back(character.Get(), characterBody);
+        }
+        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
+        const std::optional<Area> otherBar = Ui::ScreenArea(other->GetEntity());
+        // Only a label that has given way: one over its own head reads as its own.
+        const std::optional<Affine> placed = canvas->ToScreen();
+        const bool hasMoved =
+            placed && Distance(placed->origin, Vec2(camera->WorldToScreen(canvas->Position()))) > 2;
+        if (canvas->Alpha() * (group ? group->alpha : 1) < kStrong || !otherBar || !hasMoved) {
+            continue;
+        }
+        Area label = *otherBar;
+        const Ref<NickNameUI::NicknameTarget> nick = character->Get<NickNameUI::NicknameTarget>();
+        const Ref<Label> otherName =
+            nick && nick->target ? nick->target->GetInChildren<Label>() : nullptr;
+        if (const std::optional<Area> text = otherName ? Ui::TextArea(*otherName) : std::nullopt) {
+            label = {glm::min(label.min, text->min), glm::max(label.max, text->max)};
+        }
+        strongLabels.emplace_back(character.Get(), label);
+    }
+    const auto away = [](const Area& from, Vec2 point) {
+        return Length(glm::max(glm::max(from.min - point, point - from.max), Vec2(0)));
+    };
+    const bool isMisread = std::ranges::any_of(strongLabels, [&](const auto& it) {
+        const auto own =
+            std::ranges::find(bodies, it.first, &std::pair<const PlayerHandler*, Area>::first);
+        if (own == bodies.end()) {
+            return false;
+        }
+        const float toOwn = away(own->second, it.second.Center());
+        return std::ranges::any_of(bodies, [&](const auto& body) {
+            return body.first != it.first &&
+                   away(body.second, it.second.Center()) < kClearlyNearer * toOwn;
+        });
+    });
+
     bool isCovered = false;
     bool isTouched = false;
     bool isBodyCovered = false;
@@ -197,6 +252,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     framesNumberOnBody += isNumberOnBody ? 1 : 0;
     framesBubbleOver += isBubbleOver ? 1 : 0;
     framesUnderHud += isUnderHud ? 1 : 0;
+    framesMisread += isMisread ? 1 : 0;
     const bool isBusiest = crowd > mostCrowded;
     mostCrowded = std::max(mostCrowded, crowd);
     return isBusiest;
@@ -214,5 +270,6 @@ Bundle LabelWatch::Report() const {
                        {"numberOnBodyShare", share(framesNumberOnBody)},
                        {"bubbleOverShare", share(framesBubbleOver)},
                        {"underHudShare", share(framesUnderHud)},
+                       {"nearerAnotherShare", share(framesMisread)},
                        {"mostCrowded", std::round(mostCrowded * 100) / 100}});
 }

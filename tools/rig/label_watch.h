@@ -9,7 +9,8 @@ class PlayerHandler;
 /// part of it (another's label, a number, a candy popup), whether another's label lies at full
 /// strength across the player's body (or at all, unless all but gone), whether a number at full
 /// strength lies on the body, whether an emote bubble lies on any label or number, and whether any
-/// label lies on the HUD's texts; and how crowded the screen around the player is.
+/// label lies on the HUD's texts, whether another's label that gave way stands clearly nearer
+/// some third character than its own; and how crowded the screen around the player is.
 class LabelWatch {
 public:
     /// Call once after each frame of play; true when the crowd around the player is the largest
@@ -26,5 +27,6 @@ private:
     int framesNumberOnBody = 0;
     int framesBubbleOver = 0;
     int framesUnderHud = 0;
+    int framesMisread = 0;
     float mostCrowded = 0;
 };
