@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/game/my_game_analytics_tracker.h"
+#include "arena/hud/overlays.h"
 #include "arena/match/game_end_hook_respond.h"
 #include "backend/controllers/user_game_mode_progression_controller.h"
 #include "backend/controllers/user_milestones_controller.h"
@@ -108,7 +109,7 @@ void GameResultPage::GetValues() {
 
 void GameResultPage::SetCharacterGrowthPanelValues() {
     characterGrowthPanel->SetPower(power);
-    characterGrowthPanel->SetMMR(charaMmr);
+    ShowRating(charaMmr);
     characterGrowthPanel->SetRank(rankValue.CurrMmrRank);
     characterGrowthPanel->SetGauge(rankValue.GetRatio(charaMmr));
 }
@@ -179,11 +180,27 @@ void GameResultPage::AdjustUserCharacter() const {
     games.wins += IsWin() ? 1 : 0;
 }
 
+void GameResultPage::ShowOwnFiguresIn(const TeamResultCharacterHUD& hud) {
+    ownRating = hud.mmr;
+    ShowRating(shownMmr);
+    if (hud.power) {
+        hud.power->SetText(std::to_string(power));
+    }
+}
+
+void GameResultPage::ShowRating(int mmr) {
+    shownMmr = mmr;
+    characterGrowthPanel->SetMMR(mmr);
+    if (ownRating) {
+        ownRating->SetText(std::to_string(mmr));
+    }
+}
+
 Routine GameResultPage::AnimateCharacterGrowthPanel() {
     const int goal = charaMmr + gameEndHookRespond->mmrOffset;
     for (int animationMMR = charaMmr; animationMMR != goal;) {
         animationMMR += animationMMR < goal ? 1 : -1;
-        characterGrowthPanel->SetMMR(animationMMR);
+        ShowRating(animationMMR);
         characterGrowthPanel->SetGauge(rankValue.GetRatio(animationMMR));
         if (animationMMR - rankValue.CurrRankTotalMMR != rankValue.NextRankIncrement) {
             characterGrowthPanel->PlayMoveSound();

@@ -12,6 +12,7 @@ class GameEndHookRespond;
 class Label;
 class ProcessedUserGameModeProgressionValue;
 class ResultPageCharacterGrowthPanel;
+class TeamResultCharacterHUD;
 
 namespace TumboFray::GameResults {
 
@@ -48,6 +49,9 @@ protected:
     static const char* TriggerFor(bool isWin);
 
     void Init();
+    /// Gives the player's own rating and power in another place on the page too, the rating
+    /// counting along with the bar, so that the two places never disagree.
+    void ShowOwnFiguresIn(const TeamResultCharacterHUD& hud);
 
 private:
     void GetValues();
@@ -57,6 +61,7 @@ private:
     void UpdateUserRecords() const;
     void ShowEarnings() const;
     void AdjustUserCharacter() const;
+    void ShowRating(int mmr);
     Routine AnimateCharacterGrowthPanel();
     static Routine FreezeFrames();
 
@@ -66,6 +71,9 @@ private:
     int charaMmr = 0;
     /// The rank that the panel shows.
     RankValue rankValue;
+    /// The rating that the panel shows.
+    int shownMmr = 0;
+    OptionalRef<Label> ownRating;
 };
 
 }  // namespace TumboFray::GameResults

@@ -50,6 +50,10 @@ void TeamResultPage::OnStart() {
     loseObj->SetActive(!IsWin());
     SetTeamCharacters(playerTeam, teammates, teamMask, IsWin());
     SetTeamCharacters(opponentTeam, opponents, oppoMask, !IsWin());
+    // The match's record of the player was taken before the match, and online it is a stand-in.
+    if (!playerTeam.empty()) {
+        ShowOwnFiguresIn(*playerTeam.front()->hud);
+    }
     timeline->Play("enter");
 }
 

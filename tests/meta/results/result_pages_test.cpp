@@ -150,6 +150,32 @@ TEST_F(ResultPages, TheBarCountsFromTheOldRatingAndNeverLowersTheRank) {
     }
 }
 
+// The player's own place under the podium and the panel below it give one rating and one power,
+// as the bar fills and after, even where the match's own record of the player says otherwise (as an
+// online match's does).
+TEST_F(ResultPages, ThePlayersOwnPlaceGivesTheRatingAndPowerOfTheBarBesideIt) {
+    Content::Load<GameEndHookRespond>("values/match/game_end")->mmrOffset = 21;
+    Content::Load<IntValue>("values/match/local_slot")->value = 4;
+    for (const char* scene : {SceneNames::TEAM_RESULT_PAGE, SceneNames::SINGLE_TEAM_RESULT_PAGE}) {
+        SCOPED_TRACE(scene);
+        Open(scene, 1);
+        const auto page = FindFirst<TumboFray::GameResults::TeamResultPage>();
+        const auto& own = *page->playerTeam.front()->hud;
+        const auto panel = FindFirst<CharacterProgressionHUD>();
+        const auto figures = [&] {
+            return std::pair(own.mmr->Text() + " power " + own.power->Text(),
+                             panel->mmr->Text() + " power " + panel->power->Text());
+        };
+        EXPECT_EQ(figures().first, figures().second) << "as the page opens";
+        const int before = std::stoi(panel->mmr->Text());
+        rig->Wait(1.3F);
+        EXPECT_EQ(figures().first, figures().second) << "as the bar fills";
+        rig->Wait(2);
+        EXPECT_EQ(figures().first, figures().second) << "once it is full";
+        EXPECT_EQ(panel->mmr->Text(), std::to_string(before + 21));
+    }
+}
+
 TEST_F(ResultPages, TheQuestPanelFillsItsBarsAndPagesRoundInBothDirections) {
     Open(SceneNames::TEAM_RESULT_PAGE, 1);
     rig->Wait(2);
