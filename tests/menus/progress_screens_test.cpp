@@ -1,3 +1,4 @@
+#include "arena/spawning/first_match.h"
 #include "backend/controllers/user_milestones_controller.h"
 #include "backend/records/user_characters.h"
 #include "backend/records/user_milestones.h"
@@ -21,6 +22,7 @@
 #include "menus/season_pass/season_pass_page.h"
 #include "rig/account.h"
 #include "rig/prepared_account.h"
+#include "services/storage/stored_settings.h"
 #include "support/account_test.h"
 #include "support/screen_test.h"
 
@@ -357,12 +359,20 @@ TEST_F(ProgressScreens, TheFirstMatchsLineIsOnThePageOfTheHeroThatPlayedIt) {
             hero, then);
     };
     Play(kMatch);
+    Play("check cache");
     Play(open("TUMBO", "tap SELECT\nwait 1"));
     Play(kMatch);
     EXPECT_EQ(BackendSystem::UserCharacters().GetCharacter("Tumbo").orbRush.played, 1);
-    for (const auto& [hero, isShown] : {std::pair{"PIP", true}, std::pair{"TUMBO", false}}) {
-        Play(open(hero, "tap STATS\nuntil scene Character Stats\nwait 0.6"));
-        EXPECT_EQ(rig->Shows("Your first match was played at level 20"), isShown) << hero;
+    // The account keeps the hero: another device, which has noted nothing, says the same.
+    for (const bool isAnotherDevice : {false, true}) {
+        if (isAnotherDevice) {
+            StoredSettings::DeleteKey(FirstMatch::HERO_KEY);
+        }
+        for (const auto& [hero, isShown] : {std::pair{"PIP", true}, std::pair{"TUMBO", false}}) {
+            Play(open(hero, "tap STATS\nuntil scene Character Stats\nwait 0.6"));
+            EXPECT_EQ(rig->Shows("Your first match was played at level 20"), isShown)
+                << hero << (isAnotherDevice ? " on another device" : "");
+        }
     }
 }
 

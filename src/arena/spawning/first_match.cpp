@@ -1,6 +1,8 @@
 #include "arena/spawning/first_match.h"
 
+#include "backend/backend_system.h"
 #include "backend/records/user_characters.h"
+#include "backend/records/user_records.h"
 #include "services/storage/stored_settings.h"
 
 void FirstMatch::NoteHero(std::string_view key) {
@@ -8,5 +10,8 @@ void FirstMatch::NoteHero(std::string_view key) {
 }
 
 std::string FirstMatch::Hero() {
-    return StoredSettings::GetString(HERO_KEY, UserCharacters::DEFAULT_CHARACTER_KEY);
+    const std::string& kept = BackendSystem::UserRecords().firstMatchHero;
+    return !kept.empty()
+               ? kept
+               : StoredSettings::GetString(HERO_KEY, UserCharacters::DEFAULT_CHARACTER_KEY);
 }

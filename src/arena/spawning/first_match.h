@@ -9,7 +9,9 @@ class FirstMatch {
 public:
     static constexpr const char* HERO_KEY = "FIRST_MATCH_HERO";
 
+    /// Notes it on the device, for an account that played it before the account kept it.
     static void NoteHero(std::string_view key);
-    /// The hero that every account starts with where this device has noted none.
+    /// As the account keeps it, else as this device noted it, else the hero that every account
+    /// starts with.
     static std::string Hero();
 };

@@ -25,6 +25,7 @@ UserRecords UserRecords::Load(const Bundle& store) {
         .startVersion = stored["start_version"].AsString(),
         .multiplayerPlayed = stored["multiplayerPlayed"].AsInt(),
         .tutorialDone = FromBundle<std::vector<std::string>>(stored["tutorialDone"]),
+        .firstMatchHero = stored["firstMatchHero"].AsString(),
     };
     for (const GameMode mode : kPlayableModes) {
         *records.TryGetLastWin(mode) = ReadLastWin(stored["lastWins"][GameModeKeys::KeyOf(mode)]);
@@ -45,6 +46,7 @@ Bundle UserRecords::ToBundle() const {
         {"multiplayerPlayed", multiplayerPlayed},
         {"tutorialDone", ::ToBundle(tutorialDone)},
         {"lastWins", wins},
+        {"firstMatchHero", firstMatchHero},
     });
 }
 

@@ -35,6 +35,9 @@ struct UserRecords {
     /// The menu tutorials already seen: "GameMode", "Season", "Milestone".
     std::vector<std::string> tutorialDone;
     LastWins lastWins;
+    /// The hero of the first Orb Rush match, which is played at the highest level; empty before
+    /// it, and for an account that played it before the record kept it.
+    std::string firstMatchHero;
 
     /// Reads the record from the whole player store.
     static UserRecords Load(const Bundle& store);

@@ -153,6 +153,13 @@ void GameResultPage::UpdateUserRecords() const {
     if (GameGlobals::isMultiplayer) {
         ++records.multiplayerPlayed;
     }
+    // As the backend notes it, ahead of the match's count.
+    const bool isFirstMatch = BackendSystem::UserGameModes().selected == GameModeKeys::ORB_RUSH &&
+                              !GameGlobals::isMultiplayer &&
+                              BackendSystem::UserCharactersViewer::GetTotalOrbRushGamePlayed() == 0;
+    if (isFirstMatch) {
+        records.firstMatchHero = BackendSystem::UserCharacters().selected;
+    }
 }
 
 void GameResultPage::ShowEarnings() const {

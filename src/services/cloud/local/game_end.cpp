@@ -12,6 +12,8 @@ struct MatchReport {
     bool isMission = false;
     bool isMultiplayer = false;
     Rules::Placement earned;
+    /// The selected hero, where this is the player's first Orb Rush match and played offline.
+    std::string firstMatchHero;
 };
 
 struct RatingChange {
@@ -25,19 +27,32 @@ struct MissionCounters {
     FIELDS(orbRush, battleRoyale)
 };
 
+/// The first Orb Rush match, which the game plays at the highest level.
+std::string FirstMatchHero(const Call& call, const std::string& gameMode, bool isMultiplayer) {
+    const auto owned = Load<Characters>(call.player);
+    const bool isFirst =
+        gameMode == "Orb Rush" && !isMultiplayer &&
+        std::ranges::all_of(owned.characters, [](const Characters::Character& character) {
+            return character.orbRush.played == 0;
+        });
+    return isFirst ? owned.selected : "";
+}
+
 MatchReport ReadReport(const Call& call) {
     const std::string gameMode = call.TextArgument("gameMode");
     const auto& placements = call.data.rules.match.placements;
     RequireValid(placements.contains(gameMode), "gameMode");
     const std::vector<Rules::Placement>& rows = placements.at(gameMode);
     const int placement = call.IntArgument("placement");
+    const bool isMultiplayer = call.arguments["isMultiplayer"].AsBool();
     return {
         .gameMode = gameMode,
         .mapId = call.IntArgument("mapID"),
         .isWin = placement <= 1,
         .isMission = call.arguments["isMission"].AsBool(),
-        .isMultiplayer = call.arguments["isMultiplayer"].AsBool(),
+        .isMultiplayer = isMultiplayer,
         .earned = rows.at(std::clamp(placement, 1, static_cast<int>(rows.size())) - 1),
+        .firstMatchHero = FirstMatchHero(call, gameMode, isMultiplayer),
     };
 }
 
@@ -85,6 +100,9 @@ bool UpdateRecords(Call& call, const MatchReport& report) {
     }
     records.Set("multiplayerPlayed",
                 AddClamped(records["multiplayerPlayed"].AsInt(), report.isMultiplayer));
+    if (!report.firstMatchHero.empty()) {
+        records.Set("firstMatchHero", report.firstMatchHero);
+    }
     call.player.SetValue(kRecordsKey, records);
     return isFirstWin;
 }
