@@ -1,6 +1,7 @@
 #include "rig/label_watch.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "arena/hud/nickname.h"
 #include "arena/hud/stun_bar_hud.h"
@@ -102,6 +103,16 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     std::vector<Area> labelParts{*barArea};
     std::vector<Area> numbers;
     std::vector<Area> hudTexts;
+    // The names, bars and counts of each of the others' labels at full strength, by its canvas,
+    // as far as they are on the screen.
+    std::unordered_map<const Canvas*, std::vector<Area>> othersParts;
+    const Area screen{Vec2(0), Vec2(Screen::Size())};
+    const auto addPart = [&](const Canvas* canvas, const Area& part) {
+        const Area shown = part.Intersection(screen);
+        if (!shown.IsEmpty()) {
+            othersParts[canvas].push_back(shown);
+        }
+    };
     if (nameArea) {
         labelParts.push_back(*nameArea);
     }
@@ -141,6 +152,9 @@ bool LabelWatch::Update(const PlayerHandler& player) {
             numbers.push_back(*area);
         } else if (alpha >= kStrong) {
             labelParts.push_back(*area);
+            if (canvas != ownCanvas && canvas->GetEntity()->GetInChildren<StunBarHUD>()) {
+                addPart(canvas.Get(), *area);
+            }
         }
         if (canvas == ownCanvas && !isNumber) {
             continue;
@@ -165,6 +179,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
                 {*area, LayerOf(canvases, canvas), false, true, alpha >= kStrong, alpha});
             if (alpha >= kStrong) {
                 labelParts.push_back(*area);
+                addPart(canvas, *area);
             }
         }
         const Vec2 point = camera->WorldToScreen(canvas->Position());
@@ -223,6 +238,15 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         });
     });
 
+    // Two of the others' labels at full strength printed over each other.
+    bool isOverprinted = false;
+    for (auto one = othersParts.begin(); one != othersParts.end() && !isOverprinted; ++one) {
+        for (auto other = std::next(one); other != othersParts.end() && !isOverprinted; ++other) {
+            isOverprinted = std::ranges::any_of(
+                one->second, [&](const Area& part) { return AnyShares(part, other->second); });
+        }
+    }
+
     bool isCovered = false;
     bool isTouched = false;
     bool isBodyCovered = false;
@@ -253,6 +277,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     framesBubbleOver += isBubbleOver ? 1 : 0;
     framesUnderHud += isUnderHud ? 1 : 0;
     framesMisread += isMisread ? 1 : 0;
+    framesOverprinted += isOverprinted ? 1 : 0;
     const bool isBusiest = crowd > mostCrowded;
     mostCrowded = std::max(mostCrowded, crowd);
     return isBusiest;
@@ -271,5 +296,6 @@ Bundle LabelWatch::Report() const {
                        {"bubbleOverShare", share(framesBubbleOver)},
                        {"underHudShare", share(framesUnderHud)},
                        {"nearerAnotherShare", share(framesMisread)},
+                       {"overprintedShare", share(framesOverprinted)},
                        {"mostCrowded", std::round(mostCrowded * 100) / 100}});
 }

@@ -10,7 +10,8 @@ class PlayerHandler;
 /// strength across the player's body (or at all, unless all but gone), whether a number at full
 /// strength lies on the body, whether an emote bubble lies on any label or number, and whether any
 /// label lies on the HUD's texts, whether another's label that gave way stands clearly nearer
-/// some third character than its own; and how crowded the screen around the player is.
+/// some third character than its own, whether two of the others' labels at full strength print
+/// over each other; and how crowded the screen around the player is.
 class LabelWatch {
 public:
     /// Call once after each frame of play; true when the crowd around the player is the largest
@@ -28,5 +29,6 @@ private:
     int framesBubbleOver = 0;
     int framesUnderHud = 0;
     int framesMisread = 0;
+    int framesOverprinted = 0;
     float mostCrowded = 0;
 };
