@@ -563,6 +563,87 @@ TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
     }
 }
 
+/// Puts the object there at the end of a frame, after a short wait, as a blink does.
+Routine LandAtEndOfFrame(Ref<Entity> entity, Vec3 at) {
+    co_await Seconds(0.05F);
+    co_await EndOfFrame();
+    entity->SetPosition(at);
+}
+
+/// Where the others crowd and walk past each other, a label that must give way stacks beside the
+/// rest, shrinks or fades; two at full strength never print over each other, not even while one
+/// eases to its new place. Each crowd is watched every frame while one of them walks through it.
+TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
+    OpenArena();
+    rig->OpenDisplay();
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    const Vec3 spot{-8, 0, 1};
+    struct Crowd {
+        const char* name;
+        std::vector<Vec3> places;
+        /// The first walks this far each frame.
+        Vec3 walk;
+    };
+    const std::vector<Crowd> crowds = {
+        {"one walks across a knot",
+         {{-3, 0, 1}, {0.6F, 0, 0.5F}, {-0.6F, 0, 0.6F}, {0.2F, 0, 1.4F}, {1.2F, 0, 1.2F}},
+         {0.06F, 0, 0}},
+        {"one walks up behind a row",
+         {{0.3F, 0, -2}, {-1, 0, 1.5F}, {0, 0, 1.5F}, {1, 0, 1.5F}, {2, 0, 1.6F}},
+         {0, 0, 0.06F}},
+        {"one runs through a pile",
+         {{3, 0, 0.8F}, {-0.3F, 0, 0.8F}, {0.3F, 0, 0.9F}, {0, 0, 1.3F}, {-0.5F, 0, 1.5F}},
+         {-0.12F, 0, 0}},
+    };
+    for (const Crowd& crowd : crowds) {
+        Place(player, spot);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            Place(others[i], spot + crowd.places[i]);
+        }
+        rig->Wait(0.5);
+        int overprinted = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Place(others[0], spot + crowd.places[0] + crowd.walk * float(frame));
+            rig->Step();
+            for (std::size_t one = 0; one < others.size(); ++one) {
+                for (std::size_t two = one + 1; two < others.size(); ++two) {
+                    for (const auto& [a, isStrongA] : LabelPartsOf({others[one]})) {
+                        for (const auto& [b, isStrongB] : LabelPartsOf({others[two]})) {
+                            const bool over = isStrongA && isStrongB && Overlap(a, b);
+                            overprinted += over ? 1 : 0;
+                            EXPECT_FALSE(over)
+                                << NameOf(others[one])->Text() << " and "
+                                << NameOf(others[two])->Text() << ", " << crowd.name
+                                << ", frame " << frame;
+                        }
+                    }
+                }
+            }
+        }
+        // Only the first few are shown in full.
+        if (overprinted > 0) {
+            ADD_FAILURE() << overprinted << " overprinted parts in " << crowd.name;
+        }
+    }
+
+    // One blinks into the pile: it lands at the end of a frame, as a blink's caster does, and its
+    // label gives way in the frame that it lands.
+    others[0]->StartRoutine(LandAtEndOfFrame(others[0]->GetEntity(), spot + Vec3(-0.2F, 0, 0.8F)));
+    for (int frame = 0; frame < 10; ++frame) {
+        rig->Step();
+        for (std::size_t other = 1; other < others.size(); ++other) {
+            for (const auto& [a, isStrongA] : LabelPartsOf({others[0]})) {
+                for (const auto& [b, isStrongB] : LabelPartsOf({others[other]})) {
+                    EXPECT_FALSE(isStrongA && isStrongB && Overlap(a, b))
+                        << "the one that blinked on " << NameOf(others[other])->Text()
+                        << ", frame " << frame;
+                }
+            }
+        }
+    }
+}
+
 /// What keeps off the player's body keeps off all of its model, which leaves the capsule that it
 /// moves in as it tumbles.
 TEST_F(HudTest, ThePlayersBodyOnTheScreenHoldsEveryPartOfItsModelAsItTumbles) {

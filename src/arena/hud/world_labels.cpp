@@ -314,10 +314,11 @@ void WorldLabels::OnDestroy() {
 }
 
 Routine WorldLabels::PlaceEachFrame() {
-    while (true) {
-        co_await EndOfFrame();
-        Place();
-    }
+    co_await EndOfFrame();
+    Place();
+    // Started anew each frame, it comes after whatever else waits for the end of a frame, such as
+    // a blink that puts its caster where it lands.
+    StartRoutine(PlaceEachFrame());
 }
 
 void WorldLabels::Place() {
@@ -586,12 +587,18 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
         placed.scale = choice.scale;
         placed.alpha = choice.alpha;
     }
-    taken.push_back(areaAt(choice.shift, choice.scale));
+    // Those placed after it keep off both where it is put and where it shows on its way there.
+    const Area target = areaAt(choice.shift, choice.scale);
+    const Area shown = areaAt(placed.shift, placed.scale);
+    taken.push_back(target);
+    if (shown != target) {
+        taken.push_back(shown);
+    }
     label.canvas->SetScreenPlacement(placed.shift, placed.scale, placed.alpha);
     if (label.bubble) {
         FollowLabel(label, placed);
     }
-    return areaAt(placed.shift, placed.scale);
+    return shown;
 }
 
 /// The player's own label steps up, or a little down, but never shrinks or fades. Where none of
