@@ -265,6 +265,59 @@ TEST_F(HudTest, CandyCountsAndTheirPopupsKeepOffEveryNameAndBar) {
     EXPECT_GT(popupsSeen, 0);
 }
 
+/// A popup stays where it rose from a count as the characters move on, even once its character's
+/// label is gone, as when a neighbour that is knocked out drops its candy beside the player: it
+/// steps off the player's name, bar and count, or all but vanishes where nothing is free.
+TEST_F(HudTest, NoPopupLiesOnThePlayersLabelThoughItsOwnersLabelIsGone) {
+    OpenArena();
+    rig->OpenDisplay();
+    const Vec3 spot{-8, 0, 1};
+    const Ref<PlayerHandler> neighbour = enemies[0];
+    const Ref<Entity> popups = FindTagged("CanvasAnimated");
+    // Where the neighbour stands from the player, and which way the player then walks.
+    const std::vector<std::pair<Vec3, Vec3>> cases = {
+        {{-0.9F, 0, 0}, {0, 0, 0}},  {{-0.6F, 0, 0.3F}, {0, 0, 0}},
+        {{-1.2F, 0, -0.2F}, {0, 0, 0}}, {{-0.4F, 0, 0}, {-0.03F, 0, 0}},
+        {{0.3F, 0, 0.3F}, {0.03F, 0, 0}},
+    };
+    const Ref<Entity> overhead = BarOf(neighbour)->GetEntity()->GetInParent<Canvas>()->GetEntity();
+    int popupsSeen = 0;
+    for (const auto& [from, walk] : cases) {
+        overhead->SetActive(true);
+        Place(player, spot);
+        Place(neighbour, spot + from);
+        GiveOrbs(player, 2);
+        GiveOrbs(neighbour, 3);
+        rig->Wait(1.5);
+        // Its label goes, and its candy drops.
+        overhead->SetActive(false);
+        GiveOrbs(neighbour, 0);
+        for (int frame = 0; frame < 40; ++frame) {
+            player->GetEntity()->SetPosition(player->Position() + walk);
+            rig->Step();
+            const std::vector<Area> own = {
+                Ui::TextArea(*NameOf(player)).value(),
+                Ui::ScreenArea(BarOf(player)->GetEntity()).value(),
+                Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity())
+                    .value()};
+            for (const Ref<Label>& label : Ui::VisibleLabels()) {
+                if (!label->GetEntity()->IsUnder(popups)) {
+                    continue;
+                }
+                ++popupsSeen;
+                const Ref<CanvasGroup> group = label->GetEntity()->GetInParent<CanvasGroup>();
+                const float alpha = label->color.a * (group ? group->alpha : 1);
+                const Area ink = Ui::TextArea(*label).value();
+                EXPECT_FALSE(alpha >= 0.5F && std::ranges::any_of(own, [&](const Area& it) {
+                    return Overlap(it, ink);
+                })) << label->Text() << " on the player's label, the neighbour at " << from.x
+                    << ", " << from.z << ", frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(popupsSeen, 0);
+}
+
 TEST_F(HudTest, ANeighbourMakesWayForThePlayersPickupNoticeAsForTheRestOfTheLabel) {
     OpenArena();
     rig->OpenDisplay();

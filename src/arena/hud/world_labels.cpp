@@ -910,15 +910,17 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
             it.shift = best / unitPixels;
             it.rect->SetAnchoredPosition(it.start + it.shift);
         }
-        const bool onBody = Overlaps(inkAt(best).Grown(-kNumberMargin), ownBody);
-        if (onBody || it.group) {
+        // Where nothing at all was free, it all but vanishes on what it lies on, as on the body.
+        const Area inkThere = inkAt(best).Grown(-kNumberMargin);
+        const bool fades = Overlaps(inkThere, ownBody) || OverlapsAny(inkThere, strong);
+        if (fades || it.group) {
             if (!it.group) {
                 it.group = it.rect->GetEntity()->Add<CanvasGroup>();
             }
-            it.group->alpha = onBody ? kNumberOnBodyAlpha : 1;
+            it.group->alpha = fades ? kNumberOnBodyAlpha : 1;
         }
         avoided.push_back(inkAt(best));
-        if (!onBody) {
+        if (!fades) {
             strong.push_back(inkAt(best));
         }
         kept[number.Id()] = it;
@@ -935,15 +937,25 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
             place(number, unitPixels, false);
         }
     }
-    // The candy popups rise on a canvas of the screen, over every label.
-    for (const Label& label : labels) {
-        const Ref<OrbCountHUD>& candy = labelParts[label.bar.Id()].candy;
-        const Ref<Entity> popup =
-            candy && candy->addRemoveGemAnim ? candy->addRemoveGemAnim->GetEntity() : nullptr;
+    // The candy popups rise on a canvas of the screen, over every label. Each stays where it rose
+    // as the characters move on, so it is placed even once its character's label is gone, as when
+    // one that is knocked out drops its candy.
+    const auto placePopup = [&](const Parts& parts) {
+        const Ref<Entity> popup = parts.candy && parts.candy->addRemoveGemAnim
+                                      ? parts.candy->addRemoveGemAnim->GetEntity()
+                                      : nullptr;
         const Ref<Canvas> canvas = popup ? popup->GetInParent<Canvas>() : nullptr;
         const std::optional<Affine> toScreen = canvas ? canvas->ToScreen() : std::nullopt;
         if (toScreen && canvas->space == Canvas::Space::Screen) {
             place(popup, Length(toScreen->x), true);
+        }
+    };
+    for (const Label& label : labels) {
+        placePopup(labelParts[label.bar.Id()]);
+    }
+    for (const auto& [bar, parts] : labelParts) {
+        if (std::ranges::none_of(labels, [&](const Label& it) { return it.bar.Id() == bar; })) {
+            placePopup(parts);
         }
     }
     floating = std::move(kept);
