@@ -276,8 +276,8 @@ TEST_F(HudTest, NoPopupLiesOnThePlayersLabelThoughItsOwnersLabelIsGone) {
     const Ref<Entity> popups = FindTagged("CanvasAnimated");
     // Where the neighbour stands from the player, and which way the player then walks.
     const std::vector<std::pair<Vec3, Vec3>> cases = {
-        {{-0.9F, 0, 0}, {0, 0, 0}},  {{-0.6F, 0, 0.3F}, {0, 0, 0}},
-        {{-1.2F, 0, -0.2F}, {0, 0, 0}}, {{-0.4F, 0, 0}, {-0.03F, 0, 0}},
+        {{-0.9F, 0, 0}, {0, 0, 0}},       {{-0.6F, 0, 0.3F}, {0, 0, 0}},
+        {{-1.2F, 0, -0.2F}, {0, 0, 0}},   {{-0.4F, 0, 0}, {-0.03F, 0, 0}},
         {{0.3F, 0, 0.3F}, {0.03F, 0, 0}},
     };
     const Ref<Entity> overhead = BarOf(neighbour)->GetEntity()->GetInParent<Canvas>()->GetEntity();
@@ -308,9 +308,10 @@ TEST_F(HudTest, NoPopupLiesOnThePlayersLabelThoughItsOwnersLabelIsGone) {
                 const Ref<CanvasGroup> group = label->GetEntity()->GetInParent<CanvasGroup>();
                 const float alpha = label->color.a * (group ? group->alpha : 1);
                 const Area ink = Ui::TextArea(*label).value();
-                EXPECT_FALSE(alpha >= 0.5F && std::ranges::any_of(own, [&](const Area& it) {
-                    return Overlap(it, ink);
-                })) << label->Text() << " on the player's label, the neighbour at " << from.x
+                EXPECT_FALSE(
+                    alpha >= 0.5F &&
+                    std::ranges::any_of(own, [&](const Area& it) { return Overlap(it, ink); }))
+                    << label->Text() << " on the player's label, the neighbour at " << from.x
                     << ", " << from.z << ", frame " << frame;
             }
         }
@@ -616,6 +617,16 @@ TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
     }
 }
 
+/// Whether a name or bar of one lies on one of the other's, both at full strength.
+bool PrintOverEachOther(Ref<PlayerHandler> one, Ref<PlayerHandler> other) {
+    const std::vector<std::pair<Area, bool>> others = LabelPartsOf({other});
+    return std::ranges::any_of(LabelPartsOf({one}), [&](const std::pair<Area, bool>& a) {
+        return std::ranges::any_of(others, [&](const std::pair<Area, bool>& b) {
+            return a.second && b.second && Overlap(a.first, b.first);
+        });
+    });
+}
+
 /// Puts the object there at the end of a frame, after a short wait, as a blink does.
 Routine LandAtEndOfFrame(Ref<Entity> entity, Vec3 at) {
     co_await Seconds(0.05F);
@@ -655,28 +666,16 @@ TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
             Place(others[i], spot + crowd.places[i]);
         }
         rig->Wait(0.5);
-        int overprinted = 0;
         for (int frame = 0; frame < 90; ++frame) {
             Place(others[0], spot + crowd.places[0] + crowd.walk * float(frame));
             rig->Step();
             for (std::size_t one = 0; one < others.size(); ++one) {
                 for (std::size_t two = one + 1; two < others.size(); ++two) {
-                    for (const auto& [a, isStrongA] : LabelPartsOf({others[one]})) {
-                        for (const auto& [b, isStrongB] : LabelPartsOf({others[two]})) {
-                            const bool over = isStrongA && isStrongB && Overlap(a, b);
-                            overprinted += over ? 1 : 0;
-                            EXPECT_FALSE(over)
-                                << NameOf(others[one])->Text() << " and "
-                                << NameOf(others[two])->Text() << ", " << crowd.name
-                                << ", frame " << frame;
-                        }
-                    }
+                    EXPECT_FALSE(PrintOverEachOther(others[one], others[two]))
+                        << NameOf(others[one])->Text() << " and " << NameOf(others[two])->Text()
+                        << ", " << crowd.name << ", frame " << frame;
                 }
             }
-        }
-        // Only the first few are shown in full.
-        if (overprinted > 0) {
-            ADD_FAILURE() << overprinted << " overprinted parts in " << crowd.name;
         }
     }
 
@@ -686,13 +685,9 @@ TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
     for (int frame = 0; frame < 10; ++frame) {
         rig->Step();
         for (std::size_t other = 1; other < others.size(); ++other) {
-            for (const auto& [a, isStrongA] : LabelPartsOf({others[0]})) {
-                for (const auto& [b, isStrongB] : LabelPartsOf({others[other]})) {
-                    EXPECT_FALSE(isStrongA && isStrongB && Overlap(a, b))
-                        << "the one that blinked on " << NameOf(others[other])->Text()
-                        << ", frame " << frame;
-                }
-            }
+            EXPECT_FALSE(PrintOverEachOther(others[0], others[other]))
+                << "the one that blinked on " << NameOf(others[other])->Text() << ", frame "
+                << frame;
         }
     }
 }
