@@ -37,7 +37,7 @@ Mat4 Model::Part::RestPose() const {
 
 void Model::Read(const Node& node) {
     node.AllowOnly({"base", "without", "add", "palette", "shadow", "blockShadow", "ink", "grounded",
-                    "shapes", "parts"});
+                    "figure", "shapes", "parts"});
     if (node["base"]) {
         Inherit(*Content::Load<Model>(node["base"].Text()));
     }
@@ -52,6 +52,7 @@ void Model::Read(const Node& node) {
     }
     ink = ValueOf(node["ink"], ink);
     grounded = ValueOf(node["grounded"], grounded);
+    figure = ValueOf(node["figure"], figure);
 
     ReadPart(node, 0, false);
     for (const auto& [host, details] : node["add"].Map()) {
@@ -64,6 +65,7 @@ void Model::Inherit(const Model& base) {
     shadow = base.shadow;
     ink = base.ink;
     grounded = base.grounded;
+    figure = base.figure;
     palette = base.palette;
 }
 

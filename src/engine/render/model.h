@@ -43,6 +43,9 @@ public:
     float ink = 1;
     /// Never leaves the floor, so that what lies below it need not be drawn.
     bool grounded = false;
+    /// A character's body: a model shown through others is drawn over it in its own colours, and
+    /// only behind anything else as a silhouette.
+    bool figure = false;
 
 private:
     void ReadParts(const Node& nodes, int parent, bool mirrored);

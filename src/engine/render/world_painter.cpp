@@ -23,6 +23,12 @@ constexpr float kOpaque = 0.995F;
 constexpr GLuint kInSightBit = 0x80;
 constexpr GLuint kHiddenBit = 0x40;
 constexpr GLuint kShownBits = kInSightBit | kHiddenBit;
+/// Where another character stands in front of the model shown through, both bits are set: there
+/// the model is drawn over it, as where it is in sight.
+constexpr GLuint kOverFigureBits = kShownBits;
+/// The model shown through is drawn again with its depth in this share of the range, so that it
+/// lies in front of the characters that stand in front of it, and its own parts in their order.
+constexpr float kShownDepthRange = 0.5F;
 /// Effects drawn over the world keep this much of their strength where they lie over a model shown
 /// through, so that the player reads their own character in the thickest fight, and still sees
 /// the sparks and clouds on it. Its outline shows over them at full strength.
@@ -34,15 +40,23 @@ constexpr float kEffectsOverShownThrough = 0.25F;
 constexpr float kMostWashOverEffects = 0.2F;
 constexpr float kWidestRimOverEffects = 0.25F;
 
-/// One colour, stronger toward the outline, so that a hidden model still reads as a body.
+/// The silhouette's outline is its colour darkened to this share, and opaque, so that it parts
+/// the silhouette from what hides it, even in a colour like its own.
+constexpr float kSilhouetteOutlineShade = 0.15F;
+/// The silhouette's share of its colour in the middle, and what it gains toward its edges.
+constexpr Vec2 kSilhouetteShading{0.6F, 0.4F};
+
+/// One colour, stronger toward the outline by `shading`, so that a hidden model still reads as a
+/// body.
 constexpr std::string_view kSilhouetteFragment = R"(
 in vec3 facing;
 uniform vec4 shade;
+uniform vec2 shading;
 out vec4 pixel;
 
 void main() {
     float edge = 1.0 - abs(facing.z) * inversesqrt(dot(facing, facing) + 1e-20);
-    pixel = shade * (0.6 + 0.4 * edge * edge);
+    pixel = shade * (shading.x + shading.y * edge * edge);
 }
 )";
 
@@ -82,6 +96,41 @@ glm::ivec3 GazeAt(const DrawList::MeshItem& item, const View& view) {
     const Vec3 forward = view.Forward();
     const auto along = [&](int axis) { return Dot(Normalized(Vec3(item.pose[axis])), forward); };
     return glm::round(Vec3(along(0), along(1), along(2)) * kSteps);
+}
+
+/// The box, from -1 to 1 across the picture, of points in front of the eye; any point behind it
+/// widens the box to the whole picture.
+template <typename Corners>
+std::pair<Vec2, Vec2> ScreenBox(const Mat4& worldToClip, const Corners& corners) {
+    Vec2 low(1), high(-1);
+    for (const Vec3& corner : corners) {
+        const Vec4 clip = worldToClip * Vec4(corner, 1);
+        if (clip.w <= 1e-4F) {
+            return {Vec2(-1), Vec2(1)};
+        }
+        const Vec2 at = Vec2(clip) / clip.w;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {glm::max(low, Vec2(-1)), glm::min(high, Vec2(1))};
+}
+
+bool Overlap(std::pair<Vec2, Vec2> box, Vec2 low, Vec2 high) {
+    return box.first.x <= high.x && box.second.x >= low.x && box.first.y <= high.y &&
+           box.second.y >= low.y;
+}
+
+/// The corners of a box about `centre` posed by the rows of a matrix.
+std::array<Vec3, 8> PosedBox(Vec3 centre, Vec3 halfSize, const std::array<Vec4, 3>& poseRows) {
+    std::array<Vec3, 8> corners;
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        const Vec3 side((corner & 1U) != 0 ? 1 : -1, (corner & 2U) != 0 ? 1 : -1,
+                        (corner & 4U) != 0 ? 1 : -1);
+        const Vec4 point(centre + side * halfSize, 1);
+        corners[corner] = {glm::dot(poseRows[0], point), glm::dot(poseRows[1], point),
+                           glm::dot(poseRows[2], point)};
+    }
+    return corners;
 }
 
 Sprite::View TextureOf(const Surface& surface) {
@@ -189,7 +238,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     DrawShadows(list.shadows);
     DrawFlat(list.ground, flat);
     if (list.seenThrough) {
-        MarkShownThrough();
+        MarkShownThrough(list);
     }
     DrawSeeThrough(Pass::Ghosts, list.seenThrough.has_value());
     DrawSeeThrough(Pass::SeeThroughScenery, list.seenThrough.has_value());
@@ -293,7 +342,8 @@ void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, 
         return it.mesh == &mesh && it.pass == pass && it.special == special;
     });
     if (batch == batches.end()) {
-        batch = batches.insert(batch, {pass, &mesh, special, radius, TextureOf(surface)});
+        batch = batches.insert(
+            batch, {pass, &mesh, special, item.model->figure, radius, TextureOf(surface)});
     }
 
     Mat4 pose = item.pose;
@@ -355,22 +405,71 @@ void WorldPainter::DrawSeeThrough(Pass pass, bool sparesShownThrough) {
 
 /// Before what is seen through and the effects: where the model is in sight, and where something
 /// solid stands in front of it. Where the model is in sight it needs no silhouette, which the ink
-/// marks too, since it hides the model's other parts.
-void WorldPainter::MarkShownThrough() {
+/// marks too, since it hides the model's other parts; where it is hidden, its ink is marked too,
+/// for the silhouette's outline.
+void WorldPainter::MarkShownThrough(const DrawList& list) {
+    shownLow = Vec2(1);
+    shownHigh = Vec2(-1);
+    const Mat4 worldToClip = list.view.WorldToClip();
+    for (const DrawList::MeshItem& item : list.seenThrough->meshes) {
+        if (!item.surface->outlineOnly) {
+            const auto [low, high] = ScreenBox(worldToClip, HullOf(item, list.view));
+            shownLow = glm::min(shownLow, low);
+            shownHigh = glm::max(shownHigh, high);
+        }
+    }
+
     glEnable(GL_STENCIL_TEST);
     glStencilMask(kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     silhouette.Use();
     glStencilFunc(GL_ALWAYS, kInSightBit, kShownBits);
-    DrawSilhouettes(true);
+    DrawSilhouettes(true, true);
     glDepthFunc(GL_GREATER);
     glStencilFunc(GL_EQUAL, kHiddenBit, kInSightBit);
-    DrawSilhouettes(false);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawSilhouettes(true, true);
     glDepthFunc(GL_LEQUAL);
+    MarkBehindFigures(worldToClip);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);
+}
+
+/// Where the nearest of the solid things hiding the model is another character, the model is
+/// marked as drawn over it: drawn again, as they were, where they are nearest, the characters
+/// whose box on screen meets the model's turn its marks there from hidden to over them.
+void WorldPainter::MarkBehindFigures(const Mat4& worldToClip) {
+    if (shownLow.x >= shownHigh.x || shownLow.y >= shownHigh.y) {
+        return;
+    }
+    const auto isShown = [&](const Batch& figures, const Instance& copy) {
+        return std::ranges::any_of(batches, [&](const Batch& shown) {
+            return shown.pass == Pass::ShownThrough && shown.mesh == figures.mesh &&
+                   std::ranges::any_of(shown.copies, [&](const Instance& it) {
+                       return it.poseRows == copy.poseRows;
+                   });
+        });
+    };
+    glStencilMask(kInSightBit);
+    glStencilFunc(GL_EQUAL, kHiddenBit, kShownBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    for (const Batch& batch : batches) {
+        if (batch.pass != Pass::Solid || !batch.isFigure || batch.special) {
+            continue;
+        }
+        const Mesh& mesh = *batch.mesh;
+        for (size_t index = 0; index < batch.copies.size(); ++index) {
+            const Instance& copy = batch.copies[index];
+            const auto box =
+                ScreenBox(worldToClip, PosedBox(mesh.centre, mesh.halfSize * 1.2F, copy.poseRows));
+            if (Overlap(box, shownLow, shownHigh) && !isShown(batch, copy)) {
+                mesh.geometry.Draw(0, mesh.indexCount, instances,
+                                   batch.firstCopy + static_cast<int>(index), 1);
+                ShareOutWork();
+            }
+        }
+    }
 }
 
 /// The model's marks on the ground show over whatever stands on them, but never over the model.
@@ -397,30 +496,8 @@ void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::Ren
         return;
     }
     const Mat4 worldToClip = list.view.WorldToClip();
-    // The box, from -1 to 1 across the picture, of points in front of the eye; any point behind
-    // it widens the box to the whole picture.
-    const auto boxOf = [&](auto&& corners) {
-        Vec2 low(1), high(-1);
-        for (const Vec3& corner : corners) {
-            const Vec4 clip = worldToClip * Vec4(corner, 1);
-            if (clip.w <= 1e-4F) {
-                return std::pair(Vec2(-1), Vec2(1));
-            }
-            const Vec2 at = Vec2(clip) / clip.w;
-            low = glm::min(low, at);
-            high = glm::max(high, at);
-        }
-        return std::pair(glm::max(low, Vec2(-1)), glm::min(high, Vec2(1)));
-    };
-    Vec2 modelLow(1), modelHigh(-1);
-    for (const DrawList::MeshItem& item : list.seenThrough->meshes) {
-        if (item.surface->outlineOnly) {
-            continue;
-        }
-        const auto [low, high] = boxOf(HullOf(item, list.view));
-        modelLow = glm::min(modelLow, low);
-        modelHigh = glm::max(modelHigh, high);
-    }
+    const Vec2 modelLow = shownLow;
+    const Vec2 modelHigh = shownHigh;
     nearAir.vertices.clear();
     nearAir.indices.clear();
     if (modelLow.x < modelHigh.x && modelLow.y < modelHigh.y) {
@@ -428,9 +505,7 @@ void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::Ren
             const std::array corners{air.vertices[air.indices[i]].position,
                                      air.vertices[air.indices[i + 1]].position,
                                      air.vertices[air.indices[i + 2]].position};
-            const auto [low, high] = boxOf(corners);
-            if (low.x <= modelHigh.x && high.x >= modelLow.x && low.y <= modelHigh.y &&
-                high.y >= modelLow.y) {
+            if (Overlap(ScreenBox(worldToClip, corners), modelLow, modelHigh)) {
                 for (size_t corner = 0; corner < 3; ++corner) {
                     nearAir.indices.push_back(static_cast<std::uint32_t>(nearAir.vertices.size()));
                     nearAir.vertices.push_back(air.vertices[air.indices[i + corner]]);
@@ -472,22 +547,26 @@ void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::Ren
     glDisable(GL_STENCIL_TEST);
 }
 
-/// After the effects, which fade where they lie over the model: in sight its shapes are drawn
-/// again over them, blended, and its ink as it is; where hidden its silhouette shows, each pixel
-/// once.
+/// After the effects, which fade where they lie over the model: in sight, and over the characters
+/// in front of it, its shapes are drawn again over them, blended, and its ink as it is; where
+/// hidden its silhouette shows, each pixel once, and around it the silhouette's outline.
 void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
-    // Its depth again, where what was seen through in front of it left none.
-    glEnable(GL_CULL_FACE);
+    // Its depth again, nearer than the characters in front of it and than what was seen through,
+    // which left none. The same state as the depth of what is seen through, so that a software
+    // rasteriser makes no program of its own.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_NOTEQUAL, 0, kInSightBit);
+    glDepthRangef(0, kShownDepthRange);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     toon.Use();
-    DrawSilhouettes(false);
+    DrawSilhouettes(true, false);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
 
     glBlendColor(0, 0, 0, 1 - kEffectsOverShownThrough);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
-    glEnable(GL_CULL_FACE);
     shapesOnly = true;
     for (const Batch& batch : batches) {
         if (batch.pass == Pass::ShownThrough) {
@@ -497,38 +576,40 @@ void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
     shapesOnly = false;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     toon.Use();
-    for (const Batch& batch : batches) {
-        if (batch.pass == Pass::ShownThrough) {
-            const Mesh& mesh = *batch.mesh;
-            mesh.geometry.Draw(mesh.firstInkIndex, mesh.indexCount - mesh.firstInkIndex, instances,
-                               batch.firstCopy, static_cast<int>(batch.copies.size()));
-            ShareOutWork();
-        }
-    }
+    DrawSilhouettes(false, true);
+    glDepthRangef(0, 1);
 
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(kHiddenBit);
+    glStencilMask(kShownBits);
     glStencilFunc(GL_EQUAL, kHiddenBit, kShownBits);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+    // Hidden turns to in sight, so that each pixel is drawn once, and the outline goes round the
+    // silhouette.
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
     glDepthFunc(GL_GREATER);
     silhouette.Use();
     const float alpha = seen.color.a;
     silhouette.Set("shade", Vec4(Channels(seen.color) * alpha, alpha));
-    DrawSilhouettes(false);
+    silhouette.Set("shading", kSilhouetteShading);
+    DrawSilhouettes(true, false);
+    silhouette.Set("shade", Vec4(Channels(seen.color) * kSilhouetteOutlineShade, 1));
+    silhouette.Set("shading", Vec2(1, 0));
+    DrawSilhouettes(false, true);
     glDepthFunc(GL_LEQUAL);
     glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);
 }
 
-/// Its ink too where the model is marked as in sight, since that hides the model's other parts.
-void WorldPainter::DrawSilhouettes(bool withInk) {
+void WorldPainter::DrawSilhouettes(bool withShapes, bool withInk) {
     glEnable(GL_CULL_FACE);
     for (const Batch& batch : batches) {
         if (batch.pass == Pass::ShownThrough) {
             const Mesh& mesh = *batch.mesh;
-            mesh.geometry.Draw(0, withInk ? mesh.indexCount : mesh.firstInkIndex, instances,
-                               batch.firstCopy, static_cast<int>(batch.copies.size()));
-            ShareOutWork();
+            const int first = withShapes ? 0 : mesh.firstInkIndex;
+            const int last = withInk ? mesh.indexCount : mesh.firstInkIndex;
+            if (last > first) {
+                mesh.geometry.Draw(first, last - first, instances, batch.firstCopy,
+                                   static_cast<int>(batch.copies.size()));
+                ShareOutWork();
+            }
         }
     }
 }
@@ -589,18 +670,8 @@ void WorldPainter::DrawSprite(const DrawList::SpriteItem& item, const Sprite::Vi
 EdgeAreas WorldPainter::EdgesOf(const DrawList& list) const {
     EdgeAreas areas(list.view);
     for (const Batch& batch : batches) {
-        const Mesh& mesh = *batch.mesh;
         for (const Instance& copy : batch.copies) {
-            std::array<Vec3, 8> corners;
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 side((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1,
-                                (corner & 4) != 0 ? 1 : -1);
-                const Vec4 point(mesh.centre + side * mesh.halfSize, 1);
-                corners[corner] = {glm::dot(copy.poseRows[0], point),
-                                   glm::dot(copy.poseRows[1], point),
-                                   glm::dot(copy.poseRows[2], point)};
-            }
-            areas.AddHull(corners);
+            areas.AddHull(PosedBox(batch.mesh->centre, batch.mesh->halfSize, copy.poseRows));
         }
     }
     areas.AddSeams(list.floor);

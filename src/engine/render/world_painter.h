@@ -54,6 +54,8 @@ private:
         const Mesh* mesh;
         /// Set when the surface needs more than an instance holds.
         const Surface* special;
+        /// A character's body, over which the model shown through others is drawn as it is.
+        bool isFigure;
         float radius;
         Sprite::View picture;
         std::vector<Instance> copies;
@@ -68,12 +70,13 @@ private:
     void DrawPass(Pass pass);
     void ShareOutWork();
     void DrawSeeThrough(Pass pass, bool sparesShownThrough);
-    void MarkShownThrough();
+    void MarkShownThrough(const DrawList& list);
+    void MarkBehindFigures(const Mat4& worldToClip);
     void DrawShownGround(const DrawList::SeenThrough& seen);
     void DrawAirAroundShownThrough(const DrawList& list, const gl::RenderTarget& target,
                                    std::optional<glm::ivec4> inside);
     void DrawShownThrough(const DrawList::SeenThrough& seen);
-    void DrawSilhouettes(bool withInk);
+    void DrawSilhouettes(bool withShapes, bool withInk);
     void DrawBatch(const Batch& batch);
     void DrawFlat(const FlatBatch& batch, const gl::Shader& shader);
     void DrawShadows(const FlatBatch& shadows);
@@ -88,6 +91,10 @@ private:
     gl::Geometry flatGeometry;
     /// The effects that may lie over the model shown through.
     FlatBatch nearAir;
+    /// The box on screen, from -1 to 1 across the picture, of the model shown through; empty
+    /// when it is out of sight.
+    Vec2 shownLow{1};
+    Vec2 shownHigh{-1};
     gl::Instances instances;
     /// By model, part, level of detail and the direction it is seen in.
     std::map<std::tuple<ObjectId, int, int, int, int, int>, Mesh> meshes;

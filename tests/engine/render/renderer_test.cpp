@@ -272,6 +272,60 @@ Pane: {position: [0, 0, -1], MeshRenderer: {model: test/pane, color: '#ffffff80'
     }
 }
 
+/// Another character in front of the model shown through others does not hide it as a wall does:
+/// the model is drawn over it in its own colours and outline. Behind anything else it is a
+/// silhouette with a dark outline, which parts it from what hides it even in its own colour.
+TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverCharactersAndOutlinedBehindTheRest) {
+    for (const bool figure : {false, true}) {
+        SCOPED_TRACE(figure ? "behind another character" : "behind a wall");
+        // Content once read is kept, so each case has a model of its own.
+        const std::string front = figure ? "test/figure" : "test/boulder";
+        Content::AddFile(front, Format("{asset: Model, figure: {0}, shapes: [{sphere: 3.4, "
+                                       "color: '#00ff00', finish: Flat}]}",
+                                       figure ? "true" : "false"));
+        Stage(R"(
+Own:
+  position: [0, 0, 3]
+  ShowThrough: {model: Body, color: '#00ff00'}
+  children:
+    Body: {MeshRenderer: {model: test/ball}}
+Front: {position: [0, 3, 0], MeshRenderer: {model: )" +
+              front + R"(}}
+)");
+        const glm::ivec3 centre = ColorAt({0, 0, 3});
+        // The dark pixels within twice the model's radius of its middle on the screen.
+        const Vec3 middle = Camera::Main()->WorldToScreen({0, 0, 3});
+        const float reach = 2 * Length(Camera::Main()->WorldToScreen({1, 0, 3}) - middle);
+        const auto darkPixels = [&] {
+            engine->Draw();
+            const Picture picture = gl::ReadPixels(kSize);
+            int dark = 0;
+            for (int y = 0; y < kSize.y; ++y) {
+                for (int x = 0; x < kSize.x; ++x) {
+                    const glm::ivec4 pixel = picture.At(x, y);
+                    dark += Length(Vec2(x, y) - Vec2(middle)) < reach &&
+                                    std::max({pixel.r, pixel.g, pixel.b}) < 90
+                                ? 1
+                                : 0;
+                }
+            }
+            return dark;
+        };
+        const int outline = darkPixels();
+        Named("Own")->Get<ShowThrough>()->SetEnabled(false);
+        const int without = darkPixels();
+        EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(0, 255, 0))) << "hidden when switched off";
+        if (figure) {
+            EXPECT_GT(centre.r, 170) << "its own red over the other";
+            EXPECT_LT(centre.g, 90) << "not a green silhouette";
+            EXPECT_GT(centre.g, 20) << "and the other still tints it";
+        } else {
+            EXPECT_EQ(centre.r, 0) << "a green silhouette";
+        }
+        EXPECT_GT(outline, without + 20) << "its outline, over the green in front of it";
+    }
+}
+
 /// The player's own model, shown through others, under one particle of an effect.
 std::string ShownThroughUnder(const std::string& particle) {
     return R"(
