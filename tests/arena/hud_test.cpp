@@ -12,6 +12,7 @@
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/show_through.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -337,7 +338,9 @@ TEST_F(HudTest, ANeighbourMakesWayForThePlayersPickupNoticeAsForTheRestOfTheLabe
     }
 }
 
-TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfItsName) {
+/// Where other characters stand in front of the player's own character, it is drawn over them in
+/// its own colours; behind anything else it shows in the colour of its name.
+TEST_F(HudTest, ThePlayersOwnCharacterShowsOverThoseInFrontOfItInItsOwnColours) {
     OpenArena();
     rig->OpenDisplay();
     const Vec3 spot{-8, 0, 1};
@@ -363,10 +366,16 @@ TEST_F(HudTest, ThePlayersOwnCharacterShowsThroughThoseInFrontOfItInTheColourOfI
         << "the own name's colour, not that of the side's label it replaced";
     through->SetEnabled(false);
     const Vec3 hidden = colourAtBody();
-    const Vec3 green = Vec3(own.r, own.g, own.b) * 255.0F;
-    EXPECT_LT(Distance(shown, green) + 40, Distance(hidden, green))
+    for (const Ref<PlayerHandler>& other : others) {
+        for (const Ref<MeshRenderer>& part : other->model->GetAllInChildren<MeshRenderer>()) {
+            part->SetEnabled(false);
+        }
+    }
+    const Vec3 alone = colourAtBody();
+    EXPECT_LT(Distance(shown, alone) + 40, Distance(hidden, alone))
         << "hidden " << hidden.x << " " << hidden.y << " " << hidden.z << ", shown " << shown.x
-        << " " << shown.y << " " << shown.z;
+        << " " << shown.y << " " << shown.z << ", alone " << alone.x << " " << alone.y << " "
+        << alone.z;
 }
 
 /// The names, bars and counts of every label, and whether each shows at full strength.

@@ -9,6 +9,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/show_through.h"
 #include "engine/scene/scenes.h"
 #include "rig/rig.h"
 
@@ -68,25 +69,27 @@ private:
 
 }  // namespace
 
-bool EffectWatch::Update(Rig& rig, const PlayerHandler& player, int frame) {
+EffectWatch::Most EffectWatch::Update(Rig& rig, const PlayerHandler& player, int frame) {
     // Knocked out, flying off under its trail or waiting to come back, the player has nothing to
     // find: only the frames in which they play are looked at.
     const BasicMovement& movement = *player.BasicMovement();
     if (!player.model || !player.model->IsActive() || movement.IsRespawning ||
         movement.isKnockedOut) {
         ++frames;
-        return false;
+        return {};
     }
     const std::vector<Ref<MeshRenderer>> body = player.model->GetAllInChildren<MeshRenderer>();
     const bool isHit = onHits && std::ranges::any_of(body, [](const Ref<MeshRenderer>& part) {
                            return part->GetFloat(MaterialProperty::kSpecular) > 0;
                        });
     if (frames++ % every != 0 && !isHit) {
-        return false;
+        return {};
     }
     const Picture shown = rig.Capture();
     Picture resting;
     Picture gone;
+    Picture plain;
+    Picture plainAlone;
     {
         Hidden effects;
         for (const Ref<ParticleSystem>& effect : FindAll<ParticleSystem>()) {
@@ -99,33 +102,67 @@ bool EffectWatch::Update(Rig& rig, const PlayerHandler& player, int frame) {
             effects.Rest(part);
         }
         resting = rig.Capture();
-        Hidden bodyGone;
-        for (const Ref<MeshRenderer>& part : body) {
-            bodyGone.Add(part);
+        {
+            Hidden bodyGone;
+            for (const Ref<MeshRenderer>& part : body) {
+                bodyGone.Add(part);
+            }
+            gone = rig.Capture();
         }
-        gone = rig.Capture();
+        Hidden notShownThrough;
+        if (const Ref<ShowThrough> through = player.GetEntity()->Get<ShowThrough>()) {
+            notShownThrough.Add(through);
+        }
+        plain = rig.Capture();
+        Hidden othersGone;
+        for (const Ref<PlayerHandler>& other : FindAll<PlayerHandler>()) {
+            if (other.Get() != &player && other->model) {
+                for (const Ref<MeshRenderer>& part :
+                     other->model->GetAllInChildren<MeshRenderer>()) {
+                    othersGone.Add(part);
+                }
+            }
+        }
+        plainAlone = rig.Capture();
     }
     int pixels = 0;
     int hidden = 0;
+    int behind = 0;
+    int behindInOwnColours = 0;
     for (size_t pixel = 0; pixel < shown.bytes.size() / 4; ++pixel) {
         if (Change(resting, gone, pixel) > kBodyChange) {
             ++pixels;
             hidden += Change(shown, resting, pixel) > kHiddenChange ? 1 : 0;
+            if (Change(plain, plainAlone, pixel) > kBodyChange) {
+                ++behind;
+                behindInOwnColours += Change(resting, plainAlone, pixel) <= kHiddenChange ? 1 : 0;
+            }
         }
     }
     if (pixels < kFewestPixels) {
-        return false;
+        return {};
     }
+    Most most;
     const double share = double(hidden) / pixels;
     ++framesSeen;
     framesHalfHidden += share > 0.5 ? 1 : 0;
     hiddenSum += share;
-    const bool isMost = share > mostHidden;
-    if (isMost) {
+    if (share > mostHidden) {
         mostHidden = share;
         mostHiddenFrame = frame;
+        most.hidden = true;
     }
-    return isMost;
+    if (behind >= kFewestPixels) {
+        ++framesBehindOthers;
+        pixelsBehindOthers += behind;
+        pixelsBehindOthersInOwnColours += behindInOwnColours;
+    }
+    if (behind > mostBehindOthers) {
+        mostBehindOthers = behind;
+        mostBehindOthersFrame = frame;
+        most.behindOthers = true;
+    }
+    return most;
 }
 
 Bundle EffectWatch::Report() const {
@@ -135,5 +172,12 @@ Bundle EffectWatch::Report() const {
          {"halfHiddenShare", rounded(framesSeen == 0 ? 0 : double(framesHalfHidden) / framesSeen)},
          {"meanHidden", rounded(framesSeen == 0 ? 0 : hiddenSum / framesSeen)},
          {"mostHidden", rounded(mostHidden)},
-         {"mostHiddenFrame", mostHiddenFrame}});
+         {"mostHiddenFrame", mostHiddenFrame},
+         {"framesBehindOthers", framesBehindOthers},
+         {"pixelsBehindOthers", pixelsBehindOthers},
+         {"behindOthersInOwnColours",
+          rounded(pixelsBehindOthers == 0
+                      ? 0
+                      : double(pixelsBehindOthersInOwnColours) / double(pixelsBehindOthers))},
+         {"mostBehindOthersFrame", mostBehindOthersFrame}});
 }

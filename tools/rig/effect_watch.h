@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/bundle.h"
 
 class PlayerHandler;
@@ -10,6 +12,11 @@ class Rig;
 /// draws the frame three times: as it is; without the effects and with the body in its resting
 /// colours; and without the body. Where the last two differ is the body, and there a pixel of the
 /// first that differs clearly from the second is hidden.
+/// It also watches how the body reads where other characters stand in front of it: drawn twice
+/// more without the effects and without its being shown through, with the other characters and
+/// without them, where those two differ on the body another character is in front of it. There
+/// the body reads in its own colours where the second picture, at rest, differs little from the
+/// last.
 class EffectWatch {
 public:
     /// Frames between two that are looked at, unless asked otherwise.
@@ -19,9 +26,14 @@ public:
     /// the wash of a hit.
     explicit EffectWatch(int every = kEvery, bool onHits = false) : every(every), onHits(onHits) {}
 
-    /// Call once after each frame of play, `frame` counting the match's frames; true when this
-    /// frame's body is the most hidden yet, so that a picture of it can be taken.
-    bool Update(Rig& rig, const PlayerHandler& player, int frame);
+    /// What a frame looked at was the most of yet, so that a picture of it can be taken.
+    struct Most {
+        bool hidden = false;
+        bool behindOthers = false;
+    };
+
+    /// Call once after each frame of play, `frame` counting the match's frames.
+    Most Update(Rig& rig, const PlayerHandler& player, int frame);
     Bundle Report() const;
 
 private:
@@ -33,4 +45,9 @@ private:
     double hiddenSum = 0;
     double mostHidden = 0;
     int mostHiddenFrame = 0;
+    int framesBehindOthers = 0;
+    std::int64_t pixelsBehindOthers = 0;
+    std::int64_t pixelsBehindOthersInOwnColours = 0;
+    int mostBehindOthers = 0;
+    int mostBehindOthersFrame = 0;
 };

@@ -87,10 +87,10 @@ struct Session {
         return player && labels.Update(*player);
     }
 
-    /// Watches the effects over the player's body; true at the moment it is most hidden yet.
-    bool WatchEffects() {
+    /// Watches the effects over the player's body, and the characters in front of it.
+    EffectWatch::Most WatchEffects() {
         const PlayerHandler* player = PlayerInPlay();
-        return player && effects.Update(rig, *player, frames);
+        return player ? effects.Update(rig, *player, frames) : EffectWatch::Most();
     }
 
     Rig& rig;
@@ -232,9 +232,13 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
             if (options.takeShots && isBusiest) {
                 rig.Shot(Format("{0} busiest.png", options.scene));
             }
-            const bool isMostHidden = options.watchEffects && session.WatchEffects();
-            if (options.takeShots && isMostHidden) {
+            const EffectWatch::Most most =
+                options.watchEffects ? session.WatchEffects() : EffectWatch::Most();
+            if (options.takeShots && most.hidden) {
                 rig.Shot(Format("{0} body most hidden.png", options.scene));
+            }
+            if (options.takeShots && most.behindOthers) {
+                rig.Shot(Format("{0} body most behind others.png", options.scene));
             }
             if (options.takeShots && session.frames % kFramesPerShot == kFramesPerShot / 4) {
                 rig.Shot(Format("{0} {1:00}.png", options.scene, session.frames / kFramesPerShot));
