@@ -245,23 +245,28 @@ Wall:
     EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(255))) << "unless it is switched off";
 }
 
-/// What is itself seen through, a character faded in a bush or a bush faded over one, does not
-/// hide the model shown through others: it shows in its own colours over it, not as a silhouette.
-TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverWhatIsSeenThrough) {
-    for (const bool grounded : {false, true}) {
-        SCOPED_TRACE(grounded ? "scenery" : "a character");
-        Content::AddFile("test/pane",
-                         Format("{asset: Model, grounded: {0}, shapes: [{box: [6, 8, 0.5], "
-                                "color: '#ffffff', finish: Flat}]}",
-                                grounded ? "true" : "false"));
-        Stage(R"(
+/// The player's own model, shown through others.
+constexpr std::string_view kOwnShownThrough = R"(
 Own:
   position: [0, 0, 3]
   ShowThrough: {model: Body, color: '#00ff00'}
   children:
     Body: {MeshRenderer: {model: test/ball}}
-Pane: {position: [0, 0, -1], MeshRenderer: {model: test/pane, color: '#ffffff80'}}
-)");
+)";
+
+/// What is itself seen through, a character faded in a bush or a bush faded over one, does not
+/// hide the model shown through others: it shows in its own colours over it, not as a silhouette.
+TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverWhatIsSeenThrough) {
+    for (const bool grounded : {false, true}) {
+        SCOPED_TRACE(grounded ? "scenery" : "a character");
+        // Content once read is kept, so each case has a model of its own.
+        const std::string pane = grounded ? "test/fence" : "test/pane";
+        Content::AddFile(pane, Format("{asset: Model, grounded: {0}, shapes: [{box: [6, 8, 0.5], "
+                                      "color: '#ffffff', finish: Flat}]}",
+                                      grounded ? "true" : "false"));
+        Stage(std::string(kOwnShownThrough) +
+              "Pane: {position: [0, 0, -1], MeshRenderer: {model: " + pane +
+              ", color: '#ffffff80'}}\n");
         const glm::ivec3 through = ColorAt({0, 0, 3});
         EXPECT_GT(through.r, 200) << "its own red";
         EXPECT_LT(through.g, 90) << "not a green silhouette";
@@ -283,15 +288,8 @@ TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverCharactersAndOutline
         Content::AddFile(front, Format("{asset: Model, figure: {0}, shapes: [{sphere: 3.4, "
                                        "color: '#00ff00', finish: Flat}]}",
                                        figure ? "true" : "false"));
-        Stage(R"(
-Own:
-  position: [0, 0, 3]
-  ShowThrough: {model: Body, color: '#00ff00'}
-  children:
-    Body: {MeshRenderer: {model: test/ball}}
-Front: {position: [0, 3, 0], MeshRenderer: {model: )" +
-              front + R"(}}
-)");
+        Stage(std::string(kOwnShownThrough) +
+              "Front: {position: [0, 3, 0], MeshRenderer: {model: " + front + "}}\n");
         const glm::ivec3 centre = ColorAt({0, 0, 3});
         // The dark pixels within twice the model's radius of its middle on the screen.
         const Vec3 middle = Camera::Main()->WorldToScreen({0, 0, 3});
@@ -328,12 +326,7 @@ Front: {position: [0, 3, 0], MeshRenderer: {model: )" +
 
 /// The player's own model, shown through others, under one particle of an effect.
 std::string ShownThroughUnder(const std::string& particle) {
-    return R"(
-Own:
-  position: [0, 0, 3]
-  ShowThrough: {model: Body, color: '#00ff00'}
-  children:
-    Body: {MeshRenderer: {model: test/ball}}
+    return std::string(kOwnShownThrough) + R"(
 Effect:
   position: [0, 2, 3]
   ParticleSystem: {emitters: [)" +
