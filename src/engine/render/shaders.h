@@ -163,30 +163,24 @@ void main() {
     vec4 c12 = texelFetch(picture, ivec2(at.x, high.y), 0);
     vec4 c22 = texelFetch(picture, high, 0);
 
-    // The lightness at the pixel's four corners.
-    float l01 = dot(c01.rg, kLightness), l11 = dot(c11.rg, kLightness);
-    float l21 = dot(c21.rg, kLightness), l10 = dot(c10.rg, kLightness);
-    float l12 = dot(c12.rg, kLightness);
-    float upperRight = 0.25 * (l11 + l21 + l12 + dot(c22.rg, kLightness));
-    float lowerLeft = 0.25 * (dot(c00.rg, kLightness) + l10 + l01 + l11);
-    float lowerRight = 0.25 * (l10 + dot(c20.rg, kLightness) + l11 + l21);
-    float upperLeft = 0.25 * (l01 + l11 + dot(c02.rg, kLightness) + l12);
-    float rising = upperRight - lowerLeft;
-    float falling = lowerRight - upperLeft;
+    // How the lightness rises across the pixel's corners, each corner the mean of the four
+    // pixels around it: the differences of opposite neighbours are all it takes.
+    float across = dot(c21.rg - c01.rg, kLightness);
+    float upward = dot(c12.rg - c10.rg, kLightness);
+    float rising = dot(c22.rg - c00.rg, kLightness);
+    float falling = dot(c20.rg - c02.rg, kLightness);
 
-    // Along the edge, at most two thirds of a pixel each way, blended from the four pixels there.
-    vec2 along = vec2(falling - rising, rising + falling);
+    // Along the edge, at most two thirds of a pixel each way, blended from the four pixels there,
+    // and as far the other way: each pair of opposite neighbours shares one weight, so the two
+    // blends add up to a single sum over the pairs.
+    vec2 along = 0.25 * vec2(falling - rising - 2.0 * upward, rising + falling + 2.0 * across);
     along *= 0.65 * inversesqrt(dot(along, along) + 0.02);
     vec2 share = abs(along);
-    bool right = along.x > 0.0;
-    bool up = along.y > 0.0;
-    vec4 ahead = mix(mix(c11, right ? c21 : c01, share.x),
-                     mix(up ? c12 : c10, right ? (up ? c22 : c20) : (up ? c02 : c00), share.x),
-                     share.y);
-    vec4 behind = mix(mix(c11, right ? c01 : c21, share.x),
-                      mix(up ? c10 : c12, right ? (up ? c00 : c02) : (up ? c20 : c22), share.x),
-                      share.y);
-    pixel = 0.5 * (ahead + behind);
+    vec2 keep = 1.0 - share;
+    vec4 corners = (along.x > 0.0) == (along.y > 0.0) ? c00 + c22 : c20 + c02;
+    pixel = keep.x * keep.y * c11 +
+            0.5 * (share.x * keep.y * (c01 + c21) + keep.x * share.y * (c10 + c12) +
+                   share.x * share.y * corners);
 }
 )";
 
