@@ -1,6 +1,7 @@
 #include "engine/window_loop.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 #include <utility>
@@ -135,29 +136,52 @@ private:
 void RunInWindow(Engine& engine, Display& display, std::ostream* frameLog) {
     using SteadyClock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     // A little short of a frame, so that where the display paces the frames, none is missed.
     constexpr double kShareOfFrame = 0.97;
 
     EventPump pump(engine, display);
     SteadyClock::time_point lastFrame = SteadyClock::now();
+    // The start of the step of a frame whose picture waits to be shown.
+    std::optional<SteadyClock::time_point> waiting;
+    // How long showing a waiting frame at once kept the loop last time, forgotten a little with
+    // each frame, so that a frame is shown at once only where that leaves the next one its time.
+    Duration showingWait{0};
     while (!MainLoop::IsQuitting() && !engine.HasBrokenContent()) {
         const SteadyClock::time_point now = SteadyClock::now();
         const auto began = std::chrono::system_clock::now();
+        const SteadyClock::time_point wake =
+            now + std::chrono::duration_cast<SteadyClock::duration>(
+                      Duration(kShareOfFrame / MainLoop::TargetFrameRate()));
         pump.Run();
         engine.Step(Duration(now - std::exchange(lastFrame, now)).count());
         const SteadyClock::time_point stepped = SteadyClock::now();
         const bool isDrawn = engine.Draw();
         const SteadyClock::time_point drawn = SteadyClock::now();
+        // The picture shown in this frame: from the start of its frame's step to its showing.
+        std::optional<Duration> shownAfter;
+        if (waiting && Renderer::LastShowing() >= stepped) {
+            shownAfter = Renderer::LastShowing() - *waiting;
+        }
+        waiting.reset();
         if (isDrawn) {
             display.Present();
+            shownAfter = SteadyClock::now() - now;
+        } else if (drawn + showingWait < wake && Renderer::ShowWaitingFrame()) {
+            // Rather than wait idle, show this frame as soon as its last pixels are drawn.
+            showingWait = SteadyClock::now() - drawn;
+            shownAfter = SteadyClock::now() - now;
+        } else {
+            showingWait *= 0.9;
+            waiting = now;
         }
         if (frameLog != nullptr) {
-            using Milliseconds = std::chrono::duration<double, std::milli>;
             *frameLog << std::fixed << Duration(began.time_since_epoch()).count() << ' '
                       << Milliseconds(stepped - now).count() << ' '
                       << Milliseconds(drawn - stepped).count() << ' '
-                      << Milliseconds(SteadyClock::now() - drawn).count() << '\n';
+                      << Milliseconds(SteadyClock::now() - drawn).count() << ' '
+                      << Milliseconds(shownAfter.value_or(Duration(0))).count() << '\n';
         }
-        std::this_thread::sleep_until(now + Duration(kShareOfFrame / MainLoop::TargetFrameRate()));
+        std::this_thread::sleep_until(wake);
     }
 }

@@ -58,8 +58,9 @@ until_true "a picture" shows_a_picture
 
 kill -TERM "$game"
 wait "$game" || fail "the game did not quit cleanly"
-# A line a frame, from the intro on: when it began, then its step's, drawing's and showing's times.
-awk 'NF != 4 { bad = 1 } END { exit bad || NR < 10 }' "$data/frames.txt" ||
-    fail "the frame log does not hold a line of four figures for each frame"
+# A line a frame, from the intro on: when it began, then its step's, drawing's and showing's times,
+# and how long after its step began the picture it showed was shown.
+awk 'NF != 5 { bad = 1 } END { exit bad || NR < 10 }' "$data/frames.txt" ||
+    fail "the frame log does not hold a line of five figures for each frame"
 game=
 ! grep "Fault:" "$data/game.log" || fail "the game had a fault"

@@ -21,11 +21,13 @@ std::chrono::steady_clock::time_point stageStart;
 bool isEachStageFinished = false;
 /// Set when the last frame drew a world, and has yet to be shown.
 bool isShowingDue = false;
+std::chrono::steady_clock::time_point lastShowing;
 
 /// Shows the frame before this one, if it waits to be shown.
 void ShowDueFrame(Display& display) {
     if (std::exchange(isShowingDue, false)) {
         display.Present();
+        lastShowing = std::chrono::steady_clock::now();
     }
 }
 bool isRedrawAsked = true;
@@ -189,6 +191,18 @@ void Renderer::Rehearse(const DrawList& list) {
     surface.RehearseCopy();
     gl::BindScreen(Display::Current()->PixelSize());
     gl::FrameCounters() = drawn;
+}
+
+bool Renderer::ShowWaitingFrame() {
+    if (!isShowingDue) {
+        return false;
+    }
+    ShowDueFrame(*Display::Current());
+    return true;
+}
+
+std::chrono::steady_clock::time_point Renderer::LastShowing() {
+    return lastShowing;
 }
 
 void Renderer::SmoothEverywhere(bool isWanted) {

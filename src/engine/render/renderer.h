@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include "engine/scene/component.h"
 
@@ -50,6 +51,12 @@ struct Stats {
 /// frame's last pixels while the next is prepared; the caller presents any other frame, or saves
 /// either. False for a frame with a world, and where the screen already holds this frame's picture.
 bool DrawFrame();
+/// Shows the frame with a world that the last `DrawFrame` left to be shown by the next, once its
+/// last pixels are drawn, for a caller that would otherwise wait idle for the next frame's time.
+/// False when no frame waits to be shown.
+bool ShowWaitingFrame();
+/// When a frame was last shown by `DrawFrame` or `ShowWaitingFrame`.
+std::chrono::steady_clock::time_point LastShowing();
 /// Has the next frame drawn whole, as when the window was uncovered.
 void RedrawAll();
 /// Has a software rasteriser smooth the whole of the world's picture, and not only where it can
