@@ -131,9 +131,10 @@ void WarmUp::OnStart() {
 }
 
 void WarmUp::Plan() const {
+    // Made on threads of their own, so they are started at once and hold no frame.
     for (const Ref<SoundSO>& sound : sounds) {
         for (const Ref<AudioClip>& clip : sound->AudioClips) {
-            Steps().emplace_back([clip] { clip->Prepare(); });
+            clip->Prepare();
         }
     }
     for (const std::string& scene : scenes) {

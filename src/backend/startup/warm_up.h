@@ -26,7 +26,8 @@ public:
         FIELDS(sprite, size)
     };
 
-    /// Tunes whose samples are made first, since the splash starts one as it opens.
+    /// Tunes whose samples are made from the start, beside the frames, since the splash starts
+    /// one as it opens.
     std::vector<Ref<SoundSO>> sounds;
     /// Read in this order, before the pictures.
     std::vector<std::string> scenes;

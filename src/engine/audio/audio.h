@@ -26,7 +26,7 @@ public:
 
     /// Seconds, at pitch 1.
     float Length() const { return recipe.length; }
-    /// Makes its samples now rather than in the frame that first plays it.
+    /// Starts making its samples, beside the frames, rather than in the frame that first plays it.
     void Prepare() const;
 
     Recipe recipe;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 
 #include "engine/audio/recipe.h"
@@ -37,12 +38,18 @@ struct Buffer {
     std::vector<float> blockPeaks;
 };
 
+/// A recipe's samples, and the loudest of each block of them.
+struct Made {
+    std::vector<int16_t> samples;
+    std::vector<float> blockPeaks;
+};
+
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 bool isRenderer = false;
 std::unordered_map<const Recipe*, Buffer> buffers;
-/// Samples made ahead, until a channel gives them to the device.
-std::unordered_map<const Recipe*, std::vector<int16_t>> prepared;
+/// Samples being made ahead, on a thread of their own, until a channel gives them to the device.
+std::unordered_map<const Recipe*, std::future<Made>> prepared;
 std::vector<const SoundChannel*> channels;
 glm::vec3 listener{0, 0, kListenerHeight};
 float level = kOutputVolume;
@@ -56,19 +63,24 @@ std::vector<float> BlockPeaks(const std::vector<int16_t>& samples) {
     return peaks;
 }
 
+Made Make(const Recipe& recipe) {
+    Made made{.samples = Synthesizer::Render(recipe)};
+    made.blockPeaks = BlockPeaks(made.samples);
+    return made;
+}
+
 const Buffer& BufferOf(const Recipe& recipe) {
     Buffer& buffer = buffers[&recipe];
     if (buffer.id == 0) {
-        const auto made = prepared.find(&recipe);
-        const std::vector<int16_t> samples =
-            made != prepared.end() ? std::move(made->second) : Synthesizer::Render(recipe);
-        if (made != prepared.end()) {
-            prepared.erase(made);
+        const auto ahead = prepared.find(&recipe);
+        Made made = ahead != prepared.end() ? ahead->second.get() : Make(recipe);
+        if (ahead != prepared.end()) {
+            prepared.erase(ahead);
         }
         alGenBuffers(1, &buffer.id);
-        alBufferData(buffer.id, AL_FORMAT_MONO16, samples.data(),
-                     ALsizei(samples.size() * sizeof(int16_t)), Synthesizer::kSampleRate);
-        buffer.blockPeaks = BlockPeaks(samples);
+        alBufferData(buffer.id, AL_FORMAT_MONO16, made.samples.data(),
+                     ALsizei(made.samples.size() * sizeof(int16_t)), Synthesizer::kSampleRate);
+        buffer.blockPeaks = std::move(made.blockPeaks);
     }
     return buffer;
 }
@@ -170,7 +182,9 @@ void SoundChannel::EndFrame(float seconds) {
 
 void SoundChannel::Prepare(const Recipe& recipe) {
     if (!buffers.contains(&recipe) && !prepared.contains(&recipe)) {
-        prepared.emplace(&recipe, Synthesizer::Render(recipe));
+        // A copy, since the thread may outlive the caller's hold on the recipe.
+        prepared.emplace(&recipe,
+                         std::async(std::launch::async, [copy = recipe] { return Make(copy); }));
     }
 }
 

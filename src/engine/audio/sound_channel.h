@@ -24,7 +24,8 @@ public:
     /// mix for what plays next.
     static void EndFrame(float seconds);
 
-    /// Makes a recipe's samples ahead of its first channel, with or without a device.
+    /// Starts making a recipe's samples ahead of its first channel, with or without a device,
+    /// on a thread of its own: a tune takes longer than a frame. The first channel waits for them.
     static void Prepare(const Recipe& recipe);
 
     /// The recipe must outlive the device: its samples are kept under its address.

@@ -1,6 +1,7 @@
 #include "engine/audio/synthesizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -191,7 +192,8 @@ std::vector<int16_t> Quantize(const Samples& mix, float volume) {
 }  // namespace
 
 namespace {
-int rendered = 0;
+/// Recipes may be rendered on other threads than the game's.
+std::atomic<int> rendered = 0;
 }  // namespace
 
 int Synthesizer::Rendered() {
