@@ -1,5 +1,6 @@
 #include "backend/startup/warm_up.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/content/builder.h"
 #include "engine/content/content.h"
 #include "engine/content/register.h"
+#include "engine/core/time.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
@@ -127,7 +129,7 @@ void WarmUp::OnStart() {
     if (!std::exchange(isPlanned, true)) {
         Plan();
     }
-    StartRoutine(Work());
+    StartRoutine(Work(Time::UnscaledNow() + until));
 }
 
 void WarmUp::Plan() const {
@@ -188,11 +190,14 @@ void WarmUp::Plan() const {
     }
 }
 
-Routine WarmUp::Work() {
+Routine WarmUp::Work(float end) {
     // The first frames of a scene are long enough already.
     co_await NextFrame();
     co_await RealSeconds(delay);
-    while (!Steps().empty()) {
+    // The longest frame that the work has made: a step begun later than that before the end
+    // would likely hold the scene past it.
+    float longestFrame = 0;
+    while (!Steps().empty() && (until <= 0 || Time::UnscaledNow() + longestFrame < end)) {
         const auto start = std::chrono::steady_clock::now();
         do {
             const std::function<void()> step = std::move(Steps().front());
@@ -200,5 +205,6 @@ Routine WarmUp::Work() {
             step();
         } while (!Steps().empty() && std::chrono::steady_clock::now() - start < kWorkPerFrame);
         co_await NextFrame();
+        longestFrame = std::max(longestFrame, Time::UnscaledDelta());
     }
 }

@@ -13,10 +13,10 @@ class SpriteArray;
 
 /// Makes, while the start-up screens hold the player anyway, what the first menus would otherwise
 /// make as they open: their content read, the pictures they show drawn, and with those the
-/// graphics programs compiled. What is made is kept for the life of the process. The intro and the
-/// splash share one list, so that the work goes on from one to the next and is done once. The
-/// login page has none: work in its frames would slow the bar that keeps the player from the game;
-/// what is left then is made by the menus that show it.
+/// graphics programs compiled. What is made is kept for the life of the process. The intro does
+/// it, within its own length: the splash and the login page have none, since work in their frames
+/// would keep the player from the game longer; what is left then is made by the menus that show
+/// it.
 class WarmUp : public Component {
 public:
     /// A picture, and the longer side that the first menus show it at, in canvas units.
@@ -52,8 +52,12 @@ public:
     /// Real seconds from the scene's start to the first step, so that an animation that draws the
     /// eye has played before the frames that do the work come.
     float delay = 0;
+    /// Real seconds from the scene's start at which it moves on by itself, if it does: no step
+    /// is begun that would likely run past it, so that the work never holds the scene longer.
+    /// What is left is made by the menus that show it.
+    float until = 0;
     FIELDS(sounds, scenes, views, pictures, gameModes, thumbnailSize, roster, portraitSize, icons,
-           iconSize, arenas, delay)
+           iconSize, arenas, delay, until)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();
@@ -63,6 +67,7 @@ public:
 
 private:
     void OnStart() override;
-    Routine Work();
+    /// `end` is when `until` falls, on the unscaled clock.
+    Routine Work(float end);
     void Plan() const;
 };
