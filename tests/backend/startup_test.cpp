@@ -83,9 +83,10 @@ TEST_F(StartUp, AReturningPlayersLoginWaitsForLittleMoreThanTheBar) {
     for (; Scenes::ActiveName() != "Landing Page" && frames < 120; ++frames) {
         rig->Step();
     }
-    // The bar's ease from empty takes 44 frames, the cloud's handle and the login one each; the
-    // login's eight steps must not take a frame each on top.
-    EXPECT_LE(frames, 47);
+    // The bar's ease from empty takes 44 frames, and begins once the cloud's handle is in: the
+    // login's eight steps must not take a frame each on top, nor what the game waits for besides
+    // the cache (the notifications and the analytics), which is readied meanwhile.
+    EXPECT_LE(frames, 44);
 }
 
 /// What became of a stored file between two launches.

@@ -55,6 +55,7 @@ void LoginScreen::OnStart() {
 
     BackendSystem::GetCloud({.onComplete = {this, [this](const auto&) { DoLogin(); }},
                              .onFail = {this, &LoginScreen::ShowErrorMsg}});
+    StartRoutine(ReadyServices());
 }
 
 void LoginScreen::DoLogin() {
@@ -107,14 +108,18 @@ void LoginScreen::RedirectToAppStore() {
     MainLoop::Quit();
 }
 
+Routine LoginScreen::ReadyServices() {
+    co_await MobileNotification::Initialize();
+    co_await WaitForAnalyticsToInitialize();
+    areServicesReady = true;
+}
+
 Routine LoginScreen::InitializeGame() {
     const bool isFirstTime = BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() == 0;
     TutorialSession::IsTutorial = isFirstTime;
-    co_await MobileNotification::Initialize();
-    co_await WaitForAnalyticsToInitialize();
-
+    // The cache is in: the bar heads for full, and the game waits behind it for the rest.
     ratioGoal = 1;
-    while (ratioCurr < 1) {
+    while (ratioCurr < 1 || !areServicesReady) {
         co_await NextFrame();
     }
     if (isFirstTime) {

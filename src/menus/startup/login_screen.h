@@ -43,11 +43,15 @@ private:
     bool IsMismatchGameValueVersion() const;
     void RedirectToAppStore();
 
+    /// What the game waits for besides the cache, readied while the cache fills, so that the
+    /// game can start as soon as the bar is full.
+    Routine ReadyServices();
     Routine InitializeGame();
     Routine WaitForAnalyticsToInitialize();
     void StartFirstMatch();
 
     bool isGuest = false;
+    bool areServicesReady = false;
     std::optional<CacheActions> cacheActions;
     float ratioCurr = 0;
     float ratioGoal = 0;
