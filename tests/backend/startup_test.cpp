@@ -245,6 +245,31 @@ TEST_F(StartUp, TheLaunchMakesTheFirstMenusPicturesOnceTheLogoHoldsStill) {
     EXPECT_EQ(gl::Shader::Compiled(), compiled);
 }
 
+// On a busy machine every frame runs long. The intro's warm-up must not hold the intro past its
+// own end, nor go on in the splash's frames, which keep the player from the game: what it has not
+// made by then is left to the menus that show it.
+TEST_F(StartUp, ABusyMachinesIntroEndsOnTimeAndLeavesTheRestOfItsWarmUpToTheMenus) {
+    LaunchOnNoScene();
+    PrepareAccount(*rig);
+    rig->OpenDisplay();
+    rig->OpenScene("Intro");
+    // Its warm-up begins at 1.1 s, and the intro moves on at 2.2 s.
+    constexpr double kBusyFrame = 0.25;
+    double now = 0;
+    int left = -1;
+    for (; !Scenes::IsLoaded("Login Page") && now < 5; now += kBusyFrame) {
+        rig->GetEngine().Step(kBusyFrame);
+        if (left >= 0) {
+            EXPECT_EQ(WarmUp::Pending(), left) << "a step begun at " << now + kBusyFrame << " s";
+        } else if (now + 2 * kBusyFrame >= 2.2) {
+            // The last frame that a step could begin in and still end before the intro does.
+            left = WarmUp::Pending();
+        }
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_LE(now, 2.2 + 3 * kBusyFrame) << "the intro's end, then the splash's two frames";
+}
+
 // The rig opens a drawn match straight after the login, and should draw what a player sees then.
 TEST_F(StartUp, WhatTheStartUpScreensMakeCanBeMadeAtOnce) {
     LaunchOnNoScene();
