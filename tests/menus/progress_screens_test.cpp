@@ -7,13 +7,18 @@
 #include "backend/viewers/user_season_viewer.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
+#include "engine/content/content.h"
 #include "engine/core/dates.h"
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "foundation/data/ability_values.h"
+#include "foundation/data/character_entries.h"
+#include "foundation/data/character_statistic.h"
 #include "foundation/scene_names.h"
 #include "menus/characters/character_stats_page.h"
 #include "menus/popups/rank_info_popup.h"
@@ -344,6 +349,37 @@ TEST_F(ProgressScreens, TheStatsPageGivesAMatchsHealthAndSaysWhyTheFirstMatchHad
         Play(kOpenStats);
         EXPECT_EQ(rig->Shows(kNote), isShown) << games << " games";
     }
+}
+
+// A tuned cooldown of 1.5 s or a range of 5.5 must not read as 2 and 6.
+TEST_F(ProgressScreens, TheStatsPageGivesEveryHerosCooldownsAndRangesAsTheyAre) {
+    Open("veteran", "Select Character");
+    int shown = 0;
+    for (const CharacterEntries::Entry& entry :
+         Content::Load<CharacterEntries>("settings/roster")->entries) {
+        SCOPED_TRACE(entry.name);
+        Play("scene Select Character\nwait 0.5");
+        if (!rig->Shows(Strings::ToUpper(entry.name))) {
+            continue;  // not yet unlocked on this account
+        }
+        Play(Format(
+            "scene Select Character\nwait 0.5\ntap {0}\nuntil scene Character Page\nwait 0.5\n"
+            "tap STATS\nuntil scene Character Stats\nwait 0.6",
+            Strings::ToUpper(entry.name)));
+        const CharacterStatistic statistic = CharacterStatsPage::StatisticOf(entry.name);
+        const auto page = FindFirst<CharacterStatsPage>();
+        const std::pair<const AttackPanel*, const CharacterStatistic::AbilityInfo*> panels[] = {
+            {&*page->attackPanel, &statistic.normalAttackInfo},
+            {&*page->superPanel, &statistic.superAttackInfo}};
+        for (const auto& [panel, info] : panels) {
+            EXPECT_NEAR(std::stof(panel->cooldown->Text()), info->abilityValues->cooldown, 0.005F);
+            if (info->abilityValues->range != 0) {
+                EXPECT_NEAR(std::stof(panel->range->Text()), info->abilityValues->range, 0.005F);
+            }
+        }
+        ++shown;
+    }
+    EXPECT_GE(shown, 7);
 }
 
 TEST_F(ProgressScreens, TheFirstMatchsLineIsOnThePageOfTheHeroThatPlayedIt) {

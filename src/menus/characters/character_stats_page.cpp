@@ -55,8 +55,10 @@ void AttackPanel::FillPanel(const AbilityValues& abilityValues, const AbilityFla
     attackName->SetText(flavour.displayName);
     description->SetText(flavour.description);
     rangePanel->SetActive(abilityValues.range != 0);
-    range->SetText(Format(kWhole, abilityValues.range));
-    cooldown->SetText(Format(kWhole, abilityValues.cooldown));
+    // Tuned ranges and cooldowns can be fractional (a 1.5 s cooldown): whole numbers would
+    // give a figure the ability does not have.
+    range->SetText(Format(kFractional, abilityValues.range));
+    cooldown->SetText(Format(kFractional, abilityValues.cooldown));
 
     const GrowingStats stats{characterLevel, isUpgrading};
     const float rating =
