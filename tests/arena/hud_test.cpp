@@ -559,8 +559,8 @@ TEST_F(HudTest, InACrowdLabelsMoveOffThePlayersBodyAndNumbersNeverLieOnItAtFullS
 
 /// A label that gives way keeps off the other characters' bodies, and no other but the player
 /// stands clearly nearer it than its own, or it shows faint: a name moved onto someone else's head
-/// reads as theirs. Each crowd is watched for a second, each frame; a label where it stands above
-/// its own head is not looked at.
+/// reads as theirs, not even on its way there. Each crowd is watched for a second, each frame,
+/// while the first of them walks; a label where it stands above its own head is not looked at.
 TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
     OpenArena();
     rig->OpenDisplay();
@@ -568,14 +568,25 @@ TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
     everyone.insert(everyone.end(), enemies.begin(), enemies.end());
     everyone.push_back(player);
     const Vec3 spot{-8, 0, 1};
-    // Where each of the others stands, from the player.
-    const std::vector<std::pair<const char*, std::vector<Vec3>>> crowds = {
+    // Where each of the others stands, from the player, and how far the first walks each frame.
+    struct Crowd {
+        const char* name;
+        std::vector<Vec3> places;
+        Vec3 walk{0};
+    };
+    const std::vector<Crowd> crowds = {
         {"a row behind", {{0.2F, 0, 0.9F}, {-0.3F, 0, 1.8F}, {0.5F, 0, 2.7F}, {-0.6F, 0, 3.6F}}},
         {"a knot round the player",
          {{0.6F, 0, 0.5F}, {-0.6F, 0, 0.5F}, {0, 0, 1.2F}, {0.9F, 0, 1.5F}, {-0.9F, 0, 1.6F}}},
         {"in front and behind", {{-1.2F, 0, -0.8F}, {0, 0, -0.9F}, {1.2F, 0, -0.8F}, {0, 0, 1}}},
+        {"one walks across a knot",
+         {{-2.5F, 0, 1}, {0.6F, 0, 0.5F}, {-0.6F, 0, 0.6F}, {0.2F, 0, 1.4F}, {1.2F, 0, 1.2F}},
+         {0.08F, 0, 0}},
+        {"one walks up through a row",
+         {{0.3F, 0, -1.5F}, {-1, 0, 1.2F}, {0, 0, 1.3F}, {1, 0, 1.2F}, {0.5F, 0, 2.4F}},
+         {0, 0, 0.06F}},
     };
-    for (const auto& [crowd, places] : crowds) {
+    for (const auto& [crowd, places, walk] : crowds) {
         Place(player, spot);
         for (std::size_t i = 0; i < everyone.size() - 1; ++i) {
             Place(everyone[i],
@@ -584,6 +595,7 @@ TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
         rig->Wait(0.5);
         int looked = 0;
         for (int frame = 0; frame < 60; ++frame) {
+            everyone[0]->GetEntity()->SetPosition(spot + places[0] + walk * float(frame));
             rig->Step();
             std::vector<std::pair<Ref<PlayerHandler>, Area>> bodies;
             for (const Ref<PlayerHandler>& character : everyone) {

@@ -200,11 +200,12 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         if (!other || canvas == ownCanvas.Get()) {
             continue;
         }
+        // One hidden, as in a bush, is not there for a label to be taken as its.
+        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
         const Area characterBody = WorldLabels::BodyOnScreen(*character);
-        if (!characterBody.IsEmpty()) {
+        if (!characterBody.IsEmpty() && (!group || group->alpha >= kFaintest)) {
             bodies.emplace_back(character.Get(), characterBody);
         }
-        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
         const std::optional<Area> otherBar = Ui::ScreenArea(other->GetEntity());
         // Only a label that has given way: one over its own head reads as its own.
         const std::optional<Affine> placed = canvas->ToScreen();

@@ -180,8 +180,10 @@ struct WorldLabels::Label {
     float distance = 0;
     /// The canvas's point on the screen, about which the label shrinks.
     Vec2 point{0};
-    /// Name, bar and candy count together, in screen pixels, as they stand unmoved.
+    /// Name, bar and candy count together, in screen pixels, as they stand unmoved; and the name
+    /// and bar alone, by which a player tells whose it is.
     Area block;
+    Area core;
     /// The player's own body, which the others' labels keep off; empty for theirs.
     Area body;
     /// The emote bubble that shows with it, if any, that bubble's place as authored, and how far
@@ -454,6 +456,7 @@ Area WorldLabels::Parts::Measure(const Affine& toScreen) {
             units = Unite(units, inUnits(InkOf(*text)));
         }
     }
+    core = units;
     if (candy) {
         units = Unite(units, inUnits(AreaOf(candy->GetEntity())));
     }
@@ -538,6 +541,7 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
                     .canvas = canvas,
                     .point = toScreen->origin,
                     .block = toScreen->Bounds(parts.units),
+                    .core = parts.core.IsEmpty() ? Area{} : toScreen->Bounds(parts.core),
                     .bubble = parts.bubble,
                     .bubbleStart = speaks ? speech->second->start : Vec2(0),
                     .bubbleAside = Vec2(parts.bubbleAside, 0) * Length(toScreen->x)};
@@ -580,9 +584,15 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     const float rate = std::min(1.0F, Time::UnscaledDelta() * kFollowRate);
     placed.shift = glm::mix(placed.shift, choice.shift, rate);
     placed.scale = Approach(placed.scale, choice.scale, rate);
-    placed.alpha = Approach(placed.alpha, choice.alpha, rate);
-    // A label eases to its place, but never across one already placed: there it jumps.
-    if (OverlapsAny(areaAt(placed.shift, placed.scale), taken)) {
+    // It fades at once, so that it is never seen at full strength where it would mislead, and
+    // comes back gradually.
+    placed.alpha =
+        choice.alpha < placed.alpha ? choice.alpha : Approach(placed.alpha, choice.alpha, rate);
+    // A label eases to its place, but never across one already placed, nor through a place where
+    // it reads as another's: there it jumps.
+    const bool misleadsOnTheWay = !label.isOwn && placed.shift != choice.shift &&
+                                  NearerOther(label, placed.shift, placed.scale) > 0;
+    if (misleadsOnTheWay || OverlapsAny(areaAt(placed.shift, placed.scale), taken)) {
         placed.shift = choice.shift;
         placed.scale = choice.scale;
         placed.alpha = choice.alpha;
@@ -658,6 +668,30 @@ const std::vector<std::pair<ObjectId, Area>>& WorldLabels::Bodies() {
     return bodies;
 }
 
+/// From the name and bar, which tell whose a label is. The player's own character is not counted:
+/// its label, in its own colour, is always there over it.
+float WorldLabels::NearerOther(const Label& label, Vec2 shift, float scale) {
+    if (!label.character || shift == Vec2(0)) {
+        return 0;
+    }
+    const Area& core = label.core.IsEmpty() ? label.block : label.core;
+    const Vec2 centre =
+        label.point + (core.Center() - label.point) * scale + shift * Canvas::ScaleFactor();
+    const auto away = [&](const Area& body) {
+        return Length(glm::max(glm::max(body.min - centre, centre - body.max), Vec2(0)));
+    };
+    std::optional<float> own;
+    float other = std::numeric_limits<float>::max();
+    for (const auto& [id, body] : Bodies()) {
+        if (id == label.character.Id()) {
+            own = away(body);
+        } else if (id != ownCharacter) {
+            other = std::min(other, away(body));
+        }
+    }
+    return own ? std::max(0.0F, *own * kClearlyNearer - other) : 0.0F;
+}
+
 /// Another's label looks for the nearest free place above, below or beside where it stands, past
 /// whatever is in the way, first at full size and then a little smaller. Away from where it
 /// stands, it keeps off every other character's body and prefers places nearer its own character
@@ -695,35 +729,13 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
         return onScreen && !OverlapsAny(area, taken) &&
                (!offBodies || !OverlapsAny(area, others()));
     };
-    // How much nearer than its own character another one clearly stands, in pixels; 0 where none
-    // does. The player's own character is not counted: its label, in its own colour, is
-    // always there over it.
-    const auto nearerOther = [&](const Choice& it) {
-        if (!label.character || it.shift == Vec2(0)) {
-            return 0.0F;
-        }
-        const Vec2 centre = areaAt(it.shift, it.scale).Center();
-        const auto away = [&](const Area& body) {
-            return Length(glm::max(glm::max(body.min - centre, centre - body.max), Vec2(0)));
-        };
-        std::optional<float> own;
-        float other = std::numeric_limits<float>::max();
-        for (const auto& [id, body] : Bodies()) {
-            if (id == label.character.Id()) {
-                own = away(body);
-            } else if (id != ownCharacter) {
-                other = std::min(other, away(body));
-            }
-        }
-        return own ? std::max(0.0F, *own * kClearlyNearer - other) : 0.0F;
-    };
     // In canvas units. A label keeps near its character, but goes as far as it must to clear a
     // text of the HUD, such as the mode's opening card.
     const Vec2 size = label.block.Size() / pixels;
     const Vec2 reach = size * Vec2(kFurthestAside, kFurthestUp);
     std::optional<Choice> best;
     const auto cost = [&](const Choice& it) {
-        const float nearer = nearerOther(it);
+        const float nearer = NearerOther(label, it.shift, it.scale);
         return Length(it.shift) + (it.scale < 1 ? kShrinkCost : 0) +
                (nearer > 0 ? kNearerOtherCost + nearer : 0);
     };
@@ -792,7 +804,8 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
     // Where even the best place lies on another character or stands nearer one, the label shows
     // there faint.
     const auto shown = [&](Choice it) {
-        const bool misleads = it.shift != Vec2(0) && (nearerOther(it) > 0 || !isFree(it));
+        const bool misleads =
+            it.shift != Vec2(0) && (NearerOther(label, it.shift, it.scale) > 0 || !isFree(it));
         it.alpha = misleads ? std::min(it.alpha, kFaintAlpha) : it.alpha;
         return it;
     };

@@ -82,12 +82,14 @@ private:
         Ref<Rect> bubble;
         float bubbleAside = 0;
         Area units;
+        /// The name and bar alone.
+        Area core;
         int age = 0;
         /// Which of the parts that come and go showed when it was last measured.
         int shown = 0;
         std::string shownName;
 
-        /// Sets `bubbleAside` too.
+        /// Sets `core` and `bubbleAside` too.
         Area Measure(const Affine& toScreen);
         /// One bit for each of the parts that come and go, set while it shows.
         int Showing() const;
@@ -104,6 +106,9 @@ private:
     Area PlaceLabel(Label& label, std::vector<Area>& taken);
     static Choice PlaceOwn(const Label& label, Placement& placed, const std::vector<Area>& taken);
     Choice PlaceOther(const Label& label, Placement& placed, const std::vector<Area>& taken);
+    /// How much nearer than its own character another one clearly stands to the label at that
+    /// shift and scale, in pixels; 0 where none does, and over its own head.
+    float NearerOther(const Label& label, Vec2 shift, float scale);
     /// The bodies of the characters whose labels show this frame, found once a label must give way.
     const std::vector<std::pair<ObjectId, Area>>& Bodies();
     void FollowLabel(const Label& label, const Placement& placed);
