@@ -39,6 +39,17 @@ Node FindAssetBody(std::string_view path) {
     return Merge(Without(file, {"assets"}), entry.WithMembers(entry.Map()));
 }
 
+/// Whether `FindAssetBody` finds anything, without laying a file's defaults over the entry.
+bool HasAssetBody(std::string_view path) {
+    if (ContentFiles::Has(path)) {
+        const Node& file = ContentFiles::Get(path);
+        return file["asset"] && !file["assets"];
+    }
+    const std::size_t slash = path.rfind('/');
+    return slash != std::string_view::npos && ContentFiles::Has(path.substr(0, slash)) &&
+           ContentFiles::Get(path.substr(0, slash))["assets"][path.substr(slash + 1)];
+}
+
 Node WithInherited(const Node& body, int depth = 0) {
     const Node& extends = body["extends"];
     if (!extends) {
@@ -97,7 +108,7 @@ Ref<T> Remember(std::map<std::string, Ref<T>, std::less<>>& known, std::string_v
 namespace ContentLibrary {
 
 bool HasAsset(std::string_view path) {
-    return assets.contains(path) || FindAssetBody(path);
+    return assets.contains(path) || HasAssetBody(path);
 }
 
 bool HasTemplate(std::string_view path) {

@@ -22,7 +22,13 @@ struct File {
 
 std::filesystem::path root;
 bool hasMistake = false;
-std::map<std::string, File, std::less<>> files;
+/// Never freed: the parsed files are the game's until it quits, and freeing every node of them
+/// on the way out is work that nobody sees.
+using Files = std::map<std::string, File, std::less<>>;
+Files& AllFiles() {
+    static Files* const all = new Files;
+    return *all;
+}
 std::map<std::string, std::string, std::less<>> scenePaths;
 /// The members of `tables` that the files read so far take, each with the folder it is taken from.
 std::set<std::pair<std::string, std::string>> takenMembers;
@@ -44,6 +50,11 @@ void IndexScene(const std::string& path, std::string_view text) {
     }
 }
 
+void AddText(const std::string& path, std::string yaml) {
+    File& file = AllFiles()[path] = {std::move(yaml), {}};
+    IndexScene(path, file.text);
+}
+
 std::string ReadText(const std::filesystem::path& file) {
     return ReadWholeFile(file).value_or(std::string());
 }
@@ -58,11 +69,11 @@ std::vector<std::string> FolderFiles(std::string_view folder, const Node& order)
         order.IsText() ? ContentFiles::Get(order.Text(), order).Require("data") : order;
     for (const Node& name : names.List()) {
         paths.push_back(prefix + name.Text());
-        if (!files.contains(paths.back())) {
+        if (!AllFiles().contains(paths.back())) {
             name.Fail(Format("there is no file {0}", FileName(paths.back())));
         }
     }
-    for (const auto& [path, file] : files) {
+    for (const auto& [path, file] : AllFiles()) {
         if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos &&
             std::ranges::count(paths, path) == 0) {
             paths.push_back(path);
@@ -155,24 +166,30 @@ void Open(const std::filesystem::path& folder) {
     }
     root = folder;
     hasMistake = false;
-    files.clear();
+    AllFiles().clear();
     scenePaths.clear();
     takenMembers.clear();
+    // Every path found lies below the root, so its own part follows the root and a separator.
+    const std::string_view top = root.native();
+    const std::size_t start = top.size() + (top.ends_with('/') ? 0 : 1);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.path().extension() == kExtension) {
-            const auto path = entry.path().lexically_relative(root).replace_extension();
-            Content::AddFile(path.generic_string(), ReadText(entry.path()));
+        const std::string_view found = entry.path().native();
+        if (found.size() > start + kExtension.size() && found.ends_with(kExtension) &&
+            found[found.size() - kExtension.size() - 1] != '/') {
+            const std::string_view path =
+                found.substr(start, found.size() - start - kExtension.size());
+            AddText(std::string(path), ReadText(entry.path()));
         }
     }
 }
 
 bool Has(std::string_view path) {
-    return files.contains(path);
+    return AllFiles().contains(path);
 }
 
 const Node& Get(std::string_view path, const Node& where) {
-    const auto found = files.find(path);
-    if (found == files.end()) {
+    const auto found = AllFiles().find(path);
+    if (found == AllFiles().end()) {
         where.Fail(Format("there is no file {0}", FileName(path)));
     }
     File& file = found->second;
@@ -185,8 +202,8 @@ const Node& Get(std::string_view path, const Node& where) {
 
 std::vector<std::string> Paths() {
     std::vector<std::string> paths;
-    paths.reserve(files.size());
-    for (const auto& [path, file] : files) {
+    paths.reserve(AllFiles().size());
+    for (const auto& [path, file] : AllFiles()) {
         paths.push_back(path);
     }
     return paths;
@@ -223,8 +240,7 @@ const std::filesystem::path& Content::Root() {
 }
 
 void Content::AddFile(std::string_view path, std::string_view yaml) {
-    files[std::string(path)] = {std::string(yaml), {}};
-    IndexScene(std::string(path), yaml);
+    AddText(std::string(path), std::string(yaml));
 }
 
 std::vector<std::string> Content::SceneNames(std::string_view folder) {

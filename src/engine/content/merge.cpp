@@ -38,28 +38,51 @@ Node FillText(const Node& node, const Lookup& lookup) {
                                                                : node.WithText(filled.append(rest));
 }
 
+/// Only what holds a parameter is made anew; a part without one is shared with the original.
 Node Fill(const Node& node, const Lookup& lookup, bool enterRepeats) {
     if (node.IsList()) {
+        const Node::Items& original = node.List();
         Node::Items items;
-        for (const Node& item : node.List()) {
-            items.push_back(Fill(item, lookup, enterRepeats));
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            Node filled = Fill(original[i], lookup, enterRepeats);
+            if (items.empty() && filled.SameAs(original[i])) {
+                continue;
+            }
+            if (items.empty()) {
+                items.reserve(original.size());
+                items.assign(original.begin(), original.begin() + std::ptrdiff_t(i));
+            }
+            items.push_back(std::move(filled));
         }
-        return node.WithItems(std::move(items));
+        return items.empty() ? node : node.WithItems(std::move(items));
     }
     if (!node.IsMap()) {
         return node.IsText() ? FillText(node, lookup) : node;
     }
-    Node::Members members = node.Map();
-    for (auto& [key, member] : members) {
+    const Node::Members& original = node.Map();
+    Node::Members members;
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        const auto& [key, member] = original[i];
         if (!enterRepeats && member.IsMap() && member["repeat"]) {
+            if (!members.empty()) {
+                members.push_back(original[i]);
+            }
             continue;
         }
-        if (key.find('$') != std::string::npos) {
-            key = FillText(member.WithText(key), lookup).Text();
+        std::string filledKey = key.find('$') != std::string::npos
+                                    ? FillText(member.WithText(key), lookup).Text()
+                                    : key;
+        Node filled = Fill(member, lookup, enterRepeats);
+        if (members.empty() && filledKey == key && filled.SameAs(member)) {
+            continue;
         }
-        member = Fill(member, lookup, enterRepeats);
+        if (members.empty()) {
+            members.reserve(original.size());
+            members.assign(original.begin(), original.begin() + std::ptrdiff_t(i));
+        }
+        members.emplace_back(std::move(filledKey), std::move(filled));
     }
-    return node.WithMembers(std::move(members));
+    return members.empty() ? node : node.WithMembers(std::move(members));
 }
 
 }  // namespace

@@ -331,6 +331,32 @@ Number RequireNumber(const Node& node, std::string_view wanted) {
     return *number;
 }
 
+/// What JSON makes of the commonest plain values, a word or a whole number of a few digits,
+/// found without its parser; nothing for any other.
+std::optional<Bundle> PlainValue(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto isLetter = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    };
+    if (isLetter(text.front())) {
+        // JSON's only words are true, false and null; anything else that starts with a letter
+        // is no JSON, so it stays a text.
+        const bool isWord = text == "true" || text == "false" || text == "null";
+        return isWord ? std::nullopt : std::optional<Bundle>(text);
+    }
+    const std::string_view digits = std::string_view(text).substr(text.front() == '-' ? 1 : 0);
+    constexpr std::size_t kMostDigits = 15;
+    if (digits.empty() || digits.size() > kMostDigits ||
+        (digits.front() == '0' && digits.size() > 1) ||
+        !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> number = ParseNumber<std::int64_t>(text);
+    return number ? std::optional<Bundle>(*number) : std::nullopt;
+}
+
 }  // namespace
 
 namespace {
@@ -482,8 +508,14 @@ Bundle Node::ToBundle() const {
         return bundle;
     }
     // An unquoted value means what it would in JSON, where it means anything.
-    const std::optional<Bundle> plain = data->quoted ? std::nullopt : Bundle::Parse(Text());
-    return plain.value_or(Text());
+    if (data->quoted) {
+        return Text();
+    }
+    if (const std::optional<Bundle> plain = PlainValue(Text())) {
+        return *plain;
+    }
+    const std::optional<Bundle> parsed = Bundle::Parse(Text());
+    return parsed.value_or(Text());
 }
 
 const std::string& Node::File() const {

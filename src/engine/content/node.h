@@ -61,6 +61,8 @@ public:
     Node WithText(std::string text) const;
     Node WithItems(Items items) const;
     Node WithMembers(Members members) const;
+    /// True for the very same value, not only an equal one: what a change left as it was.
+    bool SameAs(const Node& other) const { return data == other.data; }
 
 private:
     friend class NodeBuilder;

@@ -1,4 +1,6 @@
+#include "engine/content/merge.h"
 #include "engine/content/register.h"
+#include "engine/core/bundle.h"
 #include "engine/core/format.h"
 #include "support/engine_test.h"
 
@@ -254,6 +256,52 @@ TEST_F(ContentFormat, AResourceNameCannotLeadOutOfItsFolder) {
     EXPECT_EQ(Resources::PathOf("Increment Tables/ExpToLevelTable"),
               "resources/increment_tables/exp_to_level_table");
     EXPECT_FALSE(Resources::Template("../kitchen/oven"));
+}
+
+TEST(ContentValues, APlainValueMeansWhatJsonMakesOfIt) {
+    // Words and short whole numbers are read without the JSON parser: each must come out as it
+    // would from it, and what it refuses stays a text.
+    for (const char* text : {"true",
+                             "false",
+                             "null",
+                             "nullish",
+                             "Truth",
+                             "hello world",
+                             "x1",
+                             "0",
+                             "7",
+                             "-12",
+                             "-0",
+                             "007",
+                             "1.5",
+                             "-2.5e3",
+                             "1e5",
+                             "123456789012345",
+                             "1234567890123456789",
+                             "99999999999999999999",
+                             "12abc",
+                             "0x10"}) {
+        SCOPED_TRACE(text);
+        const std::optional<Bundle> json = Bundle::Parse(text);
+        const Bundle expected = json ? *json : Bundle(text);
+        EXPECT_EQ(Node::Parse(Format("value: {0}", text), "values")["value"].ToBundle(), expected);
+    }
+    EXPECT_EQ(Node::Parse("value: '12'", "values")["value"].ToBundle(), Bundle("12"));
+}
+
+TEST(ContentValues, FillingParametersKeepsWhatHoldsNoneAsItWas) {
+    const Node file = Node::Parse(R"(
+plain: {a: [1, 2, {b: 3}], c: text}
+filled: [1, $size, {d: $size m}]
+$size: key
+)",
+                                  "filled");
+    const Node result = FillParams(file, Node::Parse("{size: 4}", "with"));
+    EXPECT_TRUE(result["plain"].SameAs(file["plain"]));
+    EXPECT_TRUE(result["filled"].List()[0].SameAs(file["filled"].List()[0]));
+    EXPECT_EQ(result["filled"].ToBundle().ToJson(), R"([1,4,{"d":"4 m"}])");
+    EXPECT_EQ(result["4"].Text(), "key");
+    EXPECT_TRUE(FillParams(file["plain"], {}).SameAs(file["plain"]));
 }
 
 }  // namespace
