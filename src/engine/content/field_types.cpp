@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "engine/content/files.h"
 #include "engine/content/library.h"
@@ -278,10 +279,38 @@ void RequireRefs(const FieldList& fields, const Node& where) {
     }
 }
 
+namespace {
+
+/// A class's list of field names, as its `FIELDS` wrote them, split into names once: the same
+/// list is met whenever an object of the class is loaded or copied.
+const std::vector<std::string_view>& SplitNames(std::string_view names) {
+    struct Split {
+        std::string text;
+        std::vector<std::string_view> names;
+    };
+    // Keyed by where the list lies, since each is a text of the program, and the names are
+    // parts of that text; the text is compared too, so that a list made anywhere else can never
+    // be taken for another.
+    thread_local std::unordered_map<const char*, Split> known;
+    Split& split = known[names.data()];
+    if (split.text != names || split.names.empty()) {
+        split.text = names;
+        split.names.clear();
+        for (std::string_view rest = names; !rest.empty();) {
+            split.names.push_back(TakeFieldName(rest));
+        }
+    }
+    return split.names;
+}
+
+}  // namespace
+
 void AppendFields(FieldList& list, std::string_view names, std::initializer_list<Field> fields) {
     list.reserve(list.size() + fields.size());
+    const std::vector<std::string_view>& split = SplitNames(names);
+    std::size_t at = 0;
     for (Field field : fields) {
-        field.name = TakeFieldName(names);
+        field.name = at < split.size() ? split[at++] : std::string_view();
         list.push_back(field);
     }
 }
