@@ -1,23 +1,38 @@
 #include "engine/content/files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "engine/content/content.h"
 #include "engine/content/merge.h"
+#include "engine/core/cache_folder.h"
 #include "engine/core/format.h"
 #include "engine/core/whole_file.h"
 
 namespace {
 
 constexpr std::string_view kExtension = ".yaml";
+/// Raise this whenever the parser's trees or their encoding change, so that no pack of another
+/// layout is read.
+constexpr std::string_view kPackVersion = "tumbo-fray content 1";
 
 struct File {
     /// Dropped once it is parsed.
     std::string text;
     Node node;
+    /// As parsed, before its `each` was worked in; kept for the pack.
+    Node parsed;
+    /// Read from the content folder, so that the pack's tree for its path is its own.
+    bool inFolder = false;
+    /// Parsed here rather than taken from the pack.
+    bool newlyParsed = false;
 };
 
 std::filesystem::path root;
@@ -37,6 +52,142 @@ std::string FileName(std::string_view path) {
     return Format("{0}{1}", path, kExtension);
 }
 
+/// A hash of many bytes, taken eight at a time. Each step is a one-to-one change of the hash for
+/// any given word, so two texts that differ in one place never hash alike.
+std::uint64_t HashOf(std::string_view bytes, std::uint64_t hash = 0x84222325CBF29CE4ULL) {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    constexpr int kHalf = 32;
+    for (; bytes.size() >= sizeof(std::uint64_t); bytes.remove_prefix(sizeof(std::uint64_t))) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data(), sizeof(word));
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> kHalf;
+    }
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kMultiplier;
+        hash ^= hash >> kHalf;
+    }
+    return hash;
+}
+
+/// The parsed trees of the files of one version of the content folder, kept together in one
+/// file of the cache folder: one read instead of one for each file, and no parse at all for the
+/// short files that are not worth a kept file of their own. Its name is a hash of every file's
+/// path and text, so any change to the folder makes a new one; each tree carries a hash of its
+/// own, so that damage is noticed and that file parsed again. A process that parsed files which
+/// the pack lacked writes the pack again with them as it ends, or as the folder is opened anew.
+class Pack {
+public:
+    /// Call `Write` first for what was parsed of the folder before.
+    void Open(std::filesystem::path place) {
+        *this = {};
+        this->place = std::move(place);
+        if (this->place.empty()) {
+            return;
+        }
+        if (std::optional<std::string> read = CacheFolder::Read(this->place)) {
+            bytes = std::move(*read);
+            Index();
+        }
+        static const bool written = std::atexit([] { TheOne().Write(); }) == 0;
+        static_cast<void>(written);
+    }
+
+    /// The tree kept for the file at `path`; nothing when there is none or it is damaged.
+    std::optional<Node> Find(const std::string& path) const {
+        const auto found = trees.find(path);
+        if (found == trees.end()) {
+            return std::nullopt;
+        }
+        const auto& [hash, tree] = found->second;
+        return HashOf(tree) == hash ? Node::Decode(tree, FileName(path)) : std::nullopt;
+    }
+
+    /// Writes the pack again when files were parsed that it lacked.
+    void Write() {
+        std::vector<std::pair<std::string, std::string>> added;
+        for (const auto& [path, file] : AllFiles()) {
+            if (file.newlyParsed && file.inFolder && file.parsed) {
+                added.emplace_back(path, Node::Encode(file.parsed));
+            }
+        }
+        if (place.empty() || added.empty()) {
+            return;
+        }
+        std::map<std::string_view, std::string_view> all;
+        for (const auto& [path, entry] : trees) {
+            all[path] = entry.second;
+        }
+        for (const auto& [path, tree] : added) {
+            all[path] = tree;
+        }
+        std::string out(kFormat);
+        for (const auto& [path, tree] : all) {
+            PutNumber(out, path.size());
+            out.append(path);
+            const std::uint64_t hash = HashOf(tree);
+            out.append(reinterpret_cast<const char*>(&hash), sizeof(hash));
+            PutNumber(out, tree.size());
+            out.append(tree);
+        }
+        CacheFolder::Write(place, out);
+        for (auto& [path, file] : AllFiles()) {
+            file.newlyParsed = false;
+        }
+    }
+
+    static Pack& TheOne() {
+        static Pack* const pack = new Pack;
+        return *pack;
+    }
+
+private:
+    static constexpr std::string_view kFormat = "tumbo-fray content pack 1\n";
+
+    static void PutNumber(std::string& out, std::size_t number) {
+        const auto fixed = static_cast<std::uint32_t>(number);
+        out.append(reinterpret_cast<const char*>(&fixed), sizeof(fixed));
+    }
+    static bool TakeNumber(std::string_view& rest, std::size_t& number) {
+        std::uint32_t fixed = 0;
+        if (rest.size() < sizeof(fixed)) {
+            return false;
+        }
+        std::memcpy(&fixed, rest.data(), sizeof(fixed));
+        rest.remove_prefix(sizeof(fixed));
+        number = fixed;
+        return number <= rest.size();
+    }
+
+    /// Reads the pack's table of trees, up to the first place that does not read as one.
+    void Index() {
+        std::string_view rest = bytes;
+        if (!rest.starts_with(kFormat)) {
+            return;
+        }
+        rest.remove_prefix(kFormat.size());
+        for (std::size_t size = 0; TakeNumber(rest, size);) {
+            const std::string_view path = rest.substr(0, size);
+            rest.remove_prefix(size);
+            std::uint64_t hash = 0;
+            if (rest.size() < sizeof(hash)) {
+                return;
+            }
+            std::memcpy(&hash, rest.data(), sizeof(hash));
+            rest.remove_prefix(sizeof(hash));
+            if (!TakeNumber(rest, size)) {
+                return;
+            }
+            trees.emplace(path, std::pair(hash, rest.substr(0, size)));
+            rest.remove_prefix(size);
+        }
+    }
+
+    std::filesystem::path place;
+    std::string bytes;
+    std::map<std::string, std::pair<std::uint64_t, std::string_view>, std::less<>> trees;
+};
+
 /// Finds a scene's name without the cost of parsing its whole file.
 void IndexScene(const std::string& path, std::string_view text) {
     const std::size_t at = text.starts_with("scene:") ? 0 : text.find("\nscene:");
@@ -50,8 +201,8 @@ void IndexScene(const std::string& path, std::string_view text) {
     }
 }
 
-void AddText(const std::string& path, std::string yaml) {
-    File& file = AllFiles()[path] = {std::move(yaml), {}};
+void AddText(const std::string& path, std::string yaml, bool inFolder) {
+    File& file = AllFiles()[path] = {.text = std::move(yaml), .inFolder = inFolder};
     IndexScene(path, file.text);
 }
 
@@ -164,6 +315,7 @@ void Open(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder)) {
         throw ContentError("There is no content folder at " + folder.string());
     }
+    Pack::TheOne().Write();
     root = folder;
     hasMistake = false;
     AllFiles().clear();
@@ -178,9 +330,17 @@ void Open(const std::filesystem::path& folder) {
             found[found.size() - kExtension.size() - 1] != '/') {
             const std::string_view path =
                 found.substr(start, found.size() - start - kExtension.size());
-            AddText(std::string(path), ReadText(entry.path()));
+            AddText(std::string(path), ReadText(entry.path()), true);
         }
     }
+    const std::filesystem::path kept = CacheFolder::Of("content");
+    std::uint64_t version = HashOf(kPackVersion);
+    for (const auto& [path, file] : AllFiles()) {
+        const std::array<std::uint64_t, 2> sizes{path.size(), file.text.size()};
+        version = HashOf({reinterpret_cast<const char*>(sizes.data()), sizeof(sizes)}, version);
+        version = HashOf(file.text, HashOf(path, version));
+    }
+    Pack::TheOne().Open(kept.empty() ? kept : kept / fmt::format("{:016x}.pack", version));
 }
 
 bool Has(std::string_view path) {
@@ -194,7 +354,11 @@ const Node& Get(std::string_view path, const Node& where) {
     }
     File& file = found->second;
     if (!file.node) {
-        file.node = WithEach(Node::Parse(file.text, FileName(path)));
+        std::optional<Node> packed =
+            file.inFolder ? Pack::TheOne().Find(found->first) : std::nullopt;
+        file.newlyParsed = !packed;
+        file.parsed = packed ? *packed : Node::Parse(file.text, FileName(path));
+        file.node = WithEach(file.parsed);
         file.text = std::string();
     }
     return file.node;
@@ -240,7 +404,7 @@ const std::filesystem::path& Content::Root() {
 }
 
 void Content::AddFile(std::string_view path, std::string_view yaml) {
-    AddText(std::string(path), std::string(yaml));
+    AddText(std::string(path), std::string(yaml), false);
 }
 
 std::vector<std::string> Content::SceneNames(std::string_view folder) {

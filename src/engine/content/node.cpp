@@ -418,6 +418,17 @@ Node Node::Parse(std::string_view yaml, std::string_view file) {
     return builder.result;
 }
 
+std::string Node::Encode(const Node& node) {
+    std::string bytes;
+    NodeBuilder::Encode(node, bytes);
+    return bytes;
+}
+
+std::optional<Node> Node::Decode(std::string_view bytes, std::string_view file) {
+    std::optional<Node> node = NodeBuilder::Decode(bytes, std::make_shared<std::string>(file));
+    return node && bytes.empty() ? node : std::nullopt;
+}
+
 bool Node::IsNull() const {
     return !data || data->kind == Data::Kind::Null;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ public:
     Node() = default;
     /// `file` is only the name that errors give.
     static Node Parse(std::string_view yaml, std::string_view file);
+
+    /// The tree as bytes, for keeping what was parsed; `Decode` gives it back as written in
+    /// `file`, or nothing for bytes that are not such a tree.
+    static std::string Encode(const Node& node);
+    static std::optional<Node> Decode(std::string_view bytes, std::string_view file);
 
     /// False for a member that is not there; true for one written with no value.
     explicit operator bool() const { return data != nullptr; }

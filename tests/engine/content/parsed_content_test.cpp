@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
+#include "engine/content/content.h"
+#include "engine/content/files.h"
 #include "engine/content/node.h"
 #include "engine/core/bundle.h"
 #include "engine/core/cache_folder.h"
@@ -117,6 +121,55 @@ TEST_F(ParsedContentTest, AMistakeIsStillReportedAtItsLine) {
     EXPECT_EQ(MistakeIn(broken), fresh);
     EXPECT_EQ(MistakeIn(broken), fresh);
     EXPECT_EQ(Kept().size(), 1U) << "nothing is kept of a file with a mistake";
+}
+
+/// The pack's file, and which file it is: a pack written again is a new one.
+std::pair<std::filesystem::path, ino_t> PackIn(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "content")) {
+        struct stat about {};
+        if (entry.path().extension() == ".pack" && stat(entry.path().c_str(), &about) == 0) {
+            return {entry.path(), about.st_ino};
+        }
+    }
+    return {};
+}
+
+TEST_F(ParsedContentTest, AFolderIsReadBackFromItsPackAndNoChangeIsMissed) {
+    TemporaryFolder content;
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(content.path / name, std::ios::trunc) << text;
+    };
+    write("sample.yaml", kFile);
+    write("short.yaml", "plain: 1\n");
+    ContentFiles::Open(content.path);
+    const std::string fresh = Dump(ContentFiles::Get("sample"));
+    EXPECT_EQ(ContentFiles::Get("short")["plain"].Int(), 1);
+
+    // Opening the folder again writes what was parsed into the pack, and takes it from there.
+    ContentFiles::Open(content.path);
+    const auto [pack, written] = PackIn(folder.path);
+    ASSERT_FALSE(pack.empty());
+    EXPECT_EQ(Dump(ContentFiles::Get("sample")), fresh);
+    EXPECT_EQ(ContentFiles::Get("short")["plain"].Int(), 1);
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(PackIn(folder.path).second, written) << "nothing was parsed, so nothing written";
+
+    // A file of the folder changed, and a tree of the pack damaged: both parsed from their text.
+    write("short.yaml", "plain: 2\n");
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(ContentFiles::Get("short")["plain"].Int(), 2);
+    write("short.yaml", "plain: 1\n");
+    std::string bytes = *CacheFolder::Read(pack);
+    // Past the path, the tree's hash and its size, into the tree.
+    bytes[bytes.find("sample") + 6 + 12 + 30] ^= 1;
+    std::ofstream(pack, std::ios::binary | std::ios::trunc) << bytes;
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(Dump(ContentFiles::Get("sample")), fresh);
+
+    // A file put in memory over one of the folder's is its own.
+    Content::AddFile("short", "plain: 3\n");
+    EXPECT_EQ(ContentFiles::Get("short")["plain"].Int(), 3);
+    ContentFiles::Open(content.path);
 }
 
 }  // namespace
