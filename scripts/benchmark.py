@@ -213,12 +213,15 @@ def launch_once(folder, returning, display, program=None, environment=None):
     return seen
 
 
-def print_launches(count):
-    """The real game under a virtual X server, started on a returning player's data folder."""
+def print_launches(count, display=None):
+    """The real game under a virtual X server, started on a returning player's data folder.
+
+    Without a display of its own choosing, it takes one of :90 to :98 by its process number.
+    """
     if not shutil.which("Xvfb"):
         print("\nNo Xvfb, so the launch is not timed.")
         return
-    display = ":" + str(90 + os.getpid() % 9)
+    display = display or ":" + str(90 + os.getpid() % 9)
     server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
                               stderr=subprocess.DEVNULL)
     try:
@@ -249,6 +252,9 @@ def main():
     parser.add_argument("--loads", action="store_true",
                         help="time the loads of menus and maps, and the launch, instead")
     parser.add_argument("--launches", type=int, default=5, help="launches timed with --loads")
+    parser.add_argument("--display", metavar=":N",
+                        help="the X display that --loads starts its virtual X server on "
+                             "(by default one of :90 to :98)")
     parser.add_argument("--beside", type=pathlib.Path, metavar="BIN_FOLDER",
                         help="instead, play the undrawn matches with this build and another's "
                              "bin folder in turn, and print the whole-process speeds and ratios")
@@ -261,9 +267,18 @@ def main():
     parser.add_argument("--twenty", action="store_true",
                         help=f"play {CROWD_SCENE} with {CROWD} characters, from copies of the "
                              "rig and its content made for them")
+    parser.add_argument("--twenty-copy", type=pathlib.Path, metavar="FOLDER",
+                        help="only make the copy of this build that --twenty plays, in FOLDER "
+                             "(which must not exist), and print the path of its rig: for "
+                             "callgrind and other runs by hand")
     parser.add_argument("--jobs", type=int, default=max(1, os.cpu_count() // 2),
                         help="undrawn matches played at once; drawn ones are played one by one")
     arguments = parser.parse_args()
+    if arguments.twenty_copy:
+        if arguments.twenty_copy.exists():
+            raise SystemExit(f"{arguments.twenty_copy} exists already")
+        print(crowd_rig(BIN, arguments.twenty_copy.resolve()))
+        return
     with tempfile.TemporaryDirectory() as folder:
         run(arguments, pathlib.Path(folder))
 
@@ -292,7 +307,7 @@ def run(arguments, folder):
         return
     if arguments.loads:
         print_loads(maps)
-        print_launches(arguments.launches)
+        print_launches(arguments.launches, arguments.display)
         print_machine("end")
         return
     if arguments.draw_only:

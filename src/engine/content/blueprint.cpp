@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <utility>
 
 #include "engine/content/field_types.h"
 #include "engine/content/files.h"
@@ -93,8 +94,47 @@ void MoveBy(Blueprint& object, Vec3 offset, const Node& where) {
 
 }  // namespace
 
+namespace {
+
+/// A template read without parameters of its own is the same blueprint every time it is placed
+/// (every effect of every hero, say), so it is read once for each version of the files.
+struct ReadBefore {
+    Blueprint blueprint;
+    std::set<std::string> usedFiles;
+};
+std::map<std::string, ReadBefore, std::less<>> readBefore;
+int readBeforeOf = -1;
+
+}  // namespace
+
 Blueprint BlueprintReader::ReadTemplate(std::string_view path, const Node& with,
                                         const Node& where) {
+    if (readBeforeOf != ContentFiles::Version()) {
+        readBefore.clear();
+        readBeforeOf = ContentFiles::Version();
+    }
+    if (with) {
+        return ReadTemplateFile(path, with, where);
+    }
+    if (const auto found = readBefore.find(path); found != readBefore.end()) {
+        usedFiles.insert(found->second.usedFiles.begin(), found->second.usedFiles.end());
+        return found->second.blueprint;
+    }
+    // What this template uses is noted apart, to be noted again wherever it is placed later.
+    std::set<std::string> outer = std::exchange(usedFiles, {});
+    try {
+        Blueprint object = ReadTemplateFile(path, with, where);
+        readBefore[std::string(path)] = {object, usedFiles};
+        usedFiles.insert(outer.begin(), outer.end());
+        return object;
+    } catch (...) {
+        usedFiles.insert(outer.begin(), outer.end());
+        throw;
+    }
+}
+
+Blueprint BlueprintReader::ReadTemplateFile(std::string_view path, const Node& with,
+                                            const Node& where) {
     const Node& file = ContentFiles::Get(path, where);
     if (!file["name"]) {
         (where ? where : file).Fail(Format("{0} is not a template", path));

@@ -31,6 +31,7 @@ public:
     const std::set<std::string>& UsedFiles() const { return usedFiles; }
 
 private:
+    Blueprint ReadTemplateFile(std::string_view path, const Node& with, const Node& where);
     Blueprint ReadObject(std::string name, const Node& body);
     void Overlay(Blueprint& object, const Node& body);
     void OverlayChildren(Blueprint& parent, const Node& children);

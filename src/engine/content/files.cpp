@@ -37,6 +37,7 @@ struct File {
 
 std::filesystem::path root;
 bool hasMistake = false;
+int version = 0;
 /// Never freed: the parsed files are the game's until it quits, and freeing every node of them
 /// on the way out is work that nobody sees.
 using Files = std::map<std::string, File, std::less<>>;
@@ -202,6 +203,7 @@ void IndexScene(const std::string& path, std::string_view text) {
 }
 
 void AddText(const std::string& path, std::string yaml, bool inFolder) {
+    ++version;
     File& file = AllFiles()[path] = {.text = std::move(yaml), .inFolder = inFolder};
     IndexScene(path, file.text);
 }
@@ -319,6 +321,7 @@ void Open(const std::filesystem::path& folder) {
     root = folder;
     hasMistake = false;
     AllFiles().clear();
+    ++version;
     scenePaths.clear();
     takenMembers.clear();
     // Every path found lies below the root, so its own part follows the root and a separator.
@@ -334,13 +337,13 @@ void Open(const std::filesystem::path& folder) {
         }
     }
     const std::filesystem::path kept = CacheFolder::Of("content");
-    std::uint64_t version = HashOf(kPackVersion);
+    std::uint64_t packName = HashOf(kPackVersion);
     for (const auto& [path, file] : AllFiles()) {
         const std::array<std::uint64_t, 2> sizes{path.size(), file.text.size()};
-        version = HashOf({reinterpret_cast<const char*>(sizes.data()), sizeof(sizes)}, version);
-        version = HashOf(file.text, HashOf(path, version));
+        packName = HashOf({reinterpret_cast<const char*>(sizes.data()), sizeof(sizes)}, packName);
+        packName = HashOf(file.text, HashOf(path, packName));
     }
-    Pack::TheOne().Open(kept.empty() ? kept : kept / fmt::format("{:016x}.pack", version));
+    Pack::TheOne().Open(kept.empty() ? kept : kept / fmt::format("{:016x}.pack", packName));
 }
 
 bool Has(std::string_view path) {
@@ -391,6 +394,10 @@ bool IsTaken(std::string_view folder, std::string_view member) {
 
 void NoteMistake() {
     hasMistake = true;
+}
+
+int Version() {
+    return version;
 }
 
 bool HasMistake() {

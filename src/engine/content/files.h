@@ -22,6 +22,9 @@ const std::string& PathOfScene(std::string_view name);
 std::string PathOf(const Node& node);
 /// Whether a file read so far takes this member of the `tables` of the files in `folder`.
 bool IsTaken(std::string_view folder, std::string_view member);
+/// Changes whenever a file is added or the folder opened anew, so that what was worked out from
+/// the files can tell that it may be out of date.
+int Version();
 /// Every `ContentError` that names a file is noted here.
 void NoteMistake();
 bool HasMistake();

@@ -69,18 +69,18 @@ Node Fill(const Node& node, const Lookup& lookup, bool enterRepeats) {
             }
             continue;
         }
-        std::string filledKey = key.find('$') != std::string::npos
-                                    ? FillText(member.WithText(key), lookup).Text()
-                                    : key;
+        const bool hasParameter = key.find('$') != std::string::npos;
+        std::string filledKey =
+            hasParameter ? FillText(member.WithText(key), lookup).Text() : std::string();
         Node filled = Fill(member, lookup, enterRepeats);
-        if (members.empty() && filledKey == key && filled.SameAs(member)) {
+        if (members.empty() && (!hasParameter || filledKey == key) && filled.SameAs(member)) {
             continue;
         }
         if (members.empty()) {
             members.reserve(original.size());
             members.assign(original.begin(), original.begin() + std::ptrdiff_t(i));
         }
-        members.emplace_back(std::move(filledKey), std::move(filled));
+        members.emplace_back(hasParameter ? std::move(filledKey) : key, std::move(filled));
     }
     return members.empty() ? node : node.WithMembers(std::move(members));
 }
