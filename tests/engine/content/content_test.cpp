@@ -90,6 +90,28 @@ Right: {template: kitchen/oven, Oven: {recipe: {eggs: 9}}}
     EXPECT_EQ(right->heat, 105);
 }
 
+TEST_F(ContentFormat, ATemplatePlacedAgainIsTheSameUntilItsFileChanges) {
+    const char* const objects = R"(
+First: {template: kitchen/oven, Oven: {heat: 5}}
+Second: {template: kitchen/oven, set: {Knob: remove}}
+)";
+    LoadObjects(objects);
+    EXPECT_EQ(Named("First")->Get<Oven>()->heat, 5);
+    EXPECT_EQ(Named("Second")->Get<Oven>()->heat, 100);
+    EXPECT_TRUE(Named("First")->Find("Knob"));
+    EXPECT_FALSE(Named("Second")->Find("Knob"));
+
+    Content::AddFile("kitchen/oven", R"(
+name: Oven
+params: {brand: New, heat: 100}
+Oven: {label: $brand oven, heat: $heat, door: Door}
+children: {Door: , Knob: }
+)");
+    LoadObjects(objects);
+    EXPECT_EQ(Named("Second")->Get<Oven>()->label, "New oven");
+    EXPECT_EQ(Named("First")->Get<Oven>()->door->Path(), "First/Door");
+}
+
 TEST_F(ContentFormat, AGridIsCentredAndUsesTheLegendOfItsBase) {
     Content::AddFile("kitchen/base", R"(
 params: {brand: Base}
