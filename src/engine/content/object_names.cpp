@@ -87,21 +87,34 @@ Object* ObjectNames::Find(const Node& name, const FieldLoading::Wanted& wanted,
         return nullptr;
     }
     // A template's own name serves what lies inside it; from outside, real names come first.
+    // The bearers are looked at nearest first, and only as far as the nearest that will do, since
+    // a map's tiles may bear the same names hundreds of times over.
     using Rank = std::pair<bool, Remoteness>;
-    std::vector<std::pair<Rank, Object*>> matches;
+    std::vector<std::pair<Rank, Entity*>> bearersByRank;
+    bearersByRank.reserve(bearers->second.size());
     for (Entity* entity : bearers->second) {
-        Object* picked = HasAncestors(*entity, Parents(path)) ? PickFrom(*entity, wanted) : nullptr;
-        if (picked != nullptr) {
-            const Remoteness remoteness = RemotenessOf(*entity, from);
-            const bool byAliasOnly = entity->name != bearers->first && remoteness.second > 0;
-            matches.push_back({{byAliasOnly, remoteness}, picked});
+        const Remoteness remoteness = RemotenessOf(*entity, from);
+        const bool byAliasOnly = entity->name != bearers->first && remoteness.second > 0;
+        bearersByRank.push_back({{byAliasOnly, remoteness}, entity});
+    }
+    std::ranges::stable_sort(bearersByRank, {}, &decltype(bearersByRank)::value_type::first);
+    Object* found = nullptr;
+    const Rank* foundRank = nullptr;
+    for (const auto& [rank, entity] : bearersByRank) {
+        if (foundRank != nullptr && rank != *foundRank) {
+            break;
         }
+        Object* picked = HasAncestors(*entity, Parents(path)) ? PickFrom(*entity, wanted) : nullptr;
+        if (picked == nullptr) {
+            continue;
+        }
+        if (found != nullptr) {
+            name.Fail(Format("more than one object is called '{0}'; write Parent/{0}", path));
+        }
+        found = picked;
+        foundRank = &rank;
     }
-    std::ranges::sort(matches, {}, &decltype(matches)::value_type::first);
-    if (matches.size() > 1 && matches[0].first == matches[1].first) {
-        name.Fail(Format("more than one object is called '{0}'; write Parent/{0}", path));
-    }
-    return matches.empty() ? nullptr : matches.front().second;
+    return found;
 }
 
 std::vector<Object*> ObjectNames::FindAll(const Node& pattern, const FieldLoading::Wanted& wanted,
