@@ -545,7 +545,7 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
                     .bubble = parts.bubble,
                     .bubbleStart = speaks ? speech->second->start : Vec2(0),
                     .bubbleAside = Vec2(parts.bubbleAside, 0) * Length(toScreen->x)};
-        label.isOwn = parts.character && !parts.character->isMinorCharacter &&
+        label.isOwn = hasPlayer && parts.character && !parts.character->isMinorCharacter &&
                       PlayerHandlerExtension::GetIsLocalPlayer(parts.character);
         if (label.isOwn) {
             own = parts.character;

@@ -30,6 +30,11 @@ class NicknameTarget;
 /// only for frames that are drawn, unless the labels are to be measured.
 class WorldLabels : public Component {
 public:
+    /// Off where nobody plays, as on a stage that only shows characters: then no label is the
+    /// player's own.
+    bool hasPlayer = true;
+    FIELDS(hasPlayer)
+
     /// On, the labels are laid out in frames that are not drawn too, as they would be if they were.
     static void LayOutUndrawnFrames(bool isOn);
     /// For the health bars, which every label has: they join once made, shown or hidden.
