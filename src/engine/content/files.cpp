@@ -1,6 +1,10 @@
 #include "engine/content/files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -14,7 +18,6 @@
 #include "engine/content/merge.h"
 #include "engine/core/cache_folder.h"
 #include "engine/core/format.h"
-#include "engine/core/whole_file.h"
 
 namespace {
 
@@ -208,8 +211,60 @@ void AddText(const std::string& path, std::string yaml, bool inFolder) {
     IndexScene(path, file.text);
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    return ReadWholeFile(file).value_or(std::string());
+/// The whole of the file called `name` in the open folder; empty when it cannot be read.
+std::string ReadText(int folder, const char* name) {
+    std::string text;
+    const int file = openat(folder, name, O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file >= 0 && fstat(file, &status) == 0 && status.st_size > 0) {
+        text.resize(static_cast<std::size_t>(status.st_size));
+        if (read(file, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            text.clear();
+        }
+    }
+    if (file >= 0) {
+        close(file);
+    }
+    return text;
+}
+
+/// Adds every content file in the open folder and the folders in it, whose paths begin with
+/// `below`, and closes the folder. It asks the folder's own list of entries which are folders,
+/// and opens each file by its name within its folder, since that is what most of the start's
+/// time went to with a walk of whole paths. Links to folders are not followed.
+void AddFolder(int folder, const std::string& below) {
+    DIR* const entries = folder >= 0 ? fdopendir(folder) : nullptr;
+    if (entries == nullptr) {
+        if (folder >= 0) {
+            close(folder);
+        }
+        return;
+    }
+    std::vector<std::string> folders;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            isFolder = fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISDIR(status.st_mode);
+        }
+        if (isFolder) {
+            folders.emplace_back(name);
+        } else if (name.size() > kExtension.size() && name.ends_with(kExtension)) {
+            const std::string path =
+                below + std::string(name.substr(0, name.size() - kExtension.size()));
+            AddText(path, ReadText(folder, entry->d_name), true);
+        }
+    }
+    for (const std::string& name : folders) {
+        AddFolder(openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC),
+                  below + name + "/");
+    }
+    closedir(entries);
 }
 
 /// The files right inside `folder`: first those that `order` names, in its order, then the rest
@@ -324,18 +379,7 @@ void Open(const std::filesystem::path& folder) {
     ++version;
     scenePaths.clear();
     takenMembers.clear();
-    // Every path found lies below the root, so its own part follows the root and a separator.
-    const std::string_view top = root.native();
-    const std::size_t start = top.size() + (top.ends_with('/') ? 0 : 1);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string_view found = entry.path().native();
-        if (found.size() > start + kExtension.size() && found.ends_with(kExtension) &&
-            found[found.size() - kExtension.size() - 1] != '/') {
-            const std::string_view path =
-                found.substr(start, found.size() - start - kExtension.size());
-            AddText(std::string(path), ReadText(entry.path()), true);
-        }
-    }
+    AddFolder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "");
     const std::filesystem::path kept = CacheFolder::Of("content");
     std::uint64_t packName = HashOf(kPackVersion);
     for (const auto& [path, file] : AllFiles()) {
