@@ -38,6 +38,16 @@ def click(display, point):
                    env=dict(os.environ, DISPLAY=display), check=True)
 
 
+def wait_for_server(display):
+    """Returns once the virtual server takes connections; a busy machine may take seconds."""
+    for _ in range(100):
+        if subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=display),
+                          capture_output=True).returncode == 0:
+            return
+        time.sleep(0.1)
+    raise RuntimeError(f"No X server answers on {display}")
+
+
 def cpu_seconds(pid):
     fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
@@ -104,7 +114,7 @@ def main():
     server = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x720x24", "-nolisten",
                                "tcp"], stderr=subprocess.DEVNULL)
     try:
-        time.sleep(1)
+        wait_for_server(args.display)
         with tempfile.TemporaryDirectory() as folder:
             returning = pathlib.Path(folder) / "returning"
             frame_counter = build_frame_counter(folder)

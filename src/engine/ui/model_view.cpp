@@ -24,6 +24,12 @@ constexpr int kLongestSide = 2048;
 /// Pixels around what moved that are drawn again too: the smoothing of its edges, and the
 /// screen's sampling of the picture between its pixels.
 constexpr int kSeam = 2;
+/// How far, in pixels, a part may have moved since it was last drawn and still be shown where it
+/// was drawn, as the corners of the box around it measure it. A part that drifts slowly, as a
+/// breathing hero's body does by a fifth to a third of a pixel a frame, is then drawn again in
+/// steps of less than a pixel, as the backdrop's rays turn; one that turns or jumps by more is
+/// drawn again in every frame.
+constexpr float kSlightestMove = 1;
 
 /// Pixels of a picture, from its bottom left.
 struct Box {
@@ -73,27 +79,60 @@ bool SameSprite(const DrawList::SpriteItem& a, const DrawList::SpriteItem& b) {
            a.color == b.color;
 }
 
-/// The pixels that the points may cover, or none when one of them is not ahead of the lens.
-std::optional<Box> PixelsOf(std::span<const Vec3> points, const View& view) {
-    Box box{glm::ivec2(INT32_MAX), glm::ivec2(INT32_MIN)};
+/// The points on the picture, or none when one of them is not ahead of the lens.
+std::optional<std::vector<Vec2>> SeenAt(std::span<const Vec3> points, const View& view) {
+    std::vector<Vec2> seen;
+    seen.reserve(points.size());
     for (const Vec3& point : points) {
-        const Vec3 seen = view.WorldToScreen(point);
-        if (seen.z < view.nearClip) {
+        const Vec3 at = view.WorldToScreen(point);
+        if (at.z < view.nearClip) {
             return std::nullopt;
         }
-        box.min = glm::min(box.min, glm::ivec2(glm::floor(Vec2(seen))));
-        box.max = glm::max(box.max, glm::ivec2(glm::ceil(Vec2(seen))));
+        seen.emplace_back(at);
     }
-    return box;
+    return seen;
 }
 
-std::optional<Box> PixelsOf(const FlatBatch& batch, const View& view) {
+std::optional<std::vector<Vec2>> SeenAt(const FlatBatch& batch, const View& view) {
     std::vector<Vec3> points;
     points.reserve(batch.vertices.size());
     for (const FlatBatch::Vertex& vertex : batch.vertices) {
         points.push_back(vertex.position);
     }
-    return PixelsOf(points, view);
+    return SeenAt(points, view);
+}
+
+/// The pixels that points seen there may cover.
+Box PixelsOf(std::span<const Vec2> seen) {
+    Box box{glm::ivec2(INT32_MAX), glm::ivec2(INT32_MIN)};
+    for (const Vec2& point : seen) {
+        box.min = glm::min(box.min, glm::ivec2(glm::floor(point)));
+        box.max = glm::max(box.max, glm::ivec2(glm::ceil(point)));
+    }
+    return box;
+}
+
+/// Whether each point has moved by less than `kSlightestMove` pixels.
+bool MovedSlightly(std::span<const Vec2> before, std::span<const Vec2> after) {
+    if (before.size() != after.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (Distance(before[i], after[i]) >= kSlightestMove) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Where an item of a draw list lies on the picture: the corners of a box around it.
+using Placed = std::optional<std::vector<Vec2>>;
+
+/// Whether an item differs from another only in its pose.
+bool SameButPose(const DrawList::MeshItem& a, const ::Surface& aSurface,
+                 const DrawList::MeshItem& b) {
+    return a.model == b.model && a.part == b.part && a.color == b.color && a.surface == b.surface &&
+           SameSurface(aSurface, *b.surface);
 }
 
 }  // namespace
@@ -105,39 +144,65 @@ struct ModelView::Surface {
     std::optional<DrawList> shown;
     /// How each of its models looked, and where it lay.
     std::vector<::Surface> surfaces;
-    std::vector<std::optional<Box>> pixels;
+    std::vector<Placed> placed;
     /// What the frame's drawing changed, to be reported again if the UI is collected twice.
     int frame = -1;
     Box changed;
 
+    /// Whether the picture was drawn from a list of the same things as `list`, seen alike.
+    bool IsLike(const DrawList& list) const {
+        return shown && shown->view.pixels == list.view.pixels &&
+               shown->view.position == list.view.position &&
+               shown->view.rotation == list.view.rotation && shown->background == list.background &&
+               shown->meshes.size() == list.meshes.size() && !shown->seenThrough &&
+               !list.seenThrough && SameFlat(shown->floor, list.floor) &&
+               SameFlat(shown->ground, list.ground) && SameFlat(shown->air, list.air) &&
+               std::ranges::equal(shown->sprites, list.sprites, SameSprite);
+    }
+
+    /// Leaves the parts of `list` that have moved too little since they were drawn, and their
+    /// shadows, where they were drawn.
+    void HoldSlightMoves(DrawList& list, std::vector<Placed>& now) const {
+        if (!IsLike(list)) {
+            return;
+        }
+        for (size_t i = 0; i < list.meshes.size(); ++i) {
+            if (placed[i] && now[i] && SameButPose(shown->meshes[i], surfaces[i], list.meshes[i]) &&
+                MovedSlightly(*placed[i], *now[i])) {
+                list.meshes[i] = shown->meshes[i];
+                now[i] = placed[i];
+            }
+        }
+        if (shown->shadows.indices == list.shadows.indices) {
+            const Placed before = SeenAt(shown->shadows, list.view);
+            const Placed after = SeenAt(list.shadows, list.view);
+            if (before && after && MovedSlightly(*before, *after)) {
+                list.shadows = shown->shadows;
+            }
+        }
+    }
+
     /// What differs between the shown picture and one of `list`, or none when all may.
-    std::optional<Box> ChangeTo(const DrawList& list,
-                                const std::vector<std::optional<Box>>& now) const {
-        if (!shown || shown->view.pixels != list.view.pixels ||
-            shown->view.position != list.view.position ||
-            shown->view.rotation != list.view.rotation || shown->background != list.background ||
-            shown->meshes.size() != list.meshes.size() || shown->seenThrough || list.seenThrough ||
-            !SameFlat(shown->floor, list.floor) || !SameFlat(shown->ground, list.ground) ||
-            !SameFlat(shown->air, list.air) ||
-            !std::ranges::equal(shown->sprites, list.sprites, SameSprite)) {
+    std::optional<Box> ChangeTo(const DrawList& list, const std::vector<Placed>& now) const {
+        if (!IsLike(list)) {
             return std::nullopt;
         }
         Box box;
         for (size_t i = 0; i < list.meshes.size(); ++i) {
             if (!SameItem(shown->meshes[i], surfaces[i], list.meshes[i])) {
-                if (!pixels[i] || !now[i]) {
+                if (!placed[i] || !now[i]) {
                     return std::nullopt;
                 }
-                box = box.Joined(*pixels[i]).Joined(*now[i]);
+                box = box.Joined(PixelsOf(*placed[i])).Joined(PixelsOf(*now[i]));
             }
         }
         if (!SameFlat(shown->shadows, list.shadows)) {
-            const std::optional<Box> before = PixelsOf(shown->shadows, list.view);
-            const std::optional<Box> after = PixelsOf(list.shadows, list.view);
+            const Placed before = SeenAt(shown->shadows, list.view);
+            const Placed after = SeenAt(list.shadows, list.view);
             if (!before || !after) {
                 return std::nullopt;
             }
-            box = box.Joined(*before).Joined(*after);
+            box = box.Joined(PixelsOf(*before)).Joined(PixelsOf(*after));
         }
         return box.IsEmpty() ? box : box.Within(list.view.pixels);
     }
@@ -175,10 +240,13 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
     list.AddTree(subject);
 
     // Only what moved is drawn again, and the rest of the picture is kept.
-    std::vector<std::optional<Box>> placed;
+    std::vector<Placed> placed;
     for (const DrawList::MeshItem& item : list.meshes) {
         // A box's corners hold its picture under any perspective.
-        placed.push_back(PixelsOf(WorldPainter::Shared().HullOf(item, list.view), list.view));
+        placed.push_back(SeenAt(WorldPainter::Shared().HullOf(item, list.view), list.view));
+    }
+    if (!Ui::IsDrawingWhole()) {
+        surface->HoldSlightMoves(list, placed);
     }
     const std::optional<Box> change =
         Ui::IsDrawingWhole() ? std::nullopt : surface->ChangeTo(list, placed);
@@ -202,7 +270,7 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
             surface->surfaces.push_back(*item.surface);
         }
         surface->shown.emplace(std::move(list));
-        surface->pixels = std::move(placed);
+        surface->placed = std::move(placed);
     }
     if (std::exchange(surface->frame, Time::FrameCount()) == Time::FrameCount()) {
         surface->changed = surface->changed.Joined(changed);

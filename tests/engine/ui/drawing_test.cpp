@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/model_view.h"
@@ -343,3 +344,39 @@ TEST_P(ChangesTest, AModelUnderAnOpaqueBoxIsLeftAsItIsUntilItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackdrop, ChangesTest, testing::Bool());
+
+namespace {
+class SlightMovesTest : public ChangesTest {};
+}  // namespace
+
+TEST_F(SlightMovesTest, APartThatMovedLessThanAPixelIsLeftWhereItWasDrawnUntilItHas) {
+    Content::AddFile("test/ball", "{asset: Model, shapes: [{sphere: 1, color: '#ff4000'}]}");
+    LoadCanvas(R"(View: {Rect: {size: [900, 600]}, ModelView: {lookAt: 0, height: 6}, children: {
+            Still: {position: [-1.5, 0, 0], MeshRenderer: {model: test/ball}},
+            Moving: {position: [1.5, 0, 0], MeshRenderer: {model: test/ball}}}})");
+    Shown(true);
+    Step();
+    ASSERT_FALSE(Ui::DrawChanges(false)) << "nothing moved";
+    const std::vector<std::uint8_t> drawn = gl::ReadPixels(Screen::Size()).bytes;
+
+    // The view's six metres are its 600 units high.
+    const float pixel = 6.0F / (600 * Canvas::ScaleFactor());
+    const auto nudge = [&](float pixels) {
+        Named("Moving")->SetPosition(Named("Moving")->Position() + Vec3(pixels * pixel, 0, 0));
+        Step();
+        return Ui::DrawChanges(false);
+    };
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_FALSE(nudge(0.3F)) << "a nudge of 0.3 pixels, " << step + 1 << " times";
+    }
+    EXPECT_EQ(LargestDifference(drawn, gl::ReadPixels(Screen::Size()).bytes), 0);
+    // A pixel from where it was drawn, its picture is made where it is.
+    EXPECT_TRUE(nudge(0.3F));
+    std::vector<std::uint8_t> moved = gl::ReadPixels(Screen::Size()).bytes;
+    EXPECT_LE(LargestDifference(moved, Shown(true)), kRounding);
+    EXPECT_GT(LargestDifference(drawn, moved), 8 * kRounding) << "its edges moved";
+
+    EXPECT_TRUE(nudge(20)) << "a part that jumps is drawn at once";
+    moved = gl::ReadPixels(Screen::Size()).bytes;
+    EXPECT_LE(LargestDifference(moved, Shown(true)), kRounding);
+}
