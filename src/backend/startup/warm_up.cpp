@@ -65,9 +65,14 @@ void PaintArena(const std::string& sceneName, const std::string& hero) {
             list.AddTree(*object);
         }
     }
-    // A hero, as the match brings them in after the map.
+    // A hero, as the match brings them in after the map, and seen through what stands in front
+    // of it with its marks on the ground, as the player is.
     if (!hero.empty()) {
-        list.AddTree(*Content::Template(hero));
+        const Entity& model = *Content::Template(hero);
+        list.AddTree(model);
+        DrawList again(view);
+        again.AddTree(model);
+        list.seenThrough = {kWhite.WithAlpha(0.5F), std::move(again.meshes), list.ground};
     }
     Renderer::Rehearse(list);
 }
