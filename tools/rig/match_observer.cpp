@@ -6,7 +6,10 @@
 
 #include "abilities/abilities.h"
 #include "abilities/ability_handler.h"
+#include "abilities/steps/caster.h"
+#include "abilities/steps/combat.h"
 #include "ai/perception.h"
+#include "arena/bushes/brush_interactable.h"
 #include "arena/hud/nickname.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/level/hazards.h"
@@ -16,6 +19,7 @@
 #include "characters/orb_handler.h"
 #include "characters/player_handler.h"
 #include "characters/stun_handler.h"
+#include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
 
@@ -40,6 +44,20 @@ bool IsOut(const PlayerHandler& character) {
 bool IsInGas(const PlayerHandler& character) {
     constexpr float kBodyRadius = 0.5F;
     return !Perception::Scan<DOT_Interactable>(character, kBodyRadius).empty();
+}
+
+/// Whether the viewer can see the other, who may be hiding in a bush.
+bool Sees(const PlayerHandler& viewer, const PlayerHandler& other) {
+    const Ref<BrushInteractable> hider = other.Get<BrushInteractable>();
+    if (!hider || !hider->InBrush) {
+        return true;
+    }
+    return std::ranges::count(viewer.Get<BrushInteractable>()->EnemiesInRange, hider.Id(),
+                              &AnyRef::Id) > 0;
+}
+
+bool CanHurt(const Ref<PlayerHandler>& player, const PlayerHandler& other) {
+    return !Caster(player).IsAlly(other) && !other.StunHandler()->IsImmuneTo(player);
 }
 
 }  // namespace
@@ -71,7 +89,10 @@ void MatchObserver::Update() {
             ++record.knockouts;
             record.knockoutsInGas += IsInGas(character) ? 1 : 0;
         }
-        CountCasts(character, record);
+        const int castSlot = CountCasts(character, record);
+        if (castSlot >= 0 && !character.isAI) {
+            lastCast = SeeReach(characters[i], castSlot);
+        }
         TimeBeingStuck(character, record);
         const Vec3 position = character.Position();
         for (const float value :
@@ -114,12 +135,44 @@ void MatchObserver::LookForWrongTargets() {
              character->StunHandler()->hud->Get<StunBarHUD>()->FloatingTexts()) {
             const Ref<Label> label = text->GetInChildren<Label>();
             if (label && label->Text() == "Wrong Target!") {
-                wrongTargets.insert(text->Id());
                 isUp = true;
+                if (wrongTargets.insert(text->Id()).second) {
+                    JudgeWrongTarget(*character);
+                }
             }
         }
     }
     framesWarning += isUp ? 1 : 0;
+}
+
+void MatchObserver::JudgeWrongTarget(const PlayerHandler& victim) {
+    const Ref<PlayerHandler> player = *std::ranges::find_if(
+        characters, [](const Ref<PlayerHandler>& one) { return one && !one->isAI; });
+    if (!lastCast.isHurtableInReach) {
+        ++fallbacks;
+    } else if (lastCast.aimedAt && CanHurt(player, *lastCast.aimedAt)) {
+        ++blowsOnTheWay;
+    } else {
+        wrongPicks.push_back(
+            {.second = static_cast<float>(framesOfPlay) / 60,
+             .victim = victim.AbilityHandler()->CharacterName,
+             .aimedAt = lastCast.aimedAt ? lastCast.aimedAt->AbilityHandler()->CharacterName : ""});
+    }
+}
+
+MatchObserver::CastReach MatchObserver::SeeReach(const Ref<PlayerHandler>& player, int slot) {
+    const AbilityHandler& handler = *player->AbilityHandler();
+    CastReach reach;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(
+             handler.Position(), handler.GetAbilityDistance(slot), handler.abilityDetectionLayer)) {
+        const Ref<PlayerHandler> other = collider->Get<PlayerHandler>();
+        reach.isHurtableInReach |= other && other.Id() != player.Id() && CanHurt(player, *other) &&
+                                   Combat::CanBeHit(*other) && Sees(*player, *other);
+    }
+    const Ref<Entity> aimedAt =
+        handler.GetNearbyTarget(slot, false, handler.abilities[slot]->abilitySO->isAutoTargetAlly);
+    reach.aimedAt = aimedAt ? aimedAt->Get<PlayerHandler>() : nullptr;
+    return reach;
 }
 
 void MatchObserver::NoticeNewObjects() {
@@ -152,11 +205,12 @@ void MatchObserver::NoticeWallSpark(const Entity& object) {
     }
 }
 
-void MatchObserver::CountCasts(const PlayerHandler& character, Record& record) {
+int MatchObserver::CountCasts(const PlayerHandler& character, Record& record) {
     const AbilityHandler& handler = *character.AbilityHandler();
     const bool castBegan = std::exchange(record.lastCastTime, handler.AbilityExecuteTime) !=
                            handler.AbilityExecuteTime;
     record.abilities.resize(handler.abilities.size());
+    int began = -1;
     for (std::size_t slot = 0; slot < handler.abilities.size(); ++slot) {
         const Abilities& ability = *handler.abilities[slot];
         const AbilitySeen now{ability.IsCasting, ability.CurrCharges, ability.CoolDownTime()};
@@ -166,8 +220,10 @@ void MatchObserver::CountCasts(const PlayerHandler& character, Record& record) {
                                                        : now.cooldownTime > before.cooldownTime;
         if (castBegan && (now.isCasting || (wasPaidFor && !before.isCasting))) {
             ++(ability.AttackType() == ATKType::SUPER ? record.superCasts : record.normalCasts);
+            began = static_cast<int>(slot);
         }
     }
+    return began;
 }
 
 void MatchObserver::TimeBeingStuck(const PlayerHandler& character, Record& record) {
@@ -202,8 +258,18 @@ Bundle MatchObserver::SharedNames() const {
 
 Bundle MatchObserver::WrongTargets() const {
     const double share = framesOfPlay > 0 ? double(framesWarning) / framesOfPlay : 0;
+    Bundle picks = Bundle::EmptyList();
+    for (const WrongPick& pick : wrongPicks) {
+        picks.Add(Bundle::Of({{"second", std::round(pick.second * 10) / 10},
+                              {"victim", pick.victim},
+                              {"aimedAt", pick.aimedAt}}));
+    }
     return Bundle::Of({{"shown", static_cast<int>(wrongTargets.size())},
-                       {"frameShare", std::round(share * 1000) / 1000}});
+                       {"frameShare", std::round(share * 1000) / 1000},
+                       {"fallback", fallbacks},
+                       {"onTheWay", blowsOnTheWay},
+                       {"wrongPick", static_cast<int>(wrongPicks.size())},
+                       {"wrongPicks", picks}});
 }
 
 Bundle MatchObserver::Report() const {

@@ -25,7 +25,8 @@ public:
     /// The names that two labels showed at the same time.
     Bundle SharedNames() const;
     /// How many times the player's blow was wasted on someone he cannot hurt, and in what share of
-    /// the frames of play the warning was up.
+    /// the frames of play the warning was up; which of them were allowed, because nobody he could
+    /// hurt was in the cast's reach, and which auto-aim should have spared him.
     Bundle WrongTargets() const;
 
 private:
@@ -33,6 +34,18 @@ private:
         bool isCasting = false;
         int charges = 0;
         float cooldownTime = 0;
+    };
+    /// What was in reach as one of the player's casts began.
+    struct CastReach {
+        bool isHurtableInReach = false;
+        /// Whom auto-aim takes for that cast.
+        Ref<PlayerHandler> aimedAt;
+    };
+    /// A "Wrong Target!" while someone the player could hurt was in reach.
+    struct WrongPick {
+        float second = 0;
+        std::string victim;
+        std::string aimedAt;
     };
     /// A stretch of time in which something was wrong.
     struct Spell {
@@ -62,12 +75,16 @@ private:
 
     void NoticeNewObjects();
     void NoticeWallSpark(const Entity& object);
-    static void CountCasts(const PlayerHandler& character, Record& record);
+    /// The slot of the cast that began in this frame, or -1.
+    static int CountCasts(const PlayerHandler& character, Record& record);
+    static CastReach SeeReach(const Ref<PlayerHandler>& player, int slot);
     static void TimeBeingStuck(const PlayerHandler& character, Record& record);
     void Hash(float value);
     /// Notes the names that two labels showed at once, followers' included.
     void LookForSharedNames();
     void LookForWrongTargets();
+    /// Sorts a "Wrong Target!" over the victim by what was in reach as the player's cast began.
+    void JudgeWrongTarget(const PlayerHandler& victim);
 
     std::vector<Ref<PlayerHandler>> characters;
     std::vector<Record> records;
@@ -75,6 +92,10 @@ private:
     int frames = 0;
     std::set<std::string> sharedNames;
     std::set<ObjectId> wrongTargets;
+    CastReach lastCast;
+    int fallbacks = 0;
+    int blowsOnTheWay = 0;
+    std::vector<WrongPick> wrongPicks;
     int framesOfPlay = 0;
     int framesWarning = 0;
     /// FNV-1a.
