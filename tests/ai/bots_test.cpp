@@ -379,6 +379,30 @@ TEST_F(Bots, LeaveACandyAloneThatASpawnPadTurnsBack) {
     EXPECT_FALSE(Content::Load<AIObjective>("ai/objectives/steal")->ExecuteObjective(*bot));
 }
 
+// A newcomer's first-match team-mates, while their side does not lead, go after whoever holds
+// the most candy, even across the arena; but a candy near them comes first.
+TEST_F(Bots, AFirstMatchTeamMateWhoseSideDoesNotLeadGoesForTheRichestEnemy) {
+    Begin("{asset: TallyObjective}");
+    BackendSystem::UserGameModes().selected = GameModeKeys::ORB_RUSH;
+    Place(allies[1], {14, 0, 12});
+    GiveOrbs(allies[1], 3);
+    GiveOrbs(allies[0], 1);
+    bot->SetAISettings(Content::Load<AISettings>("ai/orb_rush/first_ally"), 1);
+    // Twice running: no bot makes one of its last two choices again.
+    for (int choice = 0; choice < 2; ++choice) {
+        bot->RandomizeObjective();
+        EXPECT_EQ(bot->CurrAIState, AIState::HUNTER);
+        EXPECT_EQ(bot->CurrChasingTarget, allies[1]);
+    }
+
+    const Ref<Entity> candy = Instantiate(Content::Template("match/props/candy"),
+                                          bot->Position() + Vec3(4, 0, 0), Quat(1, 0, 0, 0));
+    candy->Get<Orb>()->Collectable(true);
+    rig->Step();
+    bot->RandomizeObjective();
+    EXPECT_EQ(bot->CurrAIState, AIState::STEAL);
+}
+
 using BotTiers = EngineTest;
 
 TEST_F(BotTiers, ThresholdsAreUpperBoundsAndListsWrapRound) {
