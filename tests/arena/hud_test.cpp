@@ -648,9 +648,12 @@ bool PrintOverEachOther(Ref<PlayerHandler> one, Ref<PlayerHandler> other) {
     });
 }
 
-/// Puts the object there at the end of a frame, after a short wait, as a blink does.
-Routine LandAtEndOfFrame(Ref<Entity> entity, Vec3 at) {
-    co_await Seconds(0.05F);
+/// Puts the object there at the end of a frame, after a wait as a blink does, or at once as a
+/// portal does.
+Routine LandAtEndOfFrame(Ref<Entity> entity, Vec3 at, float wait) {
+    if (wait > 0) {
+        co_await Seconds(wait);
+    }
     co_await EndOfFrame();
     entity->SetPosition(at);
 }
@@ -700,15 +703,20 @@ TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
         }
     }
 
-    // One blinks into the pile: it lands at the end of a frame, as a blink's caster does, and its
-    // label gives way in the frame that it lands.
-    others[0]->StartRoutine(LandAtEndOfFrame(others[0]->GetEntity(), spot + Vec3(-0.2F, 0, 0.8F)));
-    for (int frame = 0; frame < 10; ++frame) {
-        rig->Step();
-        for (std::size_t other = 1; other < others.size(); ++other) {
-            EXPECT_FALSE(PrintOverEachOther(others[0], others[other]))
-                << "the one that blinked on " << NameOf(others[other])->Text() << ", frame "
-                << frame;
+    // One lands in the pile at the end of a frame, after a blink's wait or through a portal at
+    // once, and its label gives way in the frame that it lands.
+    for (const float wait : {0.05F, 0.0F}) {
+        Place(others[0], spot + Vec3(4, 0, 0));
+        rig->Wait(0.5);
+        others[0]->StartRoutine(
+            LandAtEndOfFrame(others[0]->GetEntity(), spot + Vec3(-0.2F, 0, 0.8F), wait));
+        for (int frame = 0; frame < 10; ++frame) {
+            rig->Step();
+            for (std::size_t other = 1; other < others.size(); ++other) {
+                EXPECT_FALSE(PrintOverEachOther(others[0], others[other]))
+                    << "the one that landed after " << wait << " s on "
+                    << NameOf(others[other])->Text() << ", frame " << frame;
+            }
         }
     }
 }

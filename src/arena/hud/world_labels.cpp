@@ -318,8 +318,10 @@ void WorldLabels::OnDestroy() {
 Routine WorldLabels::PlaceEachFrame() {
     co_await EndOfFrame();
     Place();
-    // Started anew each frame, it comes after whatever else waits for the end of a frame, such as
-    // a blink that puts its caster where it lands.
+    // Started anew in the next frame's turn of routines, after the objects' own updates, it comes
+    // after whatever else waits for that frame's end, such as a blink or a portal that puts a
+    // character where it lands.
+    co_await NextFrame();
     StartRoutine(PlaceEachFrame());
 }
 
