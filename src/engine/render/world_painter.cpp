@@ -322,6 +322,16 @@ void WorldPainter::BuildBatches(const DrawList& list) {
         batch.firstCopy = static_cast<int>(all.size());
         all.insert(all.end(), batch.copies.begin(), batch.copies.end());
     }
+    // Its premultiplied colour, faded as a whole, so that a model faded itself is not darkened.
+    for (Batch& batch : batches) {
+        if (batch.pass == Pass::ShownThrough) {
+            batch.firstCopyOverEffects = static_cast<int>(all.size());
+            for (Instance copy : batch.copies) {
+                copy.tint.a *= 1 - kEffectsOverShownThrough;
+                all.push_back(copy);
+            }
+        }
+    }
     instances.Upload(all);
 }
 
@@ -398,9 +408,32 @@ void WorldPainter::DrawSeeThrough(Pass pass, bool sparesShownThrough) {
     DrawPass(pass);
     shapesOnly = false;
     glDisable(GL_STENCIL_TEST);
+    // The model shown through, faded itself, still needs its own depth, lest its insides and the
+    // far side of its outline show.
+    if (sparesShownThrough) {
+        for (const Batch& batch : batches) {
+            if (batch.pass != pass || batch.special) {
+                continue;
+            }
+            for (size_t index = 0; index < batch.copies.size(); ++index) {
+                if (IsShownThrough(batch, batch.copies[index])) {
+                    batch.mesh->geometry.Draw(0, batch.mesh->firstInkIndex, instances,
+                                              batch.firstCopy + static_cast<int>(index), 1);
+                }
+            }
+        }
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     DrawPass(pass);
+}
+
+bool WorldPainter::IsShownThrough(const Batch& batch, const Instance& copy) const {
+    return std::ranges::any_of(batches, [&](const Batch& shown) {
+        return shown.pass == Pass::ShownThrough && shown.mesh == batch.mesh &&
+               std::ranges::any_of(
+                   shown.copies, [&](const Instance& it) { return it.poseRows == copy.poseRows; });
+    });
 }
 
 /// Before what is seen through and the effects: where the model is in sight, and where something
@@ -443,14 +476,6 @@ void WorldPainter::MarkBehindFigures(const Mat4& worldToClip) {
     if (shownLow.x >= shownHigh.x || shownLow.y >= shownHigh.y) {
         return;
     }
-    const auto isShown = [&](const Batch& figures, const Instance& copy) {
-        return std::ranges::any_of(batches, [&](const Batch& shown) {
-            return shown.pass == Pass::ShownThrough && shown.mesh == figures.mesh &&
-                   std::ranges::any_of(shown.copies, [&](const Instance& it) {
-                       return it.poseRows == copy.poseRows;
-                   });
-        });
-    };
     glStencilMask(kInSightBit);
     glStencilFunc(GL_EQUAL, kHiddenBit, kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
@@ -463,7 +488,7 @@ void WorldPainter::MarkBehindFigures(const Mat4& worldToClip) {
             const Instance& copy = batch.copies[index];
             const auto box =
                 ScreenBox(worldToClip, PosedBox(mesh.centre, mesh.halfSize * 1.2F, copy.poseRows));
-            if (Overlap(box, shownLow, shownHigh) && !isShown(batch, copy)) {
+            if (Overlap(box, shownLow, shownHigh) && !IsShownThrough(batch, copy)) {
                 mesh.geometry.Draw(0, mesh.indexCount, instances,
                                    batch.firstCopy + static_cast<int>(index), 1);
                 ShareOutWork();
@@ -565,16 +590,13 @@ void WorldPainter::DrawShownThrough(const DrawList::SeenThrough& seen) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
 
-    glBlendColor(0, 0, 0, 1 - kEffectsOverShownThrough);
-    glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     shapesOnly = true;
     for (const Batch& batch : batches) {
         if (batch.pass == Pass::ShownThrough) {
-            DrawBatch(batch);
+            DrawBatch(batch, true);
         }
     }
     shapesOnly = false;
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     toon.Use();
     DrawSilhouettes(false, true);
     glDepthRangef(0, 1);
@@ -614,7 +636,7 @@ void WorldPainter::DrawSilhouettes(bool withShapes, bool withInk) {
     }
 }
 
-void WorldPainter::DrawBatch(const Batch& batch) {
+void WorldPainter::DrawBatch(const Batch& batch, bool overEffects) {
     if (const Sprite::View& picture = batch.picture; picture.texture) {
         texturedToon.Use();
         texturedToon.Set("tiling", Vec4(batch.special->textureScale, batch.special->textureOffset));
@@ -633,7 +655,8 @@ void WorldPainter::DrawBatch(const Batch& batch) {
     const int copies = static_cast<int>(batch.copies.size());
     const int step = isSoftware ? 1 + 3 * kTrianglesPerFlush / mesh.indexCount : copies;
     for (int done = 0; done < copies; done += step) {
-        mesh.geometry.Draw(first, count, instances, batch.firstCopy + done,
+        mesh.geometry.Draw(first, count, instances,
+                           (overEffects ? batch.firstCopyOverEffects : batch.firstCopy) + done,
                            std::min(step, copies - done));
         ShareOutWork();
     }

@@ -60,6 +60,9 @@ private:
         Sprite::View picture;
         std::vector<Instance> copies;
         int firstCopy = 0;
+        /// For the model shown through: where its copies stand again, faded to what they keep
+        /// over the effects, for drawing its shapes again over them.
+        int firstCopyOverEffects = 0;
     };
 
     WorldPainter();
@@ -70,6 +73,8 @@ private:
     void DrawPass(Pass pass);
     void ShareOutWork();
     void DrawSeeThrough(Pass pass, bool sparesShownThrough);
+    /// Whether a copy is one of the model shown through, as drawn from its own place in the tree.
+    bool IsShownThrough(const Batch& batch, const Instance& copy) const;
     void MarkShownThrough(const DrawList& list);
     void MarkBehindFigures(const Mat4& worldToClip);
     void DrawShownGround(const DrawList::SeenThrough& seen);
@@ -77,7 +82,7 @@ private:
                                    std::optional<glm::ivec4> inside);
     void DrawShownThrough(const DrawList::SeenThrough& seen);
     void DrawSilhouettes(bool withShapes, bool withInk);
-    void DrawBatch(const Batch& batch);
+    void DrawBatch(const Batch& batch, bool overEffects = false);
     void DrawFlat(const FlatBatch& batch, const gl::Shader& shader);
     void DrawShadows(const FlatBatch& shadows);
     void DrawSprite(const DrawList::SpriteItem& item, const Sprite::View& picture);

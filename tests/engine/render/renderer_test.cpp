@@ -277,6 +277,18 @@ TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverWhatIsSeenThrough) {
     }
 }
 
+/// The model shown through others may itself be faded, as the player is in a bush: drawn again,
+/// it gains its own colour and never darkens what it is drawn over.
+TEST_F(RendererTest, AFadedModelShownThroughIsNotDarkenedByBeingDrawnAgain) {
+    Stage(std::string(kOwnShownThrough));
+    Named("Body")->Get<MeshRenderer>()->color = kWhite.WithAlpha(0.5F);
+    const glm::ivec3 shown = ColorAt({0, 0, 3});
+    Named("Own")->Get<ShowThrough>()->SetEnabled(false);
+    const glm::ivec3 plain = ColorAt({0, 0, 3});
+    EXPECT_GT(shown.r, plain.r + 20) << "more of its red than when it is not shown through";
+    EXPECT_GE(shown.r + shown.g + shown.b, plain.r + plain.g + plain.b - 6) << "and no darker";
+}
+
 /// Another character in front of the model shown through others does not hide it as a wall does:
 /// the model is drawn over it in its own colours and outline. Behind anything else it is a
 /// silhouette with a dark outline, which parts it from what hides it even in its own colour.
