@@ -24,8 +24,9 @@ constexpr GLuint kInSightBit = 0x80;
 constexpr GLuint kHiddenBit = 0x40;
 constexpr GLuint kShownBits = kInSightBit | kHiddenBit;
 /// Where another character stands in front of the model shown through, both bits are set: there
-/// the model is drawn over it, as where it is in sight.
-constexpr GLuint kOverFigureBits = kShownBits;
+/// the model is drawn over it, as where it is in sight. The solid pass marks the pixels where a
+/// character is nearest with this bit, to tell them from a wall's.
+constexpr GLuint kFigureBit = 0x20;
 /// The model shown through is drawn again with its depth in this share of the range, so that it
 /// lies in front of the characters that stand in front of it, and its own parts in their order.
 constexpr float kShownDepthRange = 0.5F;
@@ -231,7 +232,18 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glFlush();
     endStage(Renderer::Stage::Floor);
     BuildBatches(list);
+    marksFigures = list.seenThrough.has_value();
+    if (marksFigures) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(kFigureBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     DrawPass(Pass::Solid);
+    if (marksFigures) {
+        glStencilMask(~0U);
+        glDisable(GL_STENCIL_TEST);
+        marksFigures = false;
+    }
     endStage(Renderer::Stage::Models);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
@@ -377,6 +389,9 @@ void WorldPainter::DrawPass(Pass pass) {
     glEnable(GL_CULL_FACE);
     for (const Batch& batch : batches) {
         if (batch.pass == pass) {
+            if (marksFigures) {
+                glStencilFunc(GL_ALWAYS, batch.isFigure ? kFigureBit : 0, kFigureBit);
+            }
             DrawBatch(batch);
         }
     }
@@ -460,41 +475,17 @@ void WorldPainter::MarkShownThrough(const DrawList& list) {
     glStencilFunc(GL_ALWAYS, kInSightBit, kShownBits);
     DrawSilhouettes(true, true);
     glDepthFunc(GL_GREATER);
+    // Hidden where another character is nearest: marked as drawn over it.
+    glStencilFunc(GL_EQUAL, kFigureBit, kFigureBit | kInSightBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    DrawSilhouettes(true, true);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_EQUAL, kHiddenBit, kInSightBit);
     DrawSilhouettes(true, true);
     glDepthFunc(GL_LEQUAL);
-    MarkBehindFigures(worldToClip);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);
-}
-
-/// Where the nearest of the solid things hiding the model is another character, the model is
-/// marked as drawn over it: drawn again, as they were, where they are nearest, the characters
-/// whose box on screen meets the model's turn its marks there from hidden to over them.
-void WorldPainter::MarkBehindFigures(const Mat4& worldToClip) {
-    if (shownLow.x >= shownHigh.x || shownLow.y >= shownHigh.y) {
-        return;
-    }
-    glStencilMask(kInSightBit);
-    glStencilFunc(GL_EQUAL, kHiddenBit, kShownBits);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
-    for (const Batch& batch : batches) {
-        if (batch.pass != Pass::Solid || !batch.isFigure || batch.special) {
-            continue;
-        }
-        const Mesh& mesh = *batch.mesh;
-        for (size_t index = 0; index < batch.copies.size(); ++index) {
-            const Instance& copy = batch.copies[index];
-            const auto box =
-                ScreenBox(worldToClip, PosedBox(mesh.centre, mesh.halfSize * 1.2F, copy.poseRows));
-            if (Overlap(box, shownLow, shownHigh) && !IsShownThrough(batch, copy)) {
-                mesh.geometry.Draw(0, mesh.indexCount, instances,
-                                   batch.firstCopy + static_cast<int>(index), 1);
-                ShareOutWork();
-            }
-        }
-    }
 }
 
 /// The model's marks on the ground show over whatever stands on them, but never over the model.

@@ -76,7 +76,6 @@ private:
     /// Whether a copy is one of the model shown through, as drawn from its own place in the tree.
     bool IsShownThrough(const Batch& batch, const Instance& copy) const;
     void MarkShownThrough(const DrawList& list);
-    void MarkBehindFigures(const Mat4& worldToClip);
     void DrawShownGround(const DrawList::SeenThrough& seen);
     void DrawAirAroundShownThrough(const DrawList& list, const gl::RenderTarget& target,
                                    std::optional<glm::ivec4> inside);
@@ -110,6 +109,8 @@ private:
     int trianglesAtFlush = 0;
     /// Set while see-through models lay down their depth.
     bool shapesOnly = false;
+    /// Set while the solid pass marks the pixels where a character is nearest.
+    bool marksFigures = false;
     /// Set from `PaintFrame` until its `Paint` begins, so that a photograph taken on the way is not
     /// timed as the frame's stages.
     bool isFramePainted = false;
