@@ -157,8 +157,10 @@ std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {
     RefreshStale();
     std::vector<const PhysicsBody*> taken;
     taken.reserve(changed.size());
+    ++takes;
     for (const int index : changed) {
         bodies[index].hasChanged = false;
+        bodies[index].takenAt = takes;
         taken.push_back(&bodies[index]);
     }
     changed.clear();

@@ -23,6 +23,8 @@ struct PhysicsBody {
     bool isStale = false;
     /// It has appeared or changed since `TakeChanged` was last called.
     bool hasChanged = false;
+    /// The call of `TakeChanged` that last returned it, counted from 1.
+    std::uint64_t takenAt = 0;
 };
 
 /// Knows where every enabled collider is. Work is only done for the ones that change. The solids
@@ -48,6 +50,11 @@ public:
                                                 Kinds kinds = Kinds::All);
     /// The bodies that have appeared or changed since the last call.
     std::vector<const PhysicsBody*> TakeChanged();
+    /// Whether the last call of `TakeChanged` returned it.
+    bool WasTakenLast(const PhysicsBody& body) const { return body.takenAt == takes; }
+    bool WasTakenLast(const Collider& collider) const {
+        return collider.body != Collider::kNoBody && WasTakenLast(bodies[collider.body]);
+    }
     /// 0 for a collider that is not in the world.
     std::uint64_t SerialOf(const Collider& collider) const {
         return collider.body == Collider::kNoBody ? 0 : bodies[collider.body].serial;
@@ -71,6 +78,7 @@ private:
     std::vector<const PhysicsBody*> nearby;
     std::vector<const btDbvtNode*> searchStack;
     std::uint64_t lastSerial = 0;
+    std::uint64_t takes = 0;
 };
 
 /// Calls a contact hook on every component of the collider's own object that takes it.

@@ -7,10 +7,23 @@
 
 namespace {
 
+/// The bodies' serials, lowest first.
+struct Key {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+
+    bool operator==(const Key&) const = default;
+    /// Written out: the library's pair comparison makes three-way comparisons and costs several
+    /// times more, and keys are compared in every step's sort, merge and walks.
+    bool operator<(const Key& other) const {
+        return first < other.first || (first == other.first && second < other.second);
+    }
+};
+
 /// Two overlapping colliders, at least one of them a trigger.
 struct Pair {
-    /// The bodies' serials, lowest first. Contacts are reported in this order.
-    std::pair<std::uint64_t, std::uint64_t> key;
+    /// Contacts are reported in the order of the keys.
+    Key key;
     Ref<Collider> first;
     Ref<Collider> second;
 
@@ -50,21 +63,19 @@ private:
     std::vector<Pair>::const_iterator end;
 };
 
-/// `moved` holds the serials of every body that is retested this step, in order. A pair of two
-/// of them is tested from the side of the first alone: each finds the other, since the search's
-/// reach and its kinds are the same both ways.
-void AddPairsOf(const PhysicsBody& body, const std::vector<std::uint64_t>& moved,
-                std::vector<Pair>& pairs) {
+/// A pair of two bodies that are both retested this step is tested from the side of the first
+/// alone: each finds the other, since the search's reach and its kinds are the same both ways.
+void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
+    PhysicsWorld& world = PhysicsWorld::Get();
     // A pair needs a trigger, so a solid looks among the triggers alone.
     const auto kinds =
         body.collider->IsTrigger() ? PhysicsWorld::Kinds::All : PhysicsWorld::Kinds::Triggers;
-    for (const PhysicsBody* other :
-         PhysicsWorld::Get().Near(body.bounds, LayerMask::All(), kinds)) {
+    for (const PhysicsBody* other : world.Near(body.bounds, LayerMask::All(), kinds)) {
         const bool hasTrigger = body.collider->IsTrigger() || other->collider->IsTrigger();
         if (!hasTrigger || body.collider->GetEntity() == other->collider->GetEntity()) {
             continue;
         }
-        if (other->serial < body.serial && std::ranges::binary_search(moved, other->serial)) {
+        if (other->serial < body.serial && world.WasTakenLast(*other)) {
             continue;
         }
         const PhysicsBody& first = body.serial < other->serial ? body : *other;
@@ -78,7 +89,6 @@ void AddPairsOf(const PhysicsBody& body, const std::vector<std::uint64_t>& moved
 /// Kept between steps, so that a step allocates nothing once they have grown.
 struct Buffers {
     std::vector<Pair> found;
-    std::vector<std::uint64_t> retested;
     std::vector<Pair> atRest;
     std::vector<Pair> before;
 };
@@ -89,30 +99,26 @@ Buffers buffers;
 /// untested.
 void FindOverlapping(const std::vector<Pair>& before, std::vector<Pair>& pairs) {
     std::vector<Pair>& found = buffers.found;
-    std::vector<std::uint64_t>& retested = buffers.retested;
     found.clear();
-    retested.clear();
-    const std::vector<const PhysicsBody*> moved = PhysicsWorld::Get().TakeChanged();
+    PhysicsWorld& world = PhysicsWorld::Get();
+    const std::vector<const PhysicsBody*> moved = world.TakeChanged();
     for (const PhysicsBody* body : moved) {
-        retested.push_back(body->serial);
+        AddPairsOf(*body, found);
     }
-    std::ranges::sort(retested);
-    for (const PhysicsBody* body : moved) {
-        AddPairsOf(*body, retested, found);
-    }
-    std::ranges::sort(found, {}, &Pair::key);
-    // Still in order, and none of them among those found: each holds a moved body.
+    std::ranges::sort(found, std::less<>(), &Pair::key);
+    // Still in order, and none of them among those found: each holds a moved body. An intact
+    // pair's colliders are the bodies of its key.
     std::vector<Pair>& atRest = buffers.atRest;
     atRest.clear();
     for (const Pair& pair : before) {
-        const bool isAtRest = !std::ranges::binary_search(retested, pair.key.first) &&
-                              !std::ranges::binary_search(retested, pair.key.second);
-        if (isAtRest && pair.IsIntact()) {
+        if (pair.IsIntact() && !world.WasTakenLast(*pair.first) &&
+            !world.WasTakenLast(*pair.second)) {
             atRest.push_back(pair);
         }
     }
     pairs.clear();
-    std::ranges::merge(found, atRest, std::back_inserter(pairs), {}, &Pair::key, &Pair::key);
+    std::ranges::merge(found, atRest, std::back_inserter(pairs), std::less<>(), &Pair::key,
+                       &Pair::key);
 }
 
 }  // namespace

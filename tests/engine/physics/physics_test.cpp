@@ -35,6 +35,45 @@ public:
     }
 };
 
+/// Writes every contact of its object into one list shared by all, stays too, and a "|" at
+/// each physics step, which comes before the step's contacts.
+class ContactOrder : public Component {
+public:
+    static std::vector<std::string> events;
+    bool marksSteps = false;
+
+    void OnPhysicsStep() override {
+        if (marksSteps) {
+            events.emplace_back("|");
+        }
+    }
+    void OnTriggerEnter(Ref<Collider> other) override { Note("enters", other); }
+    void OnTriggerStay(Ref<Collider> other) override { Note("stays", other); }
+    void OnTriggerExit(Ref<Collider> other) override { Note("exits", other); }
+
+    /// The contacts of each step, one text a step.
+    static std::vector<std::string> TakeSteps() {
+        std::vector<std::string> steps;
+        for (const std::string& event : events) {
+            if (event == "|") {
+                steps.emplace_back();
+            } else if (!steps.empty()) {
+                steps.back() += (steps.back().empty() ? "" : ", ") + event;
+            }
+        }
+        events.clear();
+        return steps;
+    }
+
+private:
+    void Note(const char* what, const Ref<Collider>& other) {
+        events.push_back(
+            fmt::format("{} {} {}", GetEntity()->name, what, other->GetEntity()->name));
+    }
+};
+
+std::vector<std::string> ContactOrder::events;
+
 std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
     names.reserve(colliders.size());
@@ -165,6 +204,51 @@ TEST_F(PhysicsTest, AComponentGetsEachKindOfContactItTakesThoughItIgnoresAnother
     EXPECT_THAT(enters->events, ElementsAre("enter Zone", "enter Zone"));
     EXPECT_THAT(log->events, ElementsAre("enter Zone", "exit Zone", "enter Zone", "exit Zone"));
     EXPECT_NEAR(log->stays, 10, 2);
+}
+
+// Pairs are kept in the order their bodies were enabled; a pair at rest is carried over
+// untested, a moved body's pairs are found again.
+TEST_F(PhysicsTest, EachStepSendsExitsFirstThenEachPairsEnterAndStayInTheOrderOfEnabling) {
+    LoadObjects(R"(
+Mover: {position: [0, 0, 30], CharacterController: {center: [0, 0.5, 0]}}
+Sitter: {position: [0, 0, 40], CharacterController: {center: [0, 0.5, 0]}}
+Pad A: {position: [0, 0, 30], SphereCollider: {radius: 1.5, isTrigger: true}}
+Pad B: {position: [3, 0, 30], SphereCollider: {radius: 1.5, isTrigger: true}}
+Pad C: {position: [0, 0, 40], SphereCollider: {radius: 1.5, isTrigger: true}}
+)");
+    for (const char* name : {"Mover", "Sitter", "Pad A", "Pad B", "Pad C"}) {
+        Named(name)->Add<ContactOrder>()->marksSteps = std::string_view(name) == "Mover";
+    }
+    const Ref<Entity> mover = Named("Mover");
+    Run(0.1);
+    ContactOrder::events.clear();
+    const std::string restingStays = "Sitter stays Pad C, Pad C stays Sitter";
+    const std::string inA = "Mover stays Pad A, Pad A stays Mover, ";
+    const std::string inB = "Mover stays Pad B, Pad B stays Mover, ";
+    // Every case: where the mover goes, its first step there, and each step after.
+    const struct {
+        float x;
+        std::string first;
+        std::string then;
+    } cases[] = {
+        {0.2F, inA + restingStays, inA + restingStays},
+        {1.5F, inA + "Mover enters Pad B, Pad B enters Mover, " + inB + restingStays,
+         inA + inB + restingStays},
+        {4, "Mover exits Pad A, Pad A exits Mover, " + inB + restingStays, inB + restingStays},
+        {7, "Mover exits Pad B, Pad B exits Mover, " + restingStays, restingStays},
+        {-0.2F, "Mover enters Pad A, Pad A enters Mover, " + inA + restingStays,
+         inA + restingStays},
+    };
+    for (const auto& move : cases) {
+        mover->SetPosition({move.x, 0, 30});
+        Run(0.1);
+        const std::vector<std::string> steps = ContactOrder::TakeSteps();
+        ASSERT_GE(steps.size(), 3U) << move.x;
+        EXPECT_EQ(steps[0], move.first) << move.x;
+        for (std::size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_EQ(steps[i], move.then) << move.x << " step " << i;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, EnablingATriggerEntersAndDisablingOrDestroyingItDoesNotExit) {
