@@ -387,11 +387,26 @@ void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, 
 
 void WorldPainter::DrawPass(Pass pass) {
     glEnable(GL_CULL_FACE);
-    for (const Batch& batch : batches) {
-        if (batch.pass == pass) {
-            if (marksFigures) {
-                glStencilFunc(GL_ALWAYS, batch.isFigure ? kFigureBit : 0, kFigureBit);
+    if (!marksFigures) {
+        for (const Batch& batch : batches) {
+            if (batch.pass == pass) {
+                DrawBatch(batch);
             }
+        }
+        return;
+    }
+    // The characters come last, so that only they need mark their pixels: where they are nearest
+    // when all is drawn.
+    glDisable(GL_STENCIL_TEST);
+    for (const Batch& batch : batches) {
+        if (batch.pass == pass && !batch.isFigure) {
+            DrawBatch(batch);
+        }
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, kFigureBit, kFigureBit);
+    for (const Batch& batch : batches) {
+        if (batch.pass == pass && batch.isFigure) {
             DrawBatch(batch);
         }
     }
