@@ -968,8 +968,9 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
     for (const Label& label : labels) {
         placePopup(labelParts[label.bar.Id()]);
     }
-    for (const auto& [bar, parts] : labelParts) {
-        if (std::ranges::none_of(labels, [&](const Label& it) { return it.bar.Id() == bar; })) {
+    for (const auto& [barId, parts] : labelParts) {
+        const auto id = barId;  // a lambda may not capture a structured binding in every compiler
+        if (std::ranges::none_of(labels, [&](const Label& it) { return it.bar.Id() == id; })) {
             placePopup(parts);
         }
     }
