@@ -25,6 +25,14 @@
 
 namespace {
 
+/// A crowd round the player: where each of the others stands, from the player, and how far the
+/// first of them walks each frame.
+struct Crowd {
+    const char* name;
+    std::vector<Vec3> places;
+    Vec3 walk{0};
+};
+
 Ref<Label> NameOf(Ref<PlayerHandler> character) {
     return character->Get<NickNameUI::NicknameTarget>()->target->GetInChildren<Label>();
 }
@@ -569,11 +577,6 @@ TEST_F(HudTest, ALabelThatGivesWayNeverLandsWhereItReadsAsAnothersName) {
     everyone.push_back(player);
     const Vec3 spot{-8, 0, 1};
     // Where each of the others stands, from the player, and how far the first walks each frame.
-    struct Crowd {
-        const char* name;
-        std::vector<Vec3> places;
-        Vec3 walk{0};
-    };
     const std::vector<Crowd> crowds = {
         {"a row behind", {{0.2F, 0, 0.9F}, {-0.3F, 0, 1.8F}, {0.5F, 0, 2.7F}, {-0.6F, 0, 3.6F}}},
         {"a knot round the player",
@@ -667,12 +670,6 @@ TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
     std::vector<Ref<PlayerHandler>> others = allies;
     others.insert(others.end(), enemies.begin(), enemies.end());
     const Vec3 spot{-8, 0, 1};
-    struct Crowd {
-        const char* name;
-        std::vector<Vec3> places;
-        /// The first walks this far each frame.
-        Vec3 walk;
-    };
     const std::vector<Crowd> crowds = {
         {"one walks across a knot",
          {{-3, 0, 1}, {0.6F, 0, 0.5F}, {-0.6F, 0, 0.6F}, {0.2F, 0, 1.4F}, {1.2F, 0, 1.2F}},

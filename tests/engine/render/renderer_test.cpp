@@ -254,6 +254,14 @@ Own:
     Body: {MeshRenderer: {model: test/ball}}
 )";
 
+/// A model of one flat shape with one of its keys set. Content once read is kept, so each case of
+/// a test adds a model of its own.
+void AddFlatModel(const std::string& name, std::string_view key, bool value,
+                  std::string_view shape) {
+    Content::AddFile(name, Format("{asset: Model, {0}: {1}, shapes: [{2}, finish: Flat}]}", key,
+                                  value ? "true" : "false", shape));
+}
+
 /// What is itself seen through, a character faded in a bush or a bush faded over one, does not
 /// hide the model shown through others: it shows in its own colours over it, not as a silhouette.
 TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverWhatIsSeenThrough) {
@@ -261,9 +269,7 @@ TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverWhatIsSeenThrough) {
         SCOPED_TRACE(grounded ? "scenery" : "a character");
         // Content once read is kept, so each case has a model of its own.
         const std::string pane = grounded ? "test/fence" : "test/pane";
-        Content::AddFile(pane, Format("{asset: Model, grounded: {0}, shapes: [{box: [6, 8, 0.5], "
-                                      "color: '#ffffff', finish: Flat}]}",
-                                      grounded ? "true" : "false"));
+        AddFlatModel(pane, "grounded", grounded, "{box: [6, 8, 0.5], color: '#ffffff'");
         Stage(std::string(kOwnShownThrough) +
               "Pane: {position: [0, 0, -1], MeshRenderer: {model: " + pane +
               ", color: '#ffffff80'}}\n");
@@ -297,9 +303,7 @@ TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverCharactersAndOutline
         SCOPED_TRACE(figure ? "behind another character" : "behind a wall");
         // Content once read is kept, so each case has a model of its own.
         const std::string front = figure ? "test/figure" : "test/boulder";
-        Content::AddFile(front, Format("{asset: Model, figure: {0}, shapes: [{sphere: 3.4, "
-                                       "color: '#00ff00', finish: Flat}]}",
-                                       figure ? "true" : "false"));
+        AddFlatModel(front, "figure", figure, "{sphere: 3.4, color: '#00ff00'");
         Stage(std::string(kOwnShownThrough) +
               "Front: {position: [0, 3, 0], MeshRenderer: {model: " + front + "}}\n");
         const glm::ivec3 centre = ColorAt({0, 0, 3});
