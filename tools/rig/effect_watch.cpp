@@ -90,6 +90,7 @@ EffectWatch::Most EffectWatch::Update(Rig& rig, const PlayerHandler& player, int
     Picture gone;
     Picture plain;
     Picture plainAlone;
+    Picture plainNobody;
     {
         Hidden effects;
         for (const Ref<ParticleSystem>& effect : FindAll<ParticleSystem>()) {
@@ -124,18 +125,31 @@ EffectWatch::Most EffectWatch::Update(Rig& rig, const PlayerHandler& player, int
             }
         }
         plainAlone = rig.Capture();
+        Hidden bodyGone;
+        for (const Ref<MeshRenderer>& part : body) {
+            bodyGone.Add(part);
+        }
+        plainNobody = rig.Capture();
     }
     int pixels = 0;
     int hidden = 0;
     int behind = 0;
     int behindInOwnColours = 0;
+    int behindOnlyOthers = 0;
+    int behindOnlyOthersInOwnColours = 0;
     for (size_t pixel = 0; pixel < shown.bytes.size() / 4; ++pixel) {
         if (Change(resting, gone, pixel) > kBodyChange) {
             ++pixels;
             hidden += Change(shown, resting, pixel) > kHiddenChange ? 1 : 0;
             if (Change(plain, plainAlone, pixel) > kBodyChange) {
+                const int inOwnColours =
+                    Change(resting, plainAlone, pixel) <= kHiddenChange ? 1 : 0;
                 ++behind;
-                behindInOwnColours += Change(resting, plainAlone, pixel) <= kHiddenChange ? 1 : 0;
+                behindInOwnColours += inOwnColours;
+                if (Change(plainAlone, plainNobody, pixel) > kBodyChange) {
+                    ++behindOnlyOthers;
+                    behindOnlyOthersInOwnColours += inOwnColours;
+                }
             }
         }
     }
@@ -156,6 +170,8 @@ EffectWatch::Most EffectWatch::Update(Rig& rig, const PlayerHandler& player, int
         ++framesBehindOthers;
         pixelsBehindOthers += behind;
         pixelsBehindOthersInOwnColours += behindInOwnColours;
+        pixelsBehindOnlyOthers += behindOnlyOthers;
+        pixelsBehindOnlyOthersInOwnColours += behindOnlyOthersInOwnColours;
     }
     if (behind > mostBehindOthers) {
         mostBehindOthers = behind;
@@ -167,6 +183,9 @@ EffectWatch::Most EffectWatch::Update(Rig& rig, const PlayerHandler& player, int
 
 Bundle EffectWatch::Report() const {
     const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    const auto share = [&](std::int64_t part, std::int64_t whole) {
+        return rounded(whole == 0 ? 0 : double(part) / double(whole));
+    };
     return Bundle::Of(
         {{"frames", framesSeen},
          {"halfHiddenShare", rounded(framesSeen == 0 ? 0 : double(framesHalfHidden) / framesSeen)},
@@ -175,9 +194,9 @@ Bundle EffectWatch::Report() const {
          {"mostHiddenFrame", mostHiddenFrame},
          {"framesBehindOthers", framesBehindOthers},
          {"pixelsBehindOthers", pixelsBehindOthers},
-         {"behindOthersInOwnColours",
-          rounded(pixelsBehindOthers == 0
-                      ? 0
-                      : double(pixelsBehindOthersInOwnColours) / double(pixelsBehindOthers))},
+         {"behindOthersInOwnColours", share(pixelsBehindOthersInOwnColours, pixelsBehindOthers)},
+         {"pixelsBehindOnlyOthers", pixelsBehindOnlyOthers},
+         {"behindOnlyOthersInOwnColours",
+          share(pixelsBehindOnlyOthersInOwnColours, pixelsBehindOnlyOthers)},
          {"mostBehindOthersFrame", mostBehindOthersFrame}});
 }

@@ -12,11 +12,13 @@ class Rig;
 /// draws the frame three times: as it is; without the effects and with the body in its resting
 /// colours; and without the body. Where the last two differ is the body, and there a pixel of the
 /// first that differs clearly from the second is hidden.
-/// It also watches how the body reads where other characters stand in front of it: drawn twice
-/// more without the effects and without its being shown through, with the other characters and
-/// without them, where those two differ on the body another character is in front of it. There
-/// the body reads in its own colours where the second picture, at rest, differs little from the
-/// last.
+/// It also watches how the body reads where other characters stand in front of it: drawn three
+/// times more without the effects and without its being shown through, with the other characters,
+/// without them, and without them and the body, where the first two differ on the body another
+/// character is in front of it. There the body reads in its own colours where the second picture,
+/// at rest, differs little from the fourth. Where the last two differ too, the body shows once the
+/// others are gone: only they stand in front of it, and not a wall or a cart as well, where it
+/// rightly reads as a silhouette.
 class EffectWatch {
 public:
     /// Frames between two that are looked at, unless asked otherwise.
@@ -48,6 +50,8 @@ private:
     int framesBehindOthers = 0;
     std::int64_t pixelsBehindOthers = 0;
     std::int64_t pixelsBehindOthersInOwnColours = 0;
+    std::int64_t pixelsBehindOnlyOthers = 0;
+    std::int64_t pixelsBehindOnlyOthersInOwnColours = 0;
     int mostBehindOthers = 0;
     int mostBehindOthersFrame = 0;
 };
