@@ -25,7 +25,9 @@ constexpr GLuint kHiddenBit = 0x40;
 constexpr GLuint kShownBits = kInSightBit | kHiddenBit;
 /// Where another character stands in front of the model shown through, both bits are set: there
 /// the model is drawn over it, as where it is in sight. The solid pass marks the pixels where a
-/// character is nearest with this bit, to tell them from a wall's.
+/// character is nearest with this bit, to tell them from a wall's; and before the characters, the
+/// pixels where the model is nearer than the rest with the hidden bit, so that a character in front
+/// of a wall that hides the model does not show it.
 constexpr GLuint kFigureBit = 0x20;
 /// The model shown through is drawn again with its depth in this share of the range, so that it
 /// lies in front of the characters that stand in front of it, and its own parts in their order.
@@ -329,6 +331,26 @@ void WorldPainter::BuildBatches(const DrawList& list) {
     // Small things first: they stand in front of large ones, whose pixels they then spare.
     std::ranges::stable_sort(batches, {}, &Batch::radius);
 
+    // Faded, the model shown through is drawn again over only part of what it first left, which
+    // then keeps no more of a hit's wash and rim than the copy drawn again.
+    shownOpacity = 0;
+    for (const Batch& batch : batches) {
+        for (const Instance& copy : batch.copies) {
+            shownOpacity = batch.pass == Pass::ShownThrough ? std::max(shownOpacity, copy.tint.a)
+                                                            : shownOpacity;
+        }
+    }
+    for (Batch& batch : batches) {
+        if (batch.pass == Pass::Ghosts && !batch.special) {
+            for (Instance& copy : batch.copies) {
+                if (IsShownThrough(batch, copy)) {
+                    copy.effects.x = std::min(copy.effects.x, kMostWashOverEffects);
+                    copy.effects.y = std::min(copy.effects.y, kWidestRimOverEffects);
+                }
+            }
+        }
+    }
+
     std::vector<Instance> all;
     for (Batch& batch : batches) {
         batch.firstCopy = static_cast<int>(all.size());
@@ -403,7 +425,20 @@ void WorldPainter::DrawPass(Pass pass) {
             DrawBatch(batch);
         }
     }
+    // Where the model shown through is nearer than the rest: the same state as the marks' that
+    // follow, so that a software rasteriser makes no program of its own.
     glEnable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glStencilMask(kShownBits);
+    glStencilFunc(GL_ALWAYS, kHiddenBit, kShownBits);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    silhouette.Use();
+    DrawSilhouettes(true, true);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glStencilMask(kFigureBit);
     glStencilFunc(GL_ALWAYS, kFigureBit, kFigureBit);
     for (const Batch& batch : batches) {
         if (batch.pass == pass && batch.isFigure) {
@@ -490,15 +525,33 @@ void WorldPainter::MarkShownThrough(const DrawList& list) {
     glStencilFunc(GL_ALWAYS, kInSightBit, kShownBits);
     DrawSilhouettes(true, true);
     glDepthFunc(GL_GREATER);
-    // Hidden where another character is nearest: marked as drawn over it.
-    glStencilFunc(GL_EQUAL, kFigureBit, kFigureBit | kInSightBit);
+    // Hidden where another character is nearest, and nothing else is nearer: marked as drawn over
+    // it. The first of its pixels to be marked there leaves its depth, behind that of its nearest
+    // part, so that it can be drawn over the other in its place.
+    glStencilMask(kInSightBit);
+    glStencilFunc(GL_EQUAL, kFigureBit | kHiddenBit, kFigureBit | kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    glDepthMask(GL_TRUE);
     DrawSilhouettes(true, true);
+    glDepthMask(GL_FALSE);
+    glStencilMask(kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_EQUAL, kHiddenBit, kInSightBit);
     DrawSilhouettes(true, true);
     glDepthFunc(GL_LEQUAL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    // Over the other character it is drawn as it is, with its own depth, before what is seen
+    // through and the effects: from there on it is in sight.
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, kShownBits, kShownBits);
+    glDepthMask(GL_TRUE);
+    for (const Batch& batch : batches) {
+        if (batch.pass == Pass::ShownThrough) {
+            DrawBatch(batch);
+        }
+    }
+    glDepthMask(GL_FALSE);
     glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);
 }
@@ -549,9 +602,18 @@ void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::Ren
         return;
     }
 
+    // Drawn again over them, the model covers the effects but for a share of what is left where
+    // it is faded itself: there the effects are faded beforehand to keep the same strength.
+    const float overModel = std::min(
+        1.0F, kEffectsOverShownThrough / (1 - (1 - kEffectsOverShownThrough) * shownOpacity));
+    const bool fadesOverModel = overModel < 1;
     glEnable(GL_STENCIL_TEST);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(GL_NOTEQUAL, kHiddenBit, kShownBits);
+    if (fadesOverModel) {
+        glStencilFunc(GL_EQUAL, 0, kShownBits);
+    } else {
+        glStencilFunc(GL_NOTEQUAL, kHiddenBit, kShownBits);
+    }
     DrawFlat(air, flat);
 
     const Vec2 size(target.Size());
@@ -569,6 +631,14 @@ void WorldPainter::DrawAirAroundShownThrough(const DrawList& list, const gl::Ren
         fadedFlat.Use();
         fadedFlat.Set("strength", kEffectsOverShownThrough);
         DrawFlat(nearAir, fadedFlat);
+        if (fadesOverModel) {
+            // In sight, and over the characters in front of it.
+            fadedFlat.Set("strength", overModel);
+            for (const GLuint shown : {kInSightBit, kShownBits}) {
+                glStencilFunc(GL_EQUAL, static_cast<GLint>(shown), kShownBits);
+                DrawFlat(nearAir, fadedFlat);
+            }
+        }
         if (inside) {
             glScissor(inside->x, inside->y, inside->z, inside->w);
         } else {
@@ -680,7 +750,8 @@ void WorldPainter::DrawFlat(const FlatBatch& batch, const gl::Shader& shader) {
 
 void WorldPainter::DrawShadows(const FlatBatch& shadows) {
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, 0, ~0U);
+    // The model shown through may be in front of the rest where it lets its shadow through.
+    glStencilFunc(GL_EQUAL, 0, ~kHiddenBit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     DrawFlat(shadows, flat);
     glDisable(GL_STENCIL_TEST);

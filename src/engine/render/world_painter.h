@@ -99,6 +99,8 @@ private:
     /// when it is out of sight.
     Vec2 shownLow{1};
     Vec2 shownHigh{-1};
+    /// The opacity of the model shown through, less than 1 where it is faded itself.
+    float shownOpacity = 1;
     gl::Instances instances;
     /// By model, part, level of detail and the direction it is seen in.
     std::map<std::tuple<ObjectId, int, int, int, int, int>, Mesh> meshes;

@@ -296,17 +296,38 @@ TEST_F(RendererTest, AFadedModelShownThroughIsNotDarkenedByBeingDrawnAgain) {
 }
 
 /// Another character in front of the model shown through others does not hide it as a wall does:
-/// the model is drawn over it in its own colours and outline. Behind anything else it is a
-/// silhouette with a dark outline, which parts it from what hides it even in its own colour.
+/// the model is drawn over it in its own colours and outline, at full strength, even while the
+/// other flashes white under a hit. Behind anything else, a character in front of it or not, it is
+/// a silhouette with a dark outline, which parts it from what hides it even in its own colour.
 TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverCharactersAndOutlinedBehindTheRest) {
-    for (const bool figure : {false, true}) {
-        SCOPED_TRACE(figure ? "behind another character" : "behind a wall");
+    struct Case {
+        std::string_view name;
+        bool figure;
+        bool wall;
+    };
+    for (const Case& test :
+         {Case{"behind a wall", false, false}, Case{"behind another character", true, false},
+          Case{"behind a wall with a character in front of it", true, true}}) {
+        SCOPED_TRACE(test.name);
         // Content once read is kept, so each case has a model of its own.
-        const std::string front = figure ? "test/figure" : "test/boulder";
-        AddFlatModel(front, "figure", figure, "{sphere: 3.4, color: '#00ff00'");
-        Stage(std::string(kOwnShownThrough) +
-              "Front: {position: [0, 3, 0], MeshRenderer: {model: " + front + "}}\n");
+        const std::string front = Format("test/front{0}", int(test.figure) + int(test.wall));
+        AddFlatModel(front, "figure", test.figure, "{sphere: 3.4, color: '#00ff00'");
+        // The front one stands between the eye and the model, and the wall, if any, between it and
+        // the model.
+        std::string objects = std::string(kOwnShownThrough) +
+                              "Front: {position: " + (test.wall ? "[0, 8, -6]" : "[0, 3, 0]") +
+                              ", MeshRenderer: {model: " + front + "}}\n";
+        if (test.wall) {
+            objects +=
+                "Wall: {position: [0, 0, -1], MeshRenderer: {model: {shapes: [{box: [6, 8, 0.5], "
+                "color: '#00ff00', finish: Flat}]}}}\n";
+        }
+        Stage(objects);
         const glm::ivec3 centre = ColorAt({0, 0, 3});
+        const Ref<MeshRenderer> other = Named("Front")->Get<MeshRenderer>();
+        other->SetFloat(kSpecular, 0.9F);
+        const glm::ivec3 overAHit = ColorAt({0, 0, 3});
+        other->SetFloat(kSpecular, 0);
         // The dark pixels within twice the model's radius of its middle on the screen.
         const Vec3 middle = Camera::Main()->WorldToScreen({0, 0, 3});
         const float reach = 2 * Length(Camera::Main()->WorldToScreen({1, 0, 3}) - middle);
@@ -329,10 +350,9 @@ TEST_F(RendererTest, AModelShownThroughShowsInItsColoursOverCharactersAndOutline
         Named("Own")->Get<ShowThrough>()->SetEnabled(false);
         const int without = darkPixels();
         EXPECT_THAT(ColorAt({0, 0, 3}), Is(glm::ivec3(0, 255, 0))) << "hidden when switched off";
-        if (figure) {
-            EXPECT_GT(centre.r, 170) << "its own red over the other";
-            EXPECT_LT(centre.g, 90) << "not a green silhouette";
-            EXPECT_GT(centre.g, 20) << "and the other still tints it";
+        if (test.figure && !test.wall) {
+            EXPECT_THAT(centre, Is(kRed)) << "its own red over the other, at full strength";
+            EXPECT_THAT(overAHit, Is(kRed)) << "and over the other's flash";
         } else {
             EXPECT_EQ(centre.r, 0) << "a green silhouette";
         }
@@ -377,27 +397,32 @@ Wall:
 }
 
 /// A hit washes a model towards white, and its flash is white too: the player's own model keeps
-/// its colours under the flash, and the hit still shows on it.
+/// its colours under the flash, faded in a bush or not, and the hit still shows on it.
 TEST_F(RendererTest, AModelShownThroughKeepsItsColoursUnderTheFlashOfAHit) {
-    Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}") + R"(
+    for (const float opacity : {1.0F, 0.7F}) {
+        SCOPED_TRACE(opacity < 1 ? "faded" : "as it is");
+        Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}") +
+              R"(
 Wall:
   position: [-30, 0, -1]
   MeshRenderer: {model: {shapes: [{box: [6, 8, 0.5], color: '#202020', finish: Flat}]}}
 )");
-    EXPECT_THAT(ColorAt({3.5F, 0, 3}), Is(glm::ivec3(255))) << "the flash beside the model";
-    const glm::ivec3 unhurt = ColorAt({0, 0, 3});
-    const Ref<MeshRenderer> body = Named("Body")->Get<MeshRenderer>();
-    body->SetFloat(kSpecular, 0.9F);
-    body->SetFloat(kRimSize, 0.5F);
-    const glm::ivec3 hit = ColorAt({0, 0, 3});
-    EXPECT_GT(hit.r, 200) << "its red still reads under the flash";
-    EXPECT_LT(hit.g, 150);
-    EXPECT_GT(hit.g, unhurt.g + 20) << "and the hit still shows on it";
+        EXPECT_THAT(ColorAt({3.5F, 0, 3}), Is(glm::ivec3(255))) << "the flash beside the model";
+        const Ref<MeshRenderer> body = Named("Body")->Get<MeshRenderer>();
+        body->color = kWhite.WithAlpha(opacity);
+        const glm::ivec3 unhurt = ColorAt({0, 0, 3});
+        body->SetFloat(kSpecular, 0.9F);
+        body->SetFloat(kRimSize, 0.5F);
+        const glm::ivec3 hit = ColorAt({0, 0, 3});
+        EXPECT_GT(hit.r, 200) << "its red still reads under the flash";
+        EXPECT_LT(hit.g, 125) << "and is not washed out";
+        EXPECT_GT(hit.g, unhurt.g + 20) << "and the hit still shows on it";
 
-    Named("Wall")->SetPosition({0, 0, -1});
-    const glm::ivec3 hidden = ColorAt({0, 0, 3});
-    EXPECT_GT(hidden.g, 120) << "behind a wall, its silhouette reads through the flash";
-    EXPECT_LT(hidden.r, 70);
+        Named("Wall")->SetPosition({0, 0, -1});
+        const glm::ivec3 hidden = ColorAt({0, 0, 3});
+        EXPECT_GT(hidden.g, 120) << "behind a wall, its silhouette reads through the flash";
+        EXPECT_LT(hidden.r, 70);
+    }
 }
 
 TEST_F(RendererTest, HidingAnEffectDoesNotReplayItButReactivatingDoes) {
