@@ -14,10 +14,13 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl.h"
+#include "engine/render/kept_targets.h"
 #include "engine/render/landscape.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_painter.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/model_view.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/sprite.h"
 #include "foundation/data/character_entries.h"
 #include "foundation/data/game_mode_data.h"
@@ -77,24 +80,38 @@ void PaintArena(const std::string& sceneName, const std::string& hero) {
     Renderer::Rehearse(list);
 }
 
-/// A model view's picture is made in steps of this many pixels a side, as the view makes it.
-constexpr int kViewStep = 32;
+/// How long a picture made ahead for a scene to come is kept for it, in real seconds: more than
+/// the rest of the intro takes on a busy machine.
+constexpr float kAheadSeconds = 5;
 
-/// Draws what the scene's 3D model views show once, unseen, as those views draw it, so that the
-/// graphics programs of their first picture are compiled before the scene is asked for. The
-/// driver makes the program that smooths a picture for its size, so the picture is made at the
-/// size of the screen, as the result page's view is.
-void PaintViews(const std::string& sceneName) {
+/// The screen pixels that an object's rectangle covers, as its written size tells: a share stands
+/// for a share of the screen. The scene is not loaded, so its layout is left alone.
+Vec2 WrittenPixels(const Entity& entity) {
+    const Ref<Rect> rect = entity.Get<Rect>();
+    if (!rect) {
+        return Canvas::ScreenSize() * Canvas::ScaleFactor();
+    }
+    const Extent& size = rect->WrittenSize();
+    return (size.units + size.share * Canvas::ScreenSize()) * Canvas::ScaleFactor();
+}
+
+/// Draws what the scene's 3D model views show once, unseen, as those views draw their first
+/// picture and at the size that they make it, so that the graphics programs of that picture are
+/// compiled before the scene is asked for (the driver makes the program that smooths a picture
+/// for its size). With `isKept`, the pictures are kept for the scene's views, which then need
+/// not make their own.
+void PaintViews(const std::string& sceneName, bool isKept) {
     if (Display::Current() == nullptr) {
         return;
     }
     const gl::Counters drawn = gl::FrameCounters();
     const BuiltScene built = BuildScene(sceneName);
-    const glm::ivec2 screen = glm::max(Display::Current()->PixelSize(), 1);
-    const glm::ivec2 pixels = (screen + kViewStep - 1) / kViewStep * kViewStep;
-    const gl::RenderTarget target(pixels, WorldPainter::kSamples);
     for (const World::Tree& object : built.trees) {
-        for (const Ref<ModelView>& view : object->GetAllInChildren<ModelView>(Inactive::Include)) {
+        // A picture is kept only for a view that shows as the scene opens.
+        for (const Ref<ModelView>& view :
+             object->GetAllInChildren<ModelView>(isKept ? Inactive::Skip : Inactive::Include)) {
+            const glm::ivec2 pixels = ModelView::PixelsFor(WrittenPixels(*view->GetEntity()));
+            gl::RenderTarget target(pixels, WorldPainter::kSamples);
             const Entity& stage = view->stage ? *view->stage : *view->GetEntity();
             const Vec3 origin = stage.Position();
             DrawList list(View::Framing(origin + view->lookAt, view->height,
@@ -107,9 +124,12 @@ void PaintViews(const std::string& sceneName) {
             glScissor(0, 0, pixels.x, pixels.y);
             target.Resolve();
             glDisable(GL_SCISSOR_TEST);
+            if (isKept) {
+                KeptTargets::KeepAhead(std::move(target), WorldPainter::kSamples, kAheadSeconds);
+            }
         }
     }
-    gl::BindScreen(screen);
+    gl::BindScreen(glm::max(Display::Current()->PixelSize(), 1));
     gl::FrameCounters() = drawn;
 }
 
@@ -144,12 +164,15 @@ void WarmUp::Plan() const {
             clip->Prepare();
         }
     }
+    for (const std::string& scene : aheadViews) {
+        Steps().emplace_back([scene] { PaintViews(scene, true); });
+    }
     for (const std::string& scene : scenes) {
         // Built and dropped: what is kept is the files read and the assets loaded on the way.
         Steps().emplace_back([scene] { BuildScene(scene); });
     }
     for (const std::string& scene : views) {
-        Steps().emplace_back([scene] { PaintViews(scene); });
+        Steps().emplace_back([scene] { PaintViews(scene, false); });
     }
     for (const Picture& picture : pictures) {
         Steps().emplace_back([picture] { picture.sprite->Prepare(picture.size); });

@@ -29,6 +29,9 @@ public:
     /// Tunes whose samples are made from the start, beside the frames, since the splash starts
     /// one as it opens.
     std::vector<Ref<SoundSO>> sounds;
+    /// Scenes to come next, read first, whose 3D model views' first pictures are drawn and then
+    /// kept for them, so that their first frame need not make its own: the splash's title card.
+    std::vector<std::string> aheadViews;
     /// Read in this order, before the pictures.
     std::vector<std::string> scenes;
     /// Scenes whose 3D model views are drawn once, unseen, so that the graphics programs of their
@@ -56,8 +59,8 @@ public:
     /// is begun that would likely run past it, so that the work never holds the scene longer.
     /// What is left is made by the menus that show it.
     float until = 0;
-    FIELDS(sounds, scenes, views, pictures, gameModes, thumbnailSize, roster, portraitSize, icons,
-           iconSize, arenas, delay, until)
+    FIELDS(sounds, aheadViews, scenes, views, pictures, gameModes, thumbnailSize, roster,
+           portraitSize, icons, iconSize, arenas, delay, until)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/display.h"
 #include "engine/render/gl.h"
+#include "engine/render/kept_targets.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_painter.h"
 #include "engine/ui/paint/ui_mesh.h"
@@ -209,7 +210,18 @@ struct ModelView::Surface {
 };
 
 ModelView::ModelView() = default;
-ModelView::~ModelView() = default;
+
+ModelView::~ModelView() {
+    // For the next screen's view of the same size, which would otherwise make its own.
+    if (surface) {
+        KeptTargets::Keep(std::move(surface->target), WorldPainter::kSamples);
+    }
+}
+
+glm::ivec2 ModelView::PixelsFor(Vec2 wanted) {
+    return glm::clamp(glm::ivec2(glm::ceil(wanted / float(kSizeStep))) * kSizeStep, kSizeStep,
+                      kLongestSide);
+}
 
 void ModelView::OnCreate() {
     if (!Stage().Get<OwnStage>()) {
@@ -224,10 +236,12 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
     if (area.IsEmpty() || scale <= 0 || wanted.y < 1) {
         return;
     }
-    const glm::ivec2 pixels = glm::clamp(
-        glm::ivec2(glm::ceil(wanted / float(kSizeStep))) * kSizeStep, kSizeStep, kLongestSide);
+    const glm::ivec2 pixels = PixelsFor(wanted);
     if (!surface || surface->target.Size() != pixels) {
-        surface.reset(new Surface{gl::RenderTarget(pixels, WorldPainter::kSamples)});
+        if (surface) {
+            KeptTargets::Keep(std::move(surface->target), WorldPainter::kSamples);
+        }
+        surface.reset(new Surface{KeptTargets::Take(pixels, WorldPainter::kSamples)});
     }
 
     // The area shows the middle of the picture, pixel for pixel unless that would be too large.

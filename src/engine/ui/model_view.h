@@ -22,6 +22,8 @@ public:
     FIELDS_WITH_BASE(Graphic, stage, lookAt, height, pitch, yaw)
 
     void BuildMesh(UiMesh& mesh, const Area& area) override;
+    /// The size of the picture for an area of this many screen pixels.
+    static glm::ivec2 PixelsFor(Vec2 wanted);
 
 private:
     struct Surface;

@@ -56,6 +56,8 @@ public:
     /// Tells that what `fit` or a layout measured here has changed.
     void Invalidate() { Invalidate(*entity); }
     bool FitsContent() const { return size.fits.x || size.fits.y; }
+    /// The size as written, which asking for it settles nothing.
+    const Extent& WrittenSize() const { return size; }
     /// Settles every pending layout. It happens by itself before a frame is drawn or touched, and
     /// when a rectangle is asked for its size or position.
     static void SettleAll();
