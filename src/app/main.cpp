@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -35,21 +36,30 @@ int Play(const Arguments& arguments) {
     if (arguments.verbose) {
         Log::SetTerminalLevel(Log::Level::Info);
     }
-    Display display({Device::ProductName(), ParseScreenSize(arguments.size), arguments.fullscreen});
+    // Opening the window waits mostly for the graphics driver to load, so the game's own start
+    // and the sound device are readied meanwhile. They close in the order of these lines,
+    // backwards: the game, the sound device, the display.
+    std::optional<Display> display;
     std::optional<SoundDevice> sound;
-    Game game({.dataFolder = arguments.dataFolder.empty()
-                                 ? DefaultDataFolder()
-                                 : std::filesystem::path(arguments.dataFolder),
-               .backendFile = arguments.backendFile,
-               .seed = std::random_device()(),
-               .useKeyring = true});
-    sound.emplace();
+    std::optional<Game> game;
+    std::future<void> starting = std::async(std::launch::async, [&] {
+        game.emplace(GameOptions{.dataFolder = arguments.dataFolder.empty()
+                                                   ? DefaultDataFolder()
+                                                   : std::filesystem::path(arguments.dataFolder),
+                                 .backendFile = arguments.backendFile,
+                                 .seed = std::random_device()(),
+                                 .useKeyring = true});
+        sound.emplace();
+    });
+    display.emplace(DisplayOptions{Device::ProductName(), ParseScreenSize(arguments.size),
+                                   arguments.fullscreen});
+    starting.get();
     std::ofstream frameLog;
     if (!arguments.frameLog.empty()) {
         frameLog.open(arguments.frameLog);
     }
-    RunInWindow(game.engine, display, frameLog.is_open() ? &frameLog : nullptr);
-    return game.engine.HasBrokenContent() ? EXIT_FAILURE : EXIT_SUCCESS;
+    RunInWindow(game->engine, *display, frameLog.is_open() ? &frameLog : nullptr);
+    return game->engine.HasBrokenContent() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
