@@ -21,6 +21,7 @@
 #include "engine/content/register.h"
 #include "engine/core/dates.h"
 #include "engine/core/log.h"
+#include "engine/render/kept_targets.h"
 #include "engine/ui/controls.h"
 #include "foundation/game_globals.h"
 #include "foundation/helpers/scene_manager_helper.h"
@@ -38,6 +39,9 @@ constexpr float kMusicPitchByPhase[] = {1.0F, 1.1F, 1.2F};
 constexpr int kUsualWinRating = 30;
 constexpr int kUsualLossRating = -1;
 constexpr int kUsualWinSeasonPoints = 16;
+/// How long the results' pictures made at the match's end wait for them, in real seconds: the
+/// backend's answer comes first.
+constexpr float kResultsAheadSeconds = 10;
 
 /// The way to the result screen must not depend on a side step succeeding.
 void WarnOnFailure(const std::function<void()>& step) {
@@ -218,6 +222,9 @@ void GameStateManager::GoToSplash() {
 }
 
 void GameStateManager::WaitForBatch() {
+    // The results' 3D pictures are made now, while the match stands still, rather than in the
+    // results' first frame.
+    KeptTargets::MakeAheadFor(resultSceneName, kResultsAheadSeconds);
     StartRoutine(ShowResults());
 }
 

@@ -112,6 +112,7 @@ void PaintViews(const std::string& sceneName, bool isKept) {
              object->GetAllInChildren<ModelView>(isKept ? Inactive::Skip : Inactive::Include)) {
             const glm::ivec2 pixels = ModelView::PixelsFor(WrittenPixels(*view->GetEntity()));
             gl::RenderTarget target(pixels, WorldPainter::kSamples);
+            KeptTargets::NoteFor(sceneName, pixels, WorldPainter::kSamples, true);
             const Entity& stage = view->stage ? *view->stage : *view->GetEntity();
             const Vec3 origin = stage.Position();
             DrawList list(View::Framing(origin + view->lookAt, view->height,

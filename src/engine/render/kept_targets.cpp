@@ -1,6 +1,8 @@
 #include "engine/render/kept_targets.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,12 @@ struct Kept {
 };
 
 std::vector<Kept> kept;
+/// The sizes and samples of each scene's pictures.
+struct Noted {
+    std::vector<std::pair<glm::ivec2, int>> sizes;
+    bool isGuess = true;
+};
+std::map<std::string, Noted, std::less<>> noted;
 int made = 0;
 /// The frame in which a look at what has expired was last asked for, if one is waiting.
 int lookPostedIn = -1;
@@ -84,6 +92,30 @@ void KeepAhead(gl::RenderTarget target, int samples, float seconds) {
          .context = gl::ContextId(),
          .until = Time::UnscaledNow() + seconds,
          .isAhead = true});
+}
+
+void NoteFor(std::string_view scene, glm::ivec2 size, int samples, bool isGuess) {
+    Noted& sizes = noted[std::string(scene)];
+    if (isGuess && !sizes.isGuess) {
+        return;
+    }
+    if (!isGuess && std::exchange(sizes.isGuess, false)) {
+        sizes.sizes.clear();
+    }
+    if (std::ranges::find(sizes.sizes, std::pair(size, samples)) == sizes.sizes.end()) {
+        sizes.sizes.emplace_back(size, samples);
+    }
+}
+
+void MakeAheadFor(std::string_view scene, float seconds) {
+    const auto found = noted.find(scene);
+    if (found == noted.end()) {
+        return;
+    }
+    for (const auto& [size, samples] : found->second.sizes) {
+        ++made;
+        KeepAhead(gl::RenderTarget(size, samples), samples, seconds);
+    }
 }
 
 void Clear() {

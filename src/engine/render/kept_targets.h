@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <glm/vec2.hpp>
 
 #include "engine/render/gl.h"
@@ -19,6 +21,11 @@ gl::RenderTarget Take(glm::ivec2 size, int samples);
 void Keep(gl::RenderTarget target, int samples);
 /// Keeps a target made ahead for a screen to come, for at most this many real seconds.
 void KeepAhead(gl::RenderTarget target, int samples, float seconds);
+/// Notes that a scene's views draw pictures of this size, for `MakeAheadFor`: as a view drew one,
+/// or as guessed before the scene has shown, which what a view drew then replaces.
+void NoteFor(std::string_view scene, glm::ivec2 size, int samples, bool isGuess = false);
+/// Makes ahead the pictures noted for a scene that is to come soon, kept for it as `KeepAhead`.
+void MakeAheadFor(std::string_view scene, float seconds);
 /// Frees what has been kept.
 void Clear();
 /// How many are kept now, and how many `Take` has made new in this process.

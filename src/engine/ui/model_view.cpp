@@ -12,6 +12,7 @@
 #include "engine/render/kept_targets.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world_painter.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/paint/ui_mesh.h"
 #include "engine/ui/ui.h"
 
@@ -242,6 +243,9 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
             KeptTargets::Keep(std::move(surface->target), WorldPainter::kSamples);
         }
         surface.reset(new Surface{KeptTargets::Take(pixels, WorldPainter::kSamples)});
+        if (const Scene* scene = entity->GetScene()) {
+            KeptTargets::NoteFor(scene->name, pixels, WorldPainter::kSamples);
+        }
     }
 
     // The area shows the middle of the picture, pixel for pixel unless that would be too large.

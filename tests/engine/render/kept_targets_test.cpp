@@ -85,3 +85,25 @@ TEST_F(KeptTargetsTest, APictureMadeAheadWaitsForItsScreenOnlyAsLongAsAsked) {
     Run(1.1);
     EXPECT_EQ(KeptTargets::Count(), 0);
 }
+
+TEST_F(KeptTargetsTest, AScenesPicturesAreMadeAheadAtTheSizesItsViewsLastDrew) {
+    // Before the scene has shown, only its guessed sizes are known.
+    KeptTargets::NoteFor("Results", {64, 64}, WorldPainter::kSamples, true);
+    KeptTargets::NoteFor("Results", {96, 64}, WorldPainter::kSamples, true);
+    KeptTargets::MakeAheadFor("Results", 1);
+    EXPECT_EQ(KeptTargets::Count(), 2);
+    KeptTargets::MakeAheadFor("Elsewhere", 1);
+    EXPECT_EQ(KeptTargets::Count(), 2);
+    KeptTargets::Clear();
+
+    // What a view drew replaces the guesses, and a later guess changes nothing.
+    ShowBall("test/red");
+    KeptTargets::NoteFor("Test", {64, 64}, WorldPainter::kSamples, true);
+    LoadObjects("Nothing: {}");
+    Step(3);
+    const int made = KeptTargets::Made();
+    KeptTargets::MakeAheadFor("Test", 1);
+    EXPECT_EQ(KeptTargets::Count(), 1);
+    ShowBall("test/blue");
+    EXPECT_EQ(KeptTargets::Made(), made + 1) << "the view made its own picture";
+}
