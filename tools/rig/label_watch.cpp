@@ -8,9 +8,11 @@
 #include "arena/hud/world_labels.h"
 #include "characters/player_handler.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "meta/emotes/emote_display.h"
@@ -42,6 +44,13 @@ struct Shape {
     bool isStrong = false;
     /// How strongly it shows, from 0 to 1.
     float strength = 1;
+};
+
+/// A name, bar, count, number or popup as it shows, and whether its character is on the screen.
+struct Part {
+    Area area;
+    float strength = 1;
+    bool isOwnerShown = true;
 };
 
 bool Shares(const Area& a, const Area& b) {
@@ -80,9 +89,53 @@ bool AnyShares(const Area& area, const std::vector<Area>& others) {
     return std::ranges::any_of(others, [&](const Area& other) { return Shares(area, other); });
 }
 
+/// How strongly an object of a canvas shows: as its canvas is placed and as each group above it
+/// fades it.
+float ShownAlpha(const Entity& entity) {
+    float alpha = 1;
+    for (const Entity* step = &entity; step != nullptr; step = step->RawParent()) {
+        if (const Ref<CanvasGroup> group = step->Get<CanvasGroup>()) {
+            alpha *= group->alpha;
+        }
+        if (const Ref<Canvas> canvas = step->Get<Canvas>(); canvas && canvas->IsRoot()) {
+            return alpha * canvas->Alpha();
+        }
+    }
+    return alpha;
+}
+
+/// The HUD's panels and buttons as they show: the top bar's cards, the sticks and the rest. Each
+/// box or picture on a canvas of the HUD that is seen counts, but for what belongs to the labels
+/// (the popups, the emote bubbles) and what covers a good part of the screen, as a flash does.
+std::vector<Area> HudPanels(const Ref<Entity>& popups, const std::vector<Area>& bubbles) {
+    std::vector<Area> panels;
+    const float screen = float(Screen::Size().x) * float(Screen::Size().y);
+    for (const Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->space != Canvas::Space::Screen || canvas->order >= 0) {
+            continue;
+        }
+        for (const Ref<Image>& image : canvas->GetEntity()->GetAllInChildren<Image>()) {
+            const Ref<Entity> entity = image->GetEntity();
+            const bool draws = image->ShownSprite() || dynamic_cast<const Box*>(image.Get());
+            if (!draws || !image->IsRunning() || (popups && entity->IsUnder(popups)) ||
+                ShownAlpha(*entity) * image->color.a * image->Tint().a < kSeen) {
+                continue;
+            }
+            const std::optional<Area> area = Ui::ScreenArea(entity);
+            if (area && !area->IsEmpty() && area->Width() * area->Height() < screen / 4 &&
+                !std::ranges::any_of(bubbles, [&](const Area& bubble) {
+                    return bubble.Intersection(*area) == *area;
+                })) {
+                panels.push_back(*area);
+            }
+        }
+    }
+    return panels;
+}
+
 }  // namespace
 
-bool LabelWatch::Update(const PlayerHandler& player) {
+LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     const Ref<StunBarHUD> ownBar = player.GetEntity()->GetInChildren<StunBarHUD>();
     const Ref<Entity> bar = ownBar ? ownBar->GetEntity() : nullptr;
     const Ref<Canvas> ownCanvas = bar ? bar->GetInParent<Canvas>() : nullptr;
@@ -93,7 +146,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     const std::optional<Area> barArea = bar && bar->IsActive() ? Ui::ScreenArea(bar) : std::nullopt;
     const std::optional<Area> nameArea = name ? Ui::TextArea(*name) : std::nullopt;
     if (!ownCanvas || !ownCanvas->IsRunning() || !ownCanvas->ToScreen() || !barArea) {
-        return false;
+        return {};
     }
 
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
@@ -107,6 +160,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     // as far as they are on the screen.
     std::unordered_map<const Canvas*, std::vector<Area>> othersParts;
     const Area screen{Vec2(0), Vec2(Screen::Size())};
+    const Ref<Camera> camera = Camera::Main();
     const auto addPart = [&](const Canvas* canvas, const Area& part) {
         const Area shown = part.Intersection(screen);
         if (!shown.IsEmpty()) {
@@ -124,16 +178,37 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     };
     // The popups that rise over the characters, on a canvas of the screen over all of the world's.
     const Ref<Entity> popups = FindTagged("CanvasAnimated");
+    // Whether each character shows on the screen, by the canvas of its label.
+    // What is not a character's, as a crate's label, shows where its canvas's point does.
+    std::unordered_map<const Canvas*, bool> ownerShown;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->space != Canvas::Space::World) {
+            continue;
+        }
+        const Ref<PlayerHandler> character = canvas->GetEntity()->GetInParent<PlayerHandler>();
+        const Vec2 point = camera->WorldToScreen(canvas->Position());
+        const bool isShown =
+            character ? !WorldLabels::BodyOnScreen(*character).Intersection(screen).IsEmpty()
+                      : screen.Contains(point);
+        ownerShown[canvas] = isShown;
+    }
+    std::vector<Part> parts;
     for (const Ref<Label>& label : Ui::VisibleLabels()) {
         const Ref<Canvas> canvas = label->GetEntity()->GetInParent<Canvas>();
         const std::optional<Area> area = Ui::TextArea(*label);
         if (!area) {
             continue;
         }
+        const float shown = ShownAlpha(*label->GetEntity()) * label->color.a * label->Tint().a;
         if (popups && label->GetEntity()->IsUnder(popups)) {
             shapes.push_back({*area, int(canvases.size())});
             numbers.push_back(*area);
+            // It stays where it rose, whoever has gone since.
+            parts.push_back({*area, shown});
             continue;
+        }
+        if (canvas && canvas->space == Canvas::Space::World) {
+            parts.push_back({*area, shown, ownerShown[canvas.Get()]});
         }
         if (canvas && canvas->space == Canvas::Space::Screen && canvas->order < 0) {
             hudTexts.push_back(*area);
@@ -163,7 +238,6 @@ bool LabelWatch::Update(const PlayerHandler& player) {
                           !isNumber, alpha >= kStrong, isNumber ? strength : alpha});
     }
     float crowd = 0;
-    const Ref<Camera> camera = Camera::Main();
     const Vec2 ownPoint = camera->WorldToScreen(ownCanvas->Position());
     for (const Canvas* canvas : canvases) {
         const Ref<StunBarHUD> other = canvas->GetEntity()->GetInChildren<StunBarHUD>();
@@ -175,6 +249,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         }
         if (const std::optional<Area> area = Ui::ScreenArea(other->GetEntity())) {
             const float alpha = canvas->Alpha() * (group ? group->alpha : 1);
+            parts.push_back({*area, alpha, ownerShown[canvas]});
             shapes.push_back(
                 {*area, LayerOf(canvases, canvas), false, true, alpha >= kStrong, alpha});
             if (alpha >= kStrong) {
@@ -191,6 +266,10 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     // own label, in its own colour, always stands over it.
     std::vector<std::pair<const PlayerHandler*, Area>> bodies;
     std::vector<std::pair<const PlayerHandler*, Area>> strongLabels;
+    // The top of each one's capsule, where a player looks for its name, and the middle of each
+    // name that has given way, at full strength.
+    std::vector<std::pair<const PlayerHandler*, Vec2>> heads;
+    std::vector<std::pair<const PlayerHandler*, Vec2>> names;
     for (const Canvas* canvas : canvases) {
         const Ref<PlayerHandler> character = canvas->space == Canvas::Space::World
                                                  ? canvas->GetEntity()->GetInParent<PlayerHandler>()
@@ -205,6 +284,12 @@ bool LabelWatch::Update(const PlayerHandler& player) {
         const Area characterBody = WorldLabels::BodyOnScreen(*character);
         if (!characterBody.IsEmpty() && (!group || group->alpha >= kFaintest)) {
             bodies.emplace_back(character.Get(), characterBody);
+            if (const Ref<CharacterController> capsule = character->Get<CharacterController>()) {
+                const Bounds bounds = capsule->WorldBounds();
+                const Vec3 top{(bounds.min.x + bounds.max.x) / 2, bounds.max.y,
+                               (bounds.min.z + bounds.max.z) / 2};
+                heads.emplace_back(character.Get(), Vec2(camera->WorldToScreen(top)));
+            }
         }
         const std::optional<Area> otherBar = Ui::ScreenArea(other->GetEntity());
         // Only a label that has given way: one over its own head reads as its own.
@@ -220,6 +305,7 @@ bool LabelWatch::Update(const PlayerHandler& player) {
             nick && nick->target ? nick->target->GetInChildren<Label>() : nullptr;
         if (const std::optional<Area> text = otherName ? Ui::TextArea(*otherName) : std::nullopt) {
             label = {glm::min(label.min, text->min), glm::max(label.max, text->max)};
+            names.emplace_back(character.Get(), text->Center());
         }
         strongLabels.emplace_back(character.Get(), label);
     }
@@ -238,6 +324,22 @@ bool LabelWatch::Update(const PlayerHandler& player) {
                    away(body.second, it.second.Center()) < kClearlyNearer * toOwn;
         });
     });
+
+    // Measured from where things are drawn alone, whatever rule the layout follows: a name that
+    // has given way stands nearer another character's head than its own.
+    // How much nearer, in pixels, the worst of them stands.
+    float nearerBy = 0;
+    for (const auto& [whose, centre] : names) {
+        const auto own =
+            std::ranges::find(heads, whose, &std::pair<const PlayerHandler*, Vec2>::first);
+        for (const auto& [other, head] : heads) {
+            if (own != heads.end() && other != whose) {
+                nearerBy =
+                    std::max(nearerBy, Distance(own->second, centre) - Distance(head, centre));
+            }
+        }
+    }
+    const bool isNameNearerAnother = nearerBy > 0;
 
     // Two of the others' labels at full strength printed over each other.
     bool isOverprinted = false;
@@ -269,6 +371,28 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     });
     const bool isUnderHud = std::ranges::any_of(
         labelParts, [&](const Area& part) { return AnyShares(part, hudTexts); });
+
+    // Whatever shows of a character on the screen shows whole: not cut by the screen's edge nor
+    // by the HUD's panels and buttons, which are drawn over it. Of one off the screen, nothing
+    // shows.
+    parts.push_back({*barArea, ShownAlpha(*bar), ownerShown[ownCanvas.Get()]});
+    const std::vector<Area> panels = HudPanels(popups, Bubbles());
+    bool isCutAtEdge = false;
+    bool isUnderPanel = false;
+    bool isOwnerOffScreen = false;
+    int cut = 0;
+    for (const Part& part : parts) {
+        if (part.strength < kSeen || part.area.Intersection(screen).Grown(-kTouch).IsEmpty()) {
+            continue;
+        }
+        const Area inner = part.area.Grown(-kTouch);
+        const bool isAtEdge = part.isOwnerShown && inner.Intersection(screen) != inner;
+        const bool isUnder = part.isOwnerShown && AnyShares(part.area, panels);
+        isOwnerOffScreen |= !part.isOwnerShown;
+        isCutAtEdge |= isAtEdge;
+        isUnderPanel |= isUnder;
+        cut += isAtEdge || isUnder || !part.isOwnerShown ? 1 : 0;
+    }
     ++framesSeen;
     framesCovered += isCovered ? 1 : 0;
     framesTouched += isTouched ? 1 : 0;
@@ -279,9 +403,22 @@ bool LabelWatch::Update(const PlayerHandler& player) {
     framesUnderHud += isUnderHud ? 1 : 0;
     framesMisread += isMisread ? 1 : 0;
     framesOverprinted += isOverprinted ? 1 : 0;
-    const bool isBusiest = crowd > mostCrowded;
+    framesNameNearerAnother += isNameNearerAnother ? 1 : 0;
+    framesCutAtEdge += isCutAtEdge ? 1 : 0;
+    framesUnderPanel += isUnderPanel ? 1 : 0;
+    framesCut += isCutAtEdge || isUnderPanel ? 1 : 0;
+    framesOwnerOffScreen += isOwnerOffScreen ? 1 : 0;
+    const Most most{crowd > mostCrowded, cut > mostCut, nearerBy > mostNearerBy};
+    if (most.nearer) {
+        mostNearerBy = nearerBy;
+        mostNearerFrame = frame;
+    }
     mostCrowded = std::max(mostCrowded, crowd);
-    return isBusiest;
+    if (most.cut) {
+        mostCut = cut;
+        mostCutFrame = frame;
+    }
+    return most;
 }
 
 Bundle LabelWatch::Report() const {
@@ -298,5 +435,14 @@ Bundle LabelWatch::Report() const {
                        {"underHudShare", share(framesUnderHud)},
                        {"nearerAnotherShare", share(framesMisread)},
                        {"overprintedShare", share(framesOverprinted)},
-                       {"mostCrowded", std::round(mostCrowded * 100) / 100}});
+                       {"nameNearerAnotherHeadShare", share(framesNameNearerAnother)},
+                       {"cutShare", share(framesCut)},
+                       {"cutAtEdgeShare", share(framesCutAtEdge)},
+                       {"underHudPanelShare", share(framesUnderPanel)},
+                       {"ownerOffScreenShare", share(framesOwnerOffScreen)},
+                       {"mostCrowded", std::round(mostCrowded * 100) / 100},
+                       {"mostNearerBy", std::round(mostNearerBy)},
+                       {"mostNearerFrame", mostNearerFrame},
+                       {"mostCut", mostCut},
+                       {"mostCutFrame", mostCutFrame}});
 }

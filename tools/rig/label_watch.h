@@ -11,12 +11,20 @@ class PlayerHandler;
 /// strength lies on the body, whether an emote bubble lies on any label or number, and whether any
 /// label lies on the HUD's texts, whether another's label that gave way stands clearly nearer
 /// some third character than its own, whether two of the others' labels at full strength print
-/// over each other; and how crowded the screen around the player is.
+/// over each other, whether any of those of a character on the screen is cut by the screen's edge
+/// or by the HUD's panels and buttons, and whether any shows of a character off the screen; and
+/// how crowded the screen around the player is.
 class LabelWatch {
 public:
-    /// Call once after each frame of play; true when the crowd around the player is the largest
-    /// yet, so that a picture of it can be taken.
-    bool Update(const PlayerHandler& player);
+    /// Which of the moments worth a picture the frame is: the largest crowd around the player yet,
+    /// the most parts cut yet, and the name that stands the most pixels nearer another's head.
+    struct Most {
+        bool busiest = false;
+        bool cut = false;
+        bool nearer = false;
+    };
+    /// Call once after each frame of play, the match's `frame`, counted from the map's load.
+    Most Update(const PlayerHandler& player, int frame);
     Bundle Report() const;
 
 private:
@@ -30,5 +38,14 @@ private:
     int framesUnderHud = 0;
     int framesMisread = 0;
     int framesOverprinted = 0;
+    int framesNameNearerAnother = 0;
+    int framesCut = 0;
+    int framesCutAtEdge = 0;
+    int framesUnderPanel = 0;
+    int framesOwnerOffScreen = 0;
     float mostCrowded = 0;
+    float mostNearerBy = 0;
+    int mostNearerFrame = 0;
+    int mostCut = 0;
+    int mostCutFrame = 0;
 };

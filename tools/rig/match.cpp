@@ -81,10 +81,10 @@ struct Session {
         return isOn && player != observer.Characters().end() ? player->Get() : nullptr;
     }
 
-    /// Watches the player's own label while the match is on; true at its most crowded moment yet.
-    bool WatchLabels() {
+    /// Watches the player's own label, and the rest, while the match is on.
+    LabelWatch::Most WatchLabels() {
         const PlayerHandler* player = PlayerInPlay();
-        return player && labels.Update(*player);
+        return player ? labels.Update(*player, frames) : LabelWatch::Most();
     }
 
     /// Watches the effects over the player's body, and the characters in front of it.
@@ -228,9 +228,16 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
             if (options.draw) {
                 drawn.Draw(rig);
             }
-            const bool isBusiest = options.watchLabels && session.WatchLabels();
-            if (options.takeShots && isBusiest) {
+            const LabelWatch::Most labels =
+                options.watchLabels ? session.WatchLabels() : LabelWatch::Most();
+            if (options.takeShots && labels.busiest) {
                 rig.Shot(Format("{0} busiest.png", options.scene));
+            }
+            if (options.takeShots && labels.nearer) {
+                rig.Shot(Format("{0} name nearer another.png", options.scene));
+            }
+            if (options.takeShots && labels.cut) {
+                rig.Shot(Format("{0} labels most cut.png", options.scene));
             }
             const EffectWatch::Most most =
                 options.watchEffects ? session.WatchEffects() : EffectWatch::Most();
