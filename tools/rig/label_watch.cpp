@@ -133,6 +133,24 @@ std::vector<Area> HudPanels(const Ref<Entity>& popups, const std::vector<Area>& 
     return panels;
 }
 
+/// Whether a line or any other shape drawn on the character's label, apart from its bar, reaches
+/// the head.
+bool IsTiedTo(const PlayerHandler& character, Vec2 head) {
+    const Ref<StunBarHUD> bar = character.GetEntity()->GetInChildren<StunBarHUD>();
+    const Ref<Canvas> canvas = bar ? bar->GetEntity()->GetInParent<Canvas>() : nullptr;
+    if (!canvas) {
+        return false;
+    }
+    constexpr float kReach = 6;
+    return std::ranges::any_of(
+        canvas->GetEntity()->GetAllInChildren<Image>(), [&](const Ref<Image>& image) {
+            const std::optional<Area> area = Ui::ScreenArea(image->GetEntity());
+            return !image->GetEntity()->IsUnder(bar->GetEntity()) && area &&
+                   ShownAlpha(*image->GetEntity()) * image->color.a >= kSeen &&
+                   area->Grown(kReach).Contains(head);
+        });
+}
+
 }  // namespace
 
 LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
@@ -326,18 +344,23 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     });
 
     // Measured from where things are drawn alone, whatever rule the layout follows: a name that
-    // has given way stands nearer another character's head than its own.
-    // How much nearer, in pixels, the worst of them stands.
+    // has given way stands nearer another character's head than its own; and whether a line
+    // drawn on its label then reaches its own head, which ties it to its own. How much nearer, in
+    // pixels, the worst of them stands.
     float nearerBy = 0;
+    bool isUntied = false;
     for (const auto& [whose, centre] : names) {
         const auto own =
             std::ranges::find(heads, whose, &std::pair<const PlayerHandler*, Vec2>::first);
+        bool isNearer = false;
         for (const auto& [other, head] : heads) {
             if (own != heads.end() && other != whose) {
-                nearerBy =
-                    std::max(nearerBy, Distance(own->second, centre) - Distance(head, centre));
+                const float by = Distance(own->second, centre) - Distance(head, centre);
+                nearerBy = std::max(nearerBy, by);
+                isNearer |= by > 0;
             }
         }
+        isUntied |= isNearer && !IsTiedTo(*whose, own->second);
     }
     const bool isNameNearerAnother = nearerBy > 0;
 
@@ -404,6 +427,7 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     framesMisread += isMisread ? 1 : 0;
     framesOverprinted += isOverprinted ? 1 : 0;
     framesNameNearerAnother += isNameNearerAnother ? 1 : 0;
+    framesUntied += isUntied ? 1 : 0;
     framesCutAtEdge += isCutAtEdge ? 1 : 0;
     framesUnderPanel += isUnderPanel ? 1 : 0;
     framesCut += isCutAtEdge || isUnderPanel ? 1 : 0;
@@ -436,6 +460,7 @@ Bundle LabelWatch::Report() const {
                        {"nearerAnotherShare", share(framesMisread)},
                        {"overprintedShare", share(framesOverprinted)},
                        {"nameNearerAnotherHeadShare", share(framesNameNearerAnother)},
+                       {"untiedShare", share(framesUntied)},
                        {"cutShare", share(framesCut)},
                        {"cutAtEdgeShare", share(framesCutAtEdge)},
                        {"underHudPanelShare", share(framesUnderPanel)},

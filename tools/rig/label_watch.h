@@ -39,6 +39,7 @@ private:
     int framesMisread = 0;
     int framesOverprinted = 0;
     int framesNameNearerAnother = 0;
+    int framesUntied = 0;
     int framesCut = 0;
     int framesCutAtEdge = 0;
     int framesUnderPanel = 0;
