@@ -8,8 +8,10 @@
 #include "arena/hud/world_labels.h"
 #include "backend/backend_system.h"
 #include "backend/records/user_emotes.h"
+#include "characters/camera/camera_chaser.h"
 #include "characters/powerup_handler.h"
 #include "engine/content/content.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_renderer.h"
@@ -89,6 +91,22 @@ protected:
         }
     }
 
+    /// Stands the others round the player as in the crowd and walks the first of them through it,
+    /// calling `look` with the frame after each.
+    void WalkThrough(const Crowd& crowd, const std::vector<Ref<PlayerHandler>>& others, Vec3 spot,
+                     const std::function<void(int)>& look) {
+        Place(player, spot);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            Place(others[i], spot + crowd.places[i]);
+        }
+        rig->Wait(0.5);
+        for (int frame = 0; frame < 90; ++frame) {
+            Place(others[0], spot + crowd.places[0] + crowd.walk * float(frame));
+            rig->Step();
+            look(frame);
+        }
+    }
+
     /// The others just in front of the player, so that their labels stand over the player's body;
     /// gives them.
     std::vector<Ref<PlayerHandler>> StandInFront(Vec3 spot) {
@@ -100,6 +118,19 @@ protected:
         }
         return others;
     }
+};
+
+/// Crowds round the player through which the first of the others walks or runs.
+const std::vector<Crowd> kWalkingCrowds = {
+    {"one walks across a knot",
+     {{-3, 0, 1}, {0.6F, 0, 0.5F}, {-0.6F, 0, 0.6F}, {0.2F, 0, 1.4F}, {1.2F, 0, 1.2F}},
+     {0.06F, 0, 0}},
+    {"one walks up behind a row",
+     {{0.3F, 0, -2}, {-1, 0, 1.5F}, {0, 0, 1.5F}, {1, 0, 1.5F}, {2, 0, 1.6F}},
+     {0, 0, 0.06F}},
+    {"one runs through a pile",
+     {{3, 0, 0.8F}, {-0.3F, 0, 0.8F}, {0.3F, 0, 0.9F}, {0, 0, 1.3F}, {-0.5F, 0, 1.5F}},
+     {-0.12F, 0, 0}},
 };
 
 /// How many of the others show a name or bar at full strength over the player's own.
@@ -670,26 +701,8 @@ TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
     std::vector<Ref<PlayerHandler>> others = allies;
     others.insert(others.end(), enemies.begin(), enemies.end());
     const Vec3 spot{-8, 0, 1};
-    const std::vector<Crowd> crowds = {
-        {"one walks across a knot",
-         {{-3, 0, 1}, {0.6F, 0, 0.5F}, {-0.6F, 0, 0.6F}, {0.2F, 0, 1.4F}, {1.2F, 0, 1.2F}},
-         {0.06F, 0, 0}},
-        {"one walks up behind a row",
-         {{0.3F, 0, -2}, {-1, 0, 1.5F}, {0, 0, 1.5F}, {1, 0, 1.5F}, {2, 0, 1.6F}},
-         {0, 0, 0.06F}},
-        {"one runs through a pile",
-         {{3, 0, 0.8F}, {-0.3F, 0, 0.8F}, {0.3F, 0, 0.9F}, {0, 0, 1.3F}, {-0.5F, 0, 1.5F}},
-         {-0.12F, 0, 0}},
-    };
-    for (const Crowd& crowd : crowds) {
-        Place(player, spot);
-        for (std::size_t i = 0; i < others.size(); ++i) {
-            Place(others[i], spot + crowd.places[i]);
-        }
-        rig->Wait(0.5);
-        for (int frame = 0; frame < 90; ++frame) {
-            Place(others[0], spot + crowd.places[0] + crowd.walk * float(frame));
-            rig->Step();
+    for (const Crowd& crowd : kWalkingCrowds) {
+        WalkThrough(crowd, others, spot, [&](int frame) {
             for (std::size_t one = 0; one < others.size(); ++one) {
                 for (std::size_t two = one + 1; two < others.size(); ++two) {
                     EXPECT_FALSE(PrintOverEachOther(others[one], others[two]))
@@ -697,7 +710,7 @@ TEST_F(HudTest, OthersLabelsNeverPrintOverEachOtherAtFullStrength) {
                         << ", " << crowd.name << ", frame " << frame;
                 }
             }
-        }
+        });
     }
 
     // One lands in the pile at the end of a frame, after a blink's wait or through a portal at
@@ -812,3 +825,152 @@ TEST_F(HudTest, TheEmoteWheelShowsABubbleUnlessItIsReleasedOnMute) {
 }
 
 }  // namespace
+
+/// The HUD's panels and buttons that lie over the labels: the top bar's clock and the sticks.
+std::vector<std::pair<const char*, Area>> PanelsOfTheHud() {
+    std::vector<std::pair<const char*, Area>> panels;
+    for (const auto& [name, path] :
+         {std::pair{"the clock", "Clock"}, std::pair{"the move stick", "Move Stick/Base"},
+          std::pair{"the first ability", "Normal Stick/Base"},
+          std::pair{"the second ability", "Super Stick/Base"}}) {
+        const std::string_view whole = path;
+        const std::size_t slash = whole.find('/');
+        const Ref<Entity> root = FindEntity(whole.substr(0, slash));
+        const Ref<Entity> panel = slash == whole.npos ? root : root->Find(whole.substr(slash + 1));
+        panels.emplace_back(name, Ui::ScreenArea(panel).value());
+    }
+    return panels;
+}
+
+/// A character at the screen's edge, or under the top bar or a stick, shows its name, bar and
+/// numbers whole inside the screen and clear of the HUD; one wholly off the screen shows nothing
+/// of them, not even a number that would reach in. Each place is watched for half a second, as a
+/// number rises.
+TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
+    OpenArena();
+    rig->OpenDisplay();
+    const Vec3 spot{-8, 0, 1};
+    Place(player, spot);
+    // The camera stands still over the player, so that a place on the ground is a place on the
+    // screen.
+    CameraChaser::ResetCamera();
+    CameraChaser::SetEnable(false);
+    CameraChaser::SetCameraPosition(spot);
+    const Vec2 screen = Vec2(Screen::Size());
+    const std::vector<std::pair<const char*, Area>> panels = PanelsOfTheHud();
+    const Ref<PlayerHandler> other = enemies[0];
+    // Where its label would stand unmoved, and whether its body is then on the screen.
+    struct Case {
+        const char* where;
+        Vec2 at;
+        bool isShown = true;
+    };
+    const std::vector<Case> cases = {
+        {"at the right edge", {screen.x - 12, screen.y * 0.55F}},
+        {"at the left edge", {12, screen.y * 0.6F}},
+        {"at the top", {screen.x * 0.25F, screen.y - 6}},
+        {"under the clock", panels[0].second.Center()},
+        {"under the move stick", panels[1].second.Center()},
+        {"under the first ability", panels[2].second.Center()},
+        {"just off the right edge", {screen.x + 70, screen.y * 0.5F}, false},
+        {"just off the top", {screen.x * 0.7F, screen.y + 170}, false},
+    };
+    const auto labelAt = [&](Vec3 at) { return LabelAt(other, at); };
+    for (const Case& it : cases) {
+        // Two steps of a plain fit from the screen to the ground: the camera looks down at a slant.
+        Vec3 at = spot + Vec3(0, 0, 2);
+        for (int round = 0; round < 4; ++round) {
+            const Vec2 here = labelAt(at);
+            const Vec2 alongX = labelAt(at + Vec3(1, 0, 0)) - here;
+            const Vec2 alongZ = labelAt(at + Vec3(0, 0, 1)) - here;
+            const Vec2 off = it.at - here;
+            const float det = alongX.x * alongZ.y - alongX.y * alongZ.x;
+            at += Vec3((off.x * alongZ.y - off.y * alongZ.x) / det, 0,
+                       (alongX.x * off.y - alongX.y * off.x) / det);
+        }
+        Place(other, at);
+        ASSERT_LT(Distance(labelAt(at), it.at), 8.0F) << it.where;
+        const Area body = WorldLabels::BodyOnScreen(*other);
+        ASSERT_EQ(!body.Intersection({Vec2(0), screen}).IsEmpty(), it.isShown) << it.where;
+        Place(other, at);
+        BarOf(other)->CreateTextFeedback("Wrong Target!", false);
+        const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
+        for (int frame = 0; frame < 30; ++frame) {
+            rig->Step();
+            std::vector<std::pair<const char*, Area>> parts = {
+                {"name", Ui::TextArea(*NameOf(other)).value()},
+                {"bar", Ui::ScreenArea(BarOf(other)->GetEntity()).value()}};
+            for (const Ref<Entity>& number : BarOf(other)->FloatingTexts()) {
+                if (const std::optional<Area> ink = Ui::TextArea(*number->GetInChildren<Label>());
+                    ink && StrengthOf(number) >= 0.2F) {
+                    parts.emplace_back("number", *ink);
+                }
+            }
+            for (const auto& [part, area] : parts) {
+                const bool isSeen =
+                    canvas->Alpha() >= 0.05F && !area.Intersection({Vec2(0), screen}).IsEmpty();
+                if (!it.isShown) {
+                    EXPECT_FALSE(isSeen)
+                        << "the " << part << " of one " << it.where << ", frame " << frame;
+                    continue;
+                }
+                const Area inside = area.Grown(-1);
+                EXPECT_TRUE(inside.Intersection({Vec2(0), screen}) == inside)
+                    << "the " << part << " cut at the edge " << it.where << ", frame " << frame;
+                for (const auto& [panel, panelArea] : panels) {
+                    EXPECT_FALSE(Overlap(area, panelArea))
+                        << "the " << part << " under " << panel << " " << it.where << ", frame "
+                        << frame;
+                }
+            }
+        }
+    }
+}
+
+/// A name that gives way and so stands nearer another character's head than its own shows a line
+/// from its label to its own head. Each crowd is watched every frame while the first of them walks
+/// through it.
+TEST_F(HudTest, ALabelAwayFromItsCharacterIsTiedToItsHead) {
+    OpenArena();
+    rig->OpenDisplay();
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    const Vec3 spot{-8, 0, 1};
+    const auto headOf = [](const Ref<PlayerHandler>& character) {
+        const Bounds bounds = character->Get<CharacterController>()->WorldBounds();
+        return Vec2(Camera::Main()->WorldToScreen(
+            {(bounds.min.x + bounds.max.x) / 2, bounds.max.y, (bounds.min.z + bounds.max.z) / 2}));
+    };
+    int tied = 0;
+    for (const Crowd& crowd : kWalkingCrowds) {
+        WalkThrough(crowd, others, spot, [&](int frame) {
+            for (const Ref<PlayerHandler>& other : others) {
+                const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
+                const Vec2 name = Ui::TextArea(*NameOf(other)).value().Center();
+                const Vec2 head = headOf(other);
+                const bool readsAsAnothers =
+                    std::ranges::any_of(others, [&](const Ref<PlayerHandler>& another) {
+                        return another != other &&
+                               Distance(headOf(another), name) < Distance(head, name);
+                    });
+                // One over its own head reads as its own.
+                const bool hasMoved =
+                    Distance(canvas->ToScreen()->origin,
+                             Vec2(Camera::Main()->WorldToScreen(canvas->Position()))) > 2;
+                if (canvas->Alpha() < 0.5F || !readsAsAnothers || !hasMoved) {
+                    continue;
+                }
+                const std::vector<Ref<Image>> lines =
+                    canvas->GetEntity()->GetAllInChildren<Image>();
+                const bool isTied = std::ranges::any_of(lines, [&](const Ref<Image>& line) {
+                    return !line->GetEntity()->IsUnder(BarOf(other)->GetEntity()) &&
+                           Ui::ScreenArea(line->GetEntity()).value().Grown(6).Contains(head);
+                });
+                tied += isTied ? 1 : 0;
+                EXPECT_TRUE(isTied)
+                    << NameOf(other)->Text() << " untied, " << crowd.name << ", frame " << frame;
+            }
+        });
+    }
+    EXPECT_GT(tied, 0) << "some stand nearer another's head";
+}

@@ -14,6 +14,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/register.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -109,6 +110,18 @@ constexpr float kClearance = 4;
 constexpr float kStrong = 0.5F;
 /// A label faded below this by a bush is not there for anyone to make way for.
 constexpr float kUnseen = 0.05F;
+/// A panel of the HUD fainter than this does not hide what lies under it; one that covers more than
+/// this share of the screen, as a flash does, is not a panel.
+constexpr float kPanelSeen = 0.2F;
+constexpr float kPanelMostOfScreen = 0.25F;
+/// How far past the screen's edges the areas reach that keep labels inside it, in pixels.
+constexpr float kBeyondScreen = 1e5F;
+/// A label whose name and bar stand more than this many canvas units further from its character's
+/// head than they do over it is tied to it by a line this many units thick, which stops this many
+/// short of the head.
+constexpr float kTieFrom = 40;
+constexpr float kTieWidth = 5;
+constexpr float kTieShort = 4;
 /// How strongly the player's own character shows through what stands in front of it.
 constexpr float kShownThroughAlpha = 0.8F;
 
@@ -166,6 +179,38 @@ float Approach(float shown, float target, float rate) {
     return shown + (target - shown) * rate;
 }
 
+/// What lies past each of the screen's edges, taken like any other place, so that what is placed
+/// shows whole.
+std::array<Area, 4> BeyondTheScreen() {
+    const Vec2 size = Vec2(Screen::Size());
+    const float far = kBeyondScreen;
+    return {
+        Area{{-far, -far}, {0, size.y + far}}, Area{{size.x, -far}, {size.x + far, size.y + far}},
+        Area{{-far, -far}, {size.x + far, 0}}, Area{{-far, size.y}, {size.x + far, size.y + far}}};
+}
+
+/// Whether any of the capsule that the character moves in is on the screen.
+bool IsOnScreen(const PlayerHandler& character, const Camera& camera) {
+    const Ref<CharacterController> capsule = character.Get<CharacterController>();
+    if (!capsule) {
+        return true;
+    }
+    const Bounds bounds = capsule->WorldBounds();
+    Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{(corner & 1) != 0 ? bounds.max.x : bounds.min.x,
+                         (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                         (corner & 4) != 0 ? bounds.max.z : bounds.min.z};
+        const Vec3 pixel = camera.WorldToScreen(point);
+        if (pixel.z <= 0) {
+            return false;
+        }
+        area.min = glm::min(area.min, Vec2(pixel));
+        area.max = glm::max(area.max, Vec2(pixel));
+    }
+    return !area.Intersection({Vec2(0), Vec2(Screen::Size())}).IsEmpty();
+}
+
 }  // namespace
 
 /// One character's label as this frame found it, before it was placed.
@@ -177,6 +222,8 @@ struct WorldLabels::Label {
     std::vector<Ref<StunBarHUD>> moreBars;
     Ref<Canvas> canvas;
     bool isOwn = false;
+    /// Whether its character is off the screen, where nothing of its label shows.
+    bool isOffScreen = false;
     float distance = 0;
     /// The canvas's point on the screen, about which the label shrinks.
     Vec2 point{0};
@@ -184,6 +231,7 @@ struct WorldLabels::Label {
     /// and bar alone, by which a player tells whose it is.
     Area block;
     Area core;
+    Area name;
     /// The player's own body, which the others' labels keep off; empty for theirs.
     Area body;
     /// The emote bubble that shows with it, if any, that bubble's place as authored, and how far
@@ -333,8 +381,20 @@ void WorldLabels::Place() {
     std::erase_if(labelParts, [](const auto& it) { return !it.second.bar; });
     std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
     std::vector<Label> labels = Gather();
-    // The HUD's texts are taken before any label; the player's body once their own is placed.
-    std::vector<Area> taken = HudTexts();
+    // A character off the screen shows nothing of its label, which comes back gradually.
+    std::erase_if(labels, [this](const Label& label) {
+        if (label.isOffScreen) {
+            placements[label.bar.Id()] = {.alpha = 0};
+            label.canvas->SetScreenPlacement(Vec2(0), 1, 0);
+        }
+        return label.isOffScreen;
+    });
+    // The HUD's texts and panels, and what lies past the screen's edges, are taken before any
+    // label; the player's body once their own is placed.
+    std::vector<Area> taken = HudAreas();
+    for (const Area& beyond : BeyondTheScreen()) {
+        taken.push_back(beyond);
+    }
     hudAreas = taken.size();
     // Where they show while they ease to where they are put, at full strength; numbers keep off
     // those above all.
@@ -343,6 +403,8 @@ void WorldLabels::Place() {
     ownLabel = {};
     bodies.clear();
     hasBodies = false;
+    heads.clear();
+    hasHeads = false;
     ownCharacter = {};
     gathered = &labels;
     int order = int(labels.size());
@@ -365,10 +427,11 @@ void WorldLabels::Place() {
     PlaceNumbers(labels, std::move(all), std::move(strong));
 }
 
-std::vector<Area> WorldLabels::HudTexts() {
+std::vector<Area> WorldLabels::HudAreas() {
     if (--hudAge < 0) {
         hudAge = kRemeasureFrames;
         hudLabels.clear();
+        hudPanels.clear();
         // The popups over the counts are placed as numbers are.
         const Ref<Entity> popups = FindTagged("CanvasAnimated");
         for (const Canvas* canvas : Canvas::InDrawOrder()) {
@@ -381,9 +444,56 @@ std::vector<Area> WorldLabels::HudTexts() {
                     hudLabels.push_back(label);
                 }
             }
+            for (const Ref<::Image>& image :
+                 canvas->GetEntity()->GetAllInChildren<::Image>(Inactive::Include)) {
+                if (!popups || !image->GetEntity()->IsUnder(popups)) {
+                    hudPanels.push_back(image);
+                }
+            }
         }
+        // A picture that lies within another panel, as where it was last laid out, adds nothing
+        // to it.
+        std::unordered_map<const Entity*, Area> areas;
+        for (const Ref<::Image>& image : hudPanels) {
+            areas[image->GetEntity().Get()] = Ui::ScreenArea(image->GetEntity()).value_or(Area{});
+        }
+        std::erase_if(hudPanels, [&](const Ref<::Image>& image) {
+            const Area& area = areas[image->GetEntity().Get()];
+            for (const Entity* above = image->GetEntity()->RawParent(); above != nullptr;
+                 above = above->RawParent()) {
+                const auto panel = areas.find(above);
+                if (panel != areas.end() && panel->second.Intersection(area) == area) {
+                    return true;
+                }
+            }
+            return false;
+        });
     }
     std::vector<Area> areas;
+    const Vec2 screen = Vec2(Screen::Size());
+    for (const Ref<::Image>& image : hudPanels) {
+        const Ref<Entity> entity = image ? image->GetEntity() : nullptr;
+        const bool draws = entity && image->IsRunning() &&
+                           (image->ShownSprite() || dynamic_cast<const Box*>(image.Get()));
+        // An emote bubble belongs to a label, and moves with it.
+        if (!draws || std::ranges::any_of(speeches, [&](const Speech& it) {
+                return it.rect && entity->IsUnder(it.rect->GetEntity());
+            })) {
+            continue;
+        }
+        float alpha = image->color.a * image->Tint().a;
+        for (const Entity* step = entity.Get(); step != nullptr && alpha >= kPanelSeen;
+             step = step->RawParent()) {
+            if (const Ref<CanvasGroup> group = step->Get<CanvasGroup>()) {
+                alpha *= group->alpha;
+            }
+        }
+        const std::optional<Area> area =
+            alpha >= kPanelSeen ? Ui::ScreenArea(entity) : std::nullopt;
+        if (area && area->Width() * area->Height() < kPanelMostOfScreen * screen.x * screen.y) {
+            areas.push_back(*area);
+        }
+    }
     std::vector<ObjectId> cards;
     for (const Ref<::Label>& label : hudLabels) {
         if (!label || !label->GetEntity()->IsActive()) {
@@ -453,9 +563,11 @@ Area WorldLabels::Parts::Measure(const Affine& toScreen) {
         return Area{glm::min(from, to), glm::max(from, to)};
     };
     Area units = inUnits(AreaOf(bar->GetEntity()));
+    name = {};
     if (nickname && nickname->target) {
         if (const Ref<::Label> text = nickname->target->GetInChildren<::Label>()) {
-            units = Unite(units, inUnits(InkOf(*text)));
+            name = inUnits(InkOf(*text));
+            units = Unite(units, name);
         }
     }
     core = units;
@@ -497,6 +609,7 @@ int WorldLabels::Parts::Showing() const {
 
 std::vector<WorldLabels::Label> WorldLabels::Gather() {
     std::vector<Label> labels;
+    const Ref<Camera> camera = Camera::Main();
     Ref<PlayerHandler> own;
     // Each bubble is measured where it was authored, beside its character.
     std::erase_if(speeches, [](const Speech& it) { return !it.rect || !it.owner; });
@@ -544,11 +657,16 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
                     .point = toScreen->origin,
                     .block = toScreen->Bounds(parts.units),
                     .core = parts.core.IsEmpty() ? Area{} : toScreen->Bounds(parts.core),
+                    .name = parts.name.IsEmpty() ? Area{} : toScreen->Bounds(parts.name),
                     .bubble = parts.bubble,
                     .bubbleStart = speaks ? speech->second->start : Vec2(0),
                     .bubbleAside = Vec2(parts.bubbleAside, 0) * Length(toScreen->x)};
         label.isOwn = hasPlayer && parts.character && !parts.character->isMinorCharacter &&
                       PlayerHandlerExtension::GetIsLocalPlayer(parts.character);
+        label.isOffScreen = !camera ? false
+                            : parts.character
+                                ? !IsOnScreen(*parts.character, *camera)
+                                : !Area{Vec2(0), Vec2(Screen::Size())}.Contains(label.point);
         if (label.isOwn) {
             own = parts.character;
             label.body = BodyOnScreen(*parts.character);
@@ -610,6 +728,9 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     if (label.bubble) {
         FollowLabel(label, placed);
     }
+    if (!label.isOwn) {
+        TieLabel(label, placed);
+    }
     return shown;
 }
 
@@ -623,13 +744,8 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
         const Vec2 shift{0, RiseOf(index) * kStep * pixels};
         return Area{label.block.min + shift, label.block.max + shift};
     };
-    const Vec2 screen = Canvas::ScreenSize();
-    const auto isFree = [&](int index) {
-        const Area area = areaAt(index);
-        const bool onScreen =
-            area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y;
-        return (onScreen || index < std::ssize(kRises)) && !OverlapsAny(area, taken);
-    };
+    // What lies past the screen's edges is taken too.
+    const auto isFree = [&](int index) { return !OverlapsAny(areaAt(index), taken); };
     const int rises = int(std::size(kRises)) + kFurtherOwnRises;
     int free = 0;
     while (free < rises && !isFree(free)) {
@@ -706,7 +822,7 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
         return Area{label.point + (label.block.min - label.point) * scale + shift * pixels,
                     label.point + (label.block.max - label.point) * scale + shift * pixels};
     };
-    const Vec2 screen = Canvas::ScreenSize();
+    const Area screen{Vec2(0), Vec2(Screen::Size())};
     // Away from where it stands, the other characters' bodies are in the way too.
     std::vector<Area> blocked;
     bool hasBlocked = false;
@@ -722,17 +838,23 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
         return blocked;
     };
     const auto isFree = [&](const Choice& it, bool offBodies = true) {
+        // What lies past the screen's edges is taken too, but a sweep may pass it.
         const Area area = areaAt(it.shift, it.scale);
-        const bool onScreen =
-            area.min.x >= 0 && area.min.y >= 0 && area.max.x <= screen.x && area.max.y <= screen.y;
         if (it.shift == Vec2(0)) {
             return !OverlapsAny(area, taken);
         }
-        return onScreen && !OverlapsAny(area, taken) &&
+        return screen.Intersection(area) == area && !OverlapsAny(area, taken) &&
                (!offBodies || !OverlapsAny(area, others()));
     };
-    // In canvas units. A label keeps near its character, but goes as far as it must to clear a
-    // text of the HUD, such as the mode's opening card.
+    // The shift, in canvas units, that brings the label from there to within the screen's edges.
+    const auto inside = [&](Vec2 shift, float scale) {
+        const Area area = areaAt(shift, scale);
+        return shift + (glm::max(screen.min - area.min, Vec2(0)) -
+                        glm::max(area.max - screen.max, Vec2(0))) /
+                           pixels;
+    };
+    // In canvas units. A label keeps near its character, but goes up or down as far as it must
+    // to clear a text or panel of the HUD, such as the mode's opening card or a stick.
     const Vec2 size = label.block.Size() / pixels;
     const Vec2 reach = size * Vec2(kFurthestAside, kFurthestUp);
     std::optional<Choice> best;
@@ -748,7 +870,8 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
             break;
         }
         for (const float scale : {1.0F, kShrunk}) {
-            const Choice home{Vec2(0), scale, scale < 1 ? kShrunkAlpha : 1};
+            // Where it stands over its head, or as near there as it shows whole on the screen.
+            const Choice home{inside(Vec2(0), scale), scale, scale < 1 ? kShrunkAlpha : 1};
             if (isFree(home)) {
                 if (!bestCost || cost(home) < *bestCost) {
                     best = home;
@@ -788,7 +911,8 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
                     }
                     it.shift += way * past;
                     const Vec2 gone = glm::abs(it.shift);
-                    if (!pastHud && (gone.x > reach.x || gone.y > reach.y)) {
+                    // Up or down past the HUD it goes as far as it must; aside, never far.
+                    if ((!pastHud || way.y == 0) && (gone.x > reach.x || gone.y > reach.y)) {
                         it.shift = Vec2(std::numeric_limits<float>::max());
                         break;
                     }
@@ -843,10 +967,134 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
             leastCover = cover;
         }
     }
+    // Faint as it is, it shows whole on the screen, and below a panel of the HUD (or above one
+    // at the screen's foot) rather than under it.
+    least.shift = inside(least.shift, least.scale);
+    for (const float way : {-1.0F, 1.0F}) {
+        Choice it = least;
+        for (int step = 0; step < kSweepSteps; ++step) {
+            const Area area = areaAt(it.shift, it.scale);
+            const auto hud = std::find_if(taken.begin(), taken.begin() + std::ptrdiff_t(hudAreas),
+                                          [&](const Area& other) { return Overlaps(area, other); });
+            if (hud == taken.begin() + std::ptrdiff_t(hudAreas)) {
+                break;
+            }
+            const float needed = way < 0 ? area.max.y - hud->min.y : hud->max.y - area.min.y;
+            it.shift.y += way * (needed + kClearance) / pixels;
+        }
+        const Area area = areaAt(it.shift, it.scale);
+        if (screen.Intersection(area) == area &&
+            !OverlapsAny(area, {taken.begin(), taken.begin() + std::ptrdiff_t(hudAreas)})) {
+            least = it;
+            break;
+        }
+    }
     if (onOwn(areaAt(least.shift, least.scale))) {
         least.alpha = kAcrossBodyAlpha;
     }
     return least;
+}
+
+namespace {
+
+/// The top of the capsule that the character moves in, on the screen.
+std::optional<Vec2> HeadOnScreen(const PlayerHandler& character, const Camera& camera) {
+    const Ref<CharacterController> capsule = character.Get<CharacterController>();
+    if (!capsule) {
+        return std::nullopt;
+    }
+    const Bounds bounds = capsule->WorldBounds();
+    const Vec3 pixel = camera.WorldToScreen(
+        {(bounds.min.x + bounds.max.x) / 2, bounds.max.y, (bounds.min.z + bounds.max.z) / 2});
+    return pixel.z > 0 ? std::optional(Vec2(pixel)) : std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<std::pair<ObjectId, Vec2>>& WorldLabels::Heads() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!hasHeads && gathered && camera) {
+        hasHeads = true;
+        for (const Label& label : *gathered) {
+            const Ref<CanvasGroup> group = label.canvas->GetEntity()->Get<CanvasGroup>();
+            const std::optional<Vec2> head =
+                label.character ? HeadOnScreen(*label.character, *camera) : std::nullopt;
+            // One hidden in a bush is not there to be taken for a label's.
+            if (head && (!group || group->alpha >= kUnseen)) {
+                heads.emplace_back(label.character.Id(), *head);
+            }
+        }
+    }
+    return heads;
+}
+
+/// From the nearest point of its name and bar to just short of the head. A label over its head,
+/// or one step above it, needs none.
+void WorldLabels::TieLabel(const Label& label, const Placement& placed) {
+    Parts& parts = labelParts[label.bar.Id()];
+    const float pixels = Canvas::ScaleFactor();
+    const auto at = [&](const Area& area, Vec2 shift, float scale) {
+        return Area{label.point + (area.min - label.point) * scale + shift * pixels,
+                    label.point + (area.max - label.point) * scale + shift * pixels};
+    };
+    const Area& core = label.core.IsEmpty() ? label.block : label.core;
+    const auto coreAt = [&](Vec2 shift, float scale) { return at(core, shift, scale); };
+    const auto head =
+        label.character && placed.alpha > 0
+            ? std::ranges::find(Heads(), label.character.Id(), &std::pair<ObjectId, Vec2>::first)
+            : Heads().end();
+    const auto nearest = [](const Area& area, Vec2 point) {
+        return glm::clamp(point, area.min, area.max);
+    };
+    bool isTied = false;
+    Vec2 from{0};
+    if (head != Heads().end()) {
+        const Area shown = coreAt(placed.shift, placed.scale);
+        from = nearest(shown, head->second);
+        const float away = Distance(from, head->second);
+        const float atHome = Distance(nearest(coreAt(Vec2(0), 1), head->second), head->second);
+        // By the middle of its name, which a player reads.
+        const Vec2 name =
+            at(label.name.IsEmpty() ? core : label.name, placed.shift, placed.scale).Center();
+        const bool readsAsAnothers = std::ranges::any_of(Heads(), [&](const auto& other) {
+            return other.first != head->first && other.first != ownCharacter &&
+                   Distance(other.second, name) < Distance(head->second, name);
+        });
+        isTied = placed.shift != Vec2(0) && (away > atHome + kTieFrom * pixels || readsAsAnothers);
+    }
+    if (!isTied) {
+        if (parts.tie) {
+            parts.tie->SetActive(false);
+        }
+        return;
+    }
+    const std::optional<Affine> toScreen = label.canvas->ToScreen();
+    if (!toScreen) {
+        return;
+    }
+    if (!parts.tie) {
+        parts.tie = Entity::Create("Tie", label.canvas->GetEntity());
+        parts.tie->Add<Rect>();
+        const Ref<Box> line = parts.tie->Add<Box>();
+        line->raycastTarget = false;
+        line->radius = kTieWidth;
+        const Ref<::Label> name = parts.nickname && parts.nickname->target
+                                      ? parts.nickname->target->GetInChildren<::Label>()
+                                      : nullptr;
+        line->color = (name ? name->color : kWhite).WithAlpha(0.9F);
+        // Under the name and bar.
+        parts.tie->SetSiblingIndex(0);
+    }
+    const Vec2 to = head->second + Normalized(from - head->second) * kTieShort * pixels;
+    const Vec2 start = toScreen->Unmap(from).value_or(Vec2(0));
+    const Vec2 end = toScreen->Unmap(to).value_or(Vec2(0));
+    const Vec2 along = end - start;
+    const Ref<Rect> rect = parts.tie->Get<Rect>();
+    rect->SetSize({Length(along), kTieWidth});
+    rect->SetAnchoredPosition((start + end) / 2.0F);
+    parts.tie->SetLocalRotation(
+        AngleAxis(glm::degrees(std::atan2(along.y, along.x)), Vec3(0, 0, 1)));
+    parts.tie->SetActive(true);
 }
 
 /// The bubble keeps its size, and its place beside the label as the label steps and shrinks.
@@ -865,6 +1113,9 @@ void WorldLabels::FollowLabel(const Label& label, const Placement& placed) {
 
 void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Area> avoided,
                                std::vector<Area> strong) {
+    // The HUD's texts and panels and what lies past the screen's edges come first.
+    const std::vector<Area> hud(
+        avoided.begin(), avoided.begin() + std::ptrdiff_t(std::min(hudAreas, avoided.size())));
     std::unordered_map<ObjectId, Floating> kept;
     const auto place = [&](const Ref<Entity>& number, float unitPixels, bool isPopup) {
         const auto seen = floating.find(number.Id());
@@ -913,14 +1164,16 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
         };
         // Where nothing is free, it keeps at least off what shows at full strength and off the
         // player's body, going further for that; failing that, off what shows at full strength,
-        // fading while it lies on the body.
+        // fading while it lies on the body; and failing even that, it shows whole on the screen,
+        // off the HUD, faded.
         std::optional<Vec2> found = freeOf(avoided);
         if (!found && !ownBody.IsEmpty()) {
             strong.push_back(ownBody);
             found = freeOf(strong, kNumberStepsOffBody);
             strong.pop_back();
         }
-        const Vec2 best = found ? *found : freeOf(strong).value_or(now);
+        found = found ? found : freeOf(strong, kNumberStepsOffBody);
+        const Vec2 best = found ? *found : freeOf(hud, kNumberStepsOffBody).value_or(now);
         if (best != now) {
             it.shift = best / unitPixels;
             it.rect->SetAnchoredPosition(it.start + it.shift);

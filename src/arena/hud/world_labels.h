@@ -8,6 +8,7 @@
 
 class Canvas;
 class CanvasGroup;
+class Image;
 class Label;
 class OrbCountHUD;
 class Rect;
@@ -86,9 +87,13 @@ private:
         /// steps right to keep off the rest.
         Ref<Rect> bubble;
         float bubbleAside = 0;
+        /// The line that ties the label to its character's head while it stands away from it,
+        /// made when first needed.
+        Ref<Entity> tie;
         Area units;
-        /// The name and bar alone.
+        /// The name and bar alone, and the name alone.
         Area core;
+        Area name;
         int age = 0;
         /// Which of the parts that come and go showed when it was last measured.
         int shown = 0;
@@ -117,14 +122,22 @@ private:
     /// The bodies of the characters whose labels show this frame, found once a label must give way.
     const std::vector<std::pair<ObjectId, Area>>& Bodies();
     void FollowLabel(const Label& label, const Placement& placed);
-    /// The texts of the HUD's canvases, in pixels.
-    std::vector<Area> HudTexts();
+    /// A label that stands away from its character's head, or nearer another's, shows a line to
+    /// its own.
+    void TieLabel(const Label& label, const Placement& placed);
+    /// The top of each character's capsule on the screen, found once a label may need a tie.
+    const std::vector<std::pair<ObjectId, Vec2>>& Heads();
+    /// The texts of the HUD's canvases, and its panels and buttons that are drawn over the labels
+    /// (the top bar's, the sticks), in pixels.
+    std::vector<Area> HudAreas();
     void PlaceNumbers(const std::vector<Label>& labels, std::vector<Area> avoided,
                       std::vector<Area> strong);
 
     std::unordered_map<ObjectId, Placement> placements;
     std::vector<std::pair<ObjectId, Area>> bodies;
     bool hasBodies = false;
+    std::vector<std::pair<ObjectId, Vec2>> heads;
+    bool hasHeads = false;
     ObjectId ownCharacter{};
     const std::vector<Label>* gathered = nullptr;
     std::unordered_map<ObjectId, Parts> labelParts;
@@ -143,9 +156,11 @@ private:
         static Floating Of(Ref<Entity> number);
     };
     std::unordered_map<ObjectId, Floating> floating;
-    /// The HUD's labels, found again as often as the labels' parts are measured.
+    /// The HUD's labels, and the outermost of its boxes and pictures, found again as often as the
+    /// labels' parts are measured.
     std::vector<Ref<::Label>> hudLabels;
+    std::vector<Ref<::Image>> hudPanels;
     int hudAge = 0;
-    /// How many of the areas taken first, before any label, are the HUD's.
+    /// How many of the areas taken first, before any label, are the HUD's and the screen's edges.
     std::size_t hudAreas = 0;
 };
