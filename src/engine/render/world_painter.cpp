@@ -42,6 +42,10 @@ constexpr float kEffectsOverShownThrough = 0.25F;
 /// in what is left of the wash, and in the flash all around it.
 constexpr float kMostWashOverEffects = 0.2F;
 constexpr float kWidestRimOverEffects = 0.25F;
+/// Faded in a bush, the model shown through is drawn again at full strength by the time a hit's
+/// wash reaches this, so that under the flash of a hit it never reads as a ghost of itself; as the
+/// wash fades, so does the model again.
+constexpr float kWashMadeOpaque = 0.4F;
 
 /// The silhouette's outline is its colour darkened to this share, and opaque, so that it parts
 /// the silhouette from what hides it, even in a colour like its own.
@@ -402,8 +406,12 @@ void WorldPainter::AddToBatch(const DrawList::MeshItem& item, const Mesh& mesh, 
         isShownThrough ? std::min(surface.specular, kMostWashOverEffects) : surface.specular;
     const float rim =
         isShownThrough ? std::min(surface.rimSize, kWidestRimOverEffects) : surface.rimSize;
+    const float opacity = pass == Pass::Solid ? 1
+                          : isShownThrough
+                              ? std::max(item.color.a, Clamp01(surface.specular / kWashMadeOpaque))
+                              : item.color.a;
     batch->copies.push_back({{rows[0], rows[1], rows[2]},
-                             {tint, pass == Pass::Solid ? 1 : item.color.a},
+                             {tint, opacity},
                              {Clamp01(wash), rim, surface.outlineOnly ? 1 : 0, 0}});
 }
 

@@ -397,8 +397,10 @@ Wall:
 }
 
 /// A hit washes a model towards white, and its flash is white too: the player's own model keeps
-/// its colours under the flash, faded in a bush or not, and the hit still shows on it.
+/// its colours under the flash, and the hit still shows on it. Faded in a bush, it is drawn at full
+/// strength while the hit lasts, not as a ghost of itself with the flash showing through.
 TEST_F(RendererTest, AModelShownThroughKeepsItsColoursUnderTheFlashOfAHit) {
+    glm::ivec3 hitAtFullStrength{0};
     for (const float opacity : {1.0F, 0.7F}) {
         SCOPED_TRACE(opacity < 1 ? "faded" : "as it is");
         Stage(ShownThroughUnder("{burst: 1, life: 9, size: 8, color: '#ffffff', onTop: true}") +
@@ -417,6 +419,10 @@ Wall:
         EXPECT_GT(hit.r, 200) << "its red still reads under the flash";
         EXPECT_LT(hit.g, 125) << "and is not washed out";
         EXPECT_GT(hit.g, unhurt.g + 20) << "and the hit still shows on it";
+        if (opacity < 1) {
+            EXPECT_THAT(hit, Is(hitAtFullStrength)) << "as it shows at full strength";
+        }
+        hitAtFullStrength = hit;
 
         Named("Wall")->SetPosition({0, 0, -1});
         const glm::ivec3 hidden = ColorAt({0, 0, 3});
