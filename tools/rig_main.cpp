@@ -77,6 +77,8 @@ int main(int count, char** values) {
                      "With --effects, look at one frame in this many (1: every frame)");
     match.add_flag("--effects-on-hits", matchOptions.effectsOnHits,
                    "With --effects, look too at every frame in which the player is hit");
+    match.add_option("--shot-at", matchOptions.shotFrames,
+                     "With --shots, save a picture of this frame too (as --effects counts them)");
     CLI::App& monkey = *app.add_subcommand("monkey", "Tap, drag and type at random from launch");
     monkey.add_option("--steps", steps, "How many things to do");
     monkey.add_option("--account", subject, "Begin as 'veteran' instead of with a first launch");

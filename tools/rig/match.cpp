@@ -247,6 +247,10 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
             if (options.takeShots && most.behindOthers) {
                 rig.Shot(Format("{0} body most behind others.png", options.scene));
             }
+            if (options.takeShots &&
+                std::ranges::find(options.shotFrames, session.frames) != options.shotFrames.end()) {
+                rig.Shot(Format("{0} frame {1}.png", options.scene, session.frames));
+            }
             if (options.takeShots && session.frames % kFramesPerShot == kFramesPerShot / 4) {
                 rig.Shot(Format("{0} {1:00}.png", options.scene, session.frames / kFramesPerShot));
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/bundle.h"
 #include "rig/autopilot.h"
@@ -34,6 +35,9 @@ struct MatchOptions {
     int effectsEvery = 30;
     /// The effects' watch looks too at every frame in which the player's body shows a hit.
     bool effectsOnHits = false;
+    /// With shots, the frames, counted as the effects' watch counts them, of which a picture is
+    /// saved, so that two builds can be compared at one moment of a seeded match.
+    std::vector<int> shotFrames;
 };
 
 /// Logs in, selects the map's mode and loads the map, as matchmaking would.
