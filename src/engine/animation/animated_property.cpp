@@ -112,10 +112,10 @@ bool AnimatedProperty::BindField(Entity& object, const AnimationTarget& target) 
 }
 
 void AnimatedProperty::Show(const AnimationTrack& track, float time, float weight) {
-    const bool hasKeys = !track.keys.empty();
-    if (!owner || (isAtRest && !hasKeys)) {
+    if (IsIdleWith(track)) {
         return;
     }
+    const bool hasKeys = !track.keys.empty();
     const bool isFlag = IsSwitch() || (kind == Kind::Field && std::holds_alternative<bool*>(field));
     if (isFlag) {
         shown = hasKeys ? track.LastKeyAt(time) : rest;

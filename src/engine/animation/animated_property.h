@@ -21,6 +21,11 @@ public:
     /// `weight` is how far the blend has come. Once a target without keys is back at rest it is
     /// left alone, and free for code to move.
     void Show(const AnimationTrack& track, float time, float weight);
+    /// Whether showing the track would leave everything as it is, now and until it is shown
+    /// another track or bound again.
+    bool IsIdleWith(const AnimationTrack& track) const {
+        return !owner || (isAtRest && track.keys.empty());
+    }
 
 private:
     enum class Kind { Position, Rotation, Scale, Offset, Turn, Stretch, Active, Field };

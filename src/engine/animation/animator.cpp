@@ -35,6 +35,7 @@ void Animator::SetFloat(std::string_view name, float value) {
             parameters[*index] = value;
             resting.reset();
             mayHoldTrigger = true;
+            settled.reset();
         }
     }
 }
@@ -85,6 +86,8 @@ void Animator::Rebind() {
     }
     isPoseStale = true;
     areSwitchesStale = true;
+    areSwitchesIdle = false;
+    settled.reset();
 }
 
 void Animator::OnEnable() {
@@ -109,9 +112,15 @@ void Animator::OnDisable() {
         parameters[trigger] = 0;
     }
     resting.reset();
+    settled.reset();
 }
 
 void Animator::OnLateFrame() {
+    if (settled && settled->speed == speed && settled->display == Display::Current()) {
+        return;
+    }
+    settled.reset();
+    const Moment before = Now();
     const float seconds = unscaled ? Time::UnscaledDelta() : Time::Delta();
     FollowTransitions();
     if (blendLeft > 0) {
@@ -122,6 +131,25 @@ void Animator::OnLateFrame() {
     if (IsRunning()) {
         Pose(areSwitchesStale, isPoseStale);
     }
+    // A frame that changed nothing, at the end of a state that no time can move, is what every
+    // later frame would be until something from outside changes: a parameter, a state played,
+    // the speed, or a display to pose for.
+    const AnimationState& playing = Current();
+    const bool isStill =
+        speed == 0 || (!playing.loop && !isFresh && time == (speed < 0 ? 0 : playing.length));
+    if (isStill && blendLeft <= 0 && Now() == before) {
+        settled = {.speed = speed, .display = Display::Current()};
+    }
+}
+
+Animator::Moment Animator::Now() const {
+    return {.state = state,
+            .time = time,
+            .isFresh = isFresh,
+            .entries = entries,
+            .isPoseStale = isPoseStale,
+            .areSwitchesStale = areSwitchesStale,
+            .mayHoldTrigger = mayHoldTrigger};
 }
 
 const AnimationState& Animator::Current() const {
@@ -129,6 +157,8 @@ const AnimationState& Animator::Current() const {
 }
 
 void Animator::Enter(int index, float blendSeconds) {
+    settled.reset();
+    areSwitchesIdle = false;
     state = index;
     time = speed < 0 ? Current().length : 0;
     blendLength = blendSeconds;
@@ -253,11 +283,18 @@ void Animator::Pose(bool switches, bool values) {
     }
     const float weight = blendLeft > 0 ? 1 - blendLeft / blendLength : 1;
     if (!values) {
+        if (areSwitchesIdle) {
+            return;
+        }
+        bool idle = true;
         for (const int i : states->switches) {
             if (properties[i].IsSwitch()) {
                 properties[i].Show(Current().tracks[i], time, weight);
+                idle = idle && properties[i].IsIdleWith(Current().tracks[i]);
             }
         }
+        // A state without a key on any switch, once each has come to rest, leaves them alone.
+        areSwitchesIdle = idle;
         return;
     }
     for (size_t i = 0; i < properties.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 
 class AnimatedProperty;
+class Display;
 class AnimationStates;
 struct AnimationState;
 
@@ -79,11 +80,32 @@ private:
     float blendLength = 0;
     bool isPoseStale = true;
     bool areSwitchesStale = true;
+    /// Showing the switches' tracks would change nothing until another state is entered.
+    bool areSwitchesIdle = false;
     std::vector<float> parameters;
     /// False once no trigger was found set, until a parameter changes.
     bool mayHoldTrigger = true;
     /// The resting state that the parameters choose, until one of them changes.
     mutable std::optional<int> resting;
+    /// What a frame that changes nothing depends on, kept once one has come: until something else
+    /// changes, every frame does nothing.
+    struct Settled {
+        float speed = 0;
+        const Display* display = nullptr;
+    };
+    /// What a frame reads and writes of the animator's own state, to tell whether it changed any.
+    struct Moment {
+        int state = 0;
+        float time = 0;
+        bool isFresh = false;
+        int entries = 0;
+        bool isPoseStale = false;
+        bool areSwitchesStale = false;
+        bool mayHoldTrigger = false;
+        bool operator==(const Moment&) const = default;
+    };
+    Moment Now() const;
+    std::optional<Settled> settled;
     /// One for each of the states' targets.
     std::vector<AnimatedProperty> properties;
 };

@@ -95,6 +95,42 @@ TEST_F(AnimatorTest, EventsFireOncePerPassInEitherDirectionAndWithoutAWindow) {
     EXPECT_THAT(probe->heard, ElementsAre("b", "a", "c"));
 }
 
+// A state that has come to its end does nothing in its frames until something from outside
+// changes, and then it goes on as if it had been looked at in every frame; a cosmetic animator
+// with nothing drawn still switches objects on and off.
+TEST_F(AnimatorTest, AStateAtItsEndStaysUntilItsSpeedOrAParameterChanges) {
+    for (const bool isCosmetic : {false, true}) {
+        SCOPED_TRACE(isCosmetic ? "cosmetic" : "not cosmetic");
+        Animate(R"(pop: {length: 1, Hat.active: {0: true, 1: false},
+                   events: {0.5: {call: Note, with: half}, 1: {call: Note, with: end}}},
+                   big: {while: Size > 1, .level: 9})",
+                isCosmetic ? "cosmetic: true," : "");
+        Run(3);
+        EXPECT_THAT(probe->heard, ElementsAre("half", "end"));
+        EXPECT_FALSE(Named("Hat")->IsActive());
+
+        animator->speed = -1;
+        Run(0.75);
+        EXPECT_THAT(probe->heard, ElementsAre("half", "end", "half"));
+        EXPECT_TRUE(Named("Hat")->IsActive());
+        animator->speed = 1;
+        Run(2);
+        EXPECT_THAT(probe->heard, ElementsAre("half", "end", "half", "half", "end"));
+        EXPECT_FALSE(Named("Hat")->IsActive());
+
+        animator->SetFloat("Size", 2);
+        Run(1);
+        EXPECT_EQ(animator->StateName(), "big");
+        EXPECT_EQ(probe->level, isCosmetic ? 5 : 9);
+        animator->SetFloat("Size", 0);
+        Step();
+        EXPECT_EQ(animator->StateName(), "pop");
+        EXPECT_TRUE(Named("Hat")->IsActive());
+        Named("Doll")->Destroy();
+        Step();
+    }
+}
+
 TEST_F(AnimatorTest, OnlyUnscaledClipsGoOnWhileTimeStandsStillAndHidingStartsThemOver) {
     Animate("intro: {length: 1}");
     Time::SetScale(0);
