@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include <immintrin.h>
+
 #include "engine/physics/bullet_math.h"
 
 namespace {
@@ -15,6 +17,16 @@ constexpr float kSearchSlack = 0.001F;
 
 btDbvtVolume ToVolume(const Bounds& bounds) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
+}
+
+/// The same test as the tree's own, on all three axes at once: the walk of a search is mostly this.
+bool Overlaps(const btDbvtVolume& a, const btDbvtVolume& b) {
+    const __m128 aMin = _mm_loadu_ps(&a.Mins()[0]);
+    const __m128 aMax = _mm_loadu_ps(&a.Maxs()[0]);
+    const __m128 bMin = _mm_loadu_ps(&b.Mins()[0]);
+    const __m128 bMax = _mm_loadu_ps(&b.Maxs()[0]);
+    const __m128 meet = _mm_and_ps(_mm_cmple_ps(aMin, bMax), _mm_cmple_ps(bMin, aMax));
+    return (_mm_movemask_ps(meet) & 0b111) == 0b111;
 }
 
 bool Meet(const Bounds& a, const Bounds& b) {
@@ -49,6 +61,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     if (bodies[index].leaf != nullptr) {
         trees[bodies[index].tree]->remove(bodies[index].leaf);
+        --leaves;
     }
     bodies[index] = {};
     std::erase(stale, index);
@@ -82,6 +95,7 @@ void PhysicsWorld::RefreshStale() {
         if (body.leaf != nullptr && body.tree != tree) {
             trees[body.tree]->remove(body.leaf);
             body.leaf = nullptr;
+            --leaves;
         }
         if (body.leaf != nullptr) {
             trees[tree]->update(body.leaf, volume, kLeafSlack);
@@ -93,6 +107,7 @@ void PhysicsWorld::RefreshStale() {
         }
         body.tree = tree;
         body.leaf = trees[tree]->insert(volume, nullptr);
+        ++leaves;
         body.leaf->dataAsInt = index;
     }
     stale.clear();
@@ -117,13 +132,9 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     const std::uint64_t solids = kinds == Kinds::Triggers ? 0 : layers.value;
     const std::uint64_t triggers = kinds == Kinds::Solids ? 0 : layers.value;
     const std::uint64_t searchedTrees = (solids | triggers << kLayers) & filledTrees;
-    // The stack never holds more nodes than the searched trees have.
-    std::size_t nodes = 0;
-    for (std::uint64_t left = searchedTrees; left != 0; left &= left - 1) {
-        nodes += 2 * static_cast<std::size_t>(trees[std::countr_zero(left)]->m_leaves);
-    }
-    if (searchStack.size() < nodes) {
-        searchStack.resize(2 * nodes);
+    // The stack never holds more nodes than the trees have.
+    if (searchStack.size() < 2 * leaves) {
+        searchStack.resize(4 * leaves);
     }
     // Children are tested before they are pushed, in the order that they would be popped
     // otherwise, so the bodies come in the same order as a walk that tests each node it pops.
@@ -131,7 +142,7 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     std::size_t top = 0;
     for (std::uint64_t left = searchedTrees; left != 0; left &= left - 1) {
         const btDbvtNode* root = trees[std::countr_zero(left)]->m_root;
-        if (root != nullptr && Intersect(root->volume, volume)) {
+        if (root != nullptr && Overlaps(root->volume, volume)) {
             stack[top++] = root;
         }
     }
@@ -139,7 +150,7 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
         const btDbvtNode* node = stack[--top];
         if (node->isinternal()) {
             for (const btDbvtNode* child : node->childs) {
-                if (Intersect(child->volume, volume)) {
+                if (Overlaps(child->volume, volume)) {
                     stack[top++] = child;
                 }
             }
@@ -172,6 +183,9 @@ void SendContact(const Collider& to, Component::Contact contact, Ref<Collider> o
         &Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit,
         &Component::OnCollisionEnter};
     const Entity& entity = *to.GetEntity();
+    if (!entity.MayTakeContact(contact)) {
+        return;
+    }
     // By index, because a hook may add components.
     for (size_t i = 0; i < entity.Components().size() && entity.IsActive(); ++i) {
         Component& component = *entity.Components()[i];

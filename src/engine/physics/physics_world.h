@@ -71,6 +71,8 @@ private:
     std::array<std::unique_ptr<btDbvt>, kTrees> trees;
     /// The trees that have held a body.
     std::uint64_t filledTrees = 0;
+    /// In all the trees together.
+    std::size_t leaves = 0;
     std::vector<PhysicsBody> bodies;
     std::vector<int> freeBodies;
     std::vector<int> stale;

@@ -56,15 +56,23 @@ void Component::OnFrame() {
 void Component::OnLateFrame() {
     unusedHooks |= 1 << World::kLateFrame;
 }
+void Component::TakeNoMore(Contact contact) {
+    unusedContacts |= 1 << contact;
+    std::uint8_t untaken = 0xFF;
+    for (const std::unique_ptr<Component>& component : entity->components) {
+        untaken &= component->unusedContacts;
+    }
+    entity->untakenContacts = untaken;
+}
 void Component::OnTriggerEnter(Ref<Collider>) {
-    unusedContacts |= 1 << kTriggerEnter;
+    TakeNoMore(kTriggerEnter);
 }
 void Component::OnTriggerStay(Ref<Collider>) {
-    unusedContacts |= 1 << kTriggerStay;
+    TakeNoMore(kTriggerStay);
 }
 void Component::OnTriggerExit(Ref<Collider>) {
-    unusedContacts |= 1 << kTriggerExit;
+    TakeNoMore(kTriggerExit);
 }
 void Component::OnCollisionEnter(Ref<Collider>) {
-    unusedContacts |= 1 << kCollisionEnter;
+    TakeNoMore(kCollisionEnter);
 }

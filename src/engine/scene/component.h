@@ -100,6 +100,9 @@ private:
     virtual void OnPhysicsStep();
     virtual void OnFrame();
     virtual void OnLateFrame();
+    /// What the contact hooks' defaults do: this component, and its object once none of its
+    /// components takes that kind, are sent no more of it.
+    void TakeNoMore(Contact contact);
 
     bool enabled = true;
     bool running = false;

@@ -186,6 +186,9 @@ public:
         return found || parent == nullptr ? found : parent->GetInParent<T>();
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// False once every component has shown that it takes no contact of that kind (see
+    /// `Component::TakesContact`), until another component is added.
+    bool MayTakeContact(int contact) const { return (untakenContacts & (1 << contact)) == 0; }
 
     /// Grows whenever any object is created, destroyed, moved in its tree, switched on or off, or
     /// has a component added, removed, enabled or disabled. For caches of a tree's shape.
@@ -235,6 +238,8 @@ private:
     bool active = false;
     bool dying = false;
     bool watchedForMoves = false;
+    /// A bit for each kind of contact that none of the components takes.
+    std::uint8_t untakenContacts = 0;
 
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};

@@ -64,6 +64,7 @@ Entity& World::AddChild(Entity& parent, Tree child) {
 Component& World::AddComponent(Entity& entity, std::unique_ptr<Component> component) {
     NoteTreeChange();
     component->entity = &entity;
+    entity.untakenContacts &= component->unusedContacts;
     return *entity.components.emplace_back(std::move(component));
 }
 

@@ -195,15 +195,26 @@ TEST_F(PhysicsTest, TriggersTellBothObjectsButNotTheirParents) {
 TEST_F(PhysicsTest, AComponentGetsEachKindOfContactItTakesThoughItIgnoresAnother) {
     const auto enters = walker->Add<EnterLog>();
     const auto log = walker->Add<ContactLog>();
-    for (int i = 0; i < 2; ++i) {
+    const auto passThrough = [this] {
         walker->SetPosition({2, 0, 0});
         Run(0.1);
         walker->SetPosition({-5, 0, 0});
         Run(0.1);
-    }
+    };
+    passThrough();
+    passThrough();
     EXPECT_THAT(enters->events, ElementsAre("enter Zone", "enter Zone"));
     EXPECT_THAT(log->events, ElementsAre("enter Zone", "exit Zone", "enter Zone", "exit Zone"));
     EXPECT_NEAR(log->stays, 10, 2);
+
+    // Once no component of the zone takes a kind of contact, one added later still gets it.
+    const auto zoneEnters = Named("Zone")->Add<EnterLog>();
+    passThrough();
+    const auto zoneLog = Named("Zone")->Add<ContactLog>();
+    passThrough();
+    EXPECT_THAT(zoneEnters->events, ElementsAre("enter Walker", "enter Walker"));
+    EXPECT_THAT(zoneLog->events, ElementsAre("enter Walker", "exit Walker"));
+    EXPECT_NEAR(zoneLog->stays, 5, 1);
 }
 
 // Pairs are kept in the order their bodies were enabled; a pair at rest is carried over
