@@ -51,13 +51,16 @@ constexpr float kDeflection = 0.95F;
 std::pair<Ref<Component>, Ref<Component>> NearestCollectables(const PlayerHandler& player) {
     std::pair<Ref<Component>, Ref<Component>> nearest;
     for (const Ref<Collider>& collider : Physics::OverlapSphere(player.Position(), kSightRadius)) {
-        const Ref<Orb> candy = collider->Get<Orb>();
-        if (!nearest.first && candy && candy->isCollectable) {
-            nearest.first = candy;
+        if (!nearest.first) {
+            const Ref<Orb> candy = collider->Get<Orb>();
+            nearest.first = candy && candy->isCollectable ? candy : nullptr;
         }
-        const Ref<LevelObjPack> pack = collider->Get<LevelObjPack>();
-        if (!nearest.second && pack && pack->isCollectable) {
-            nearest.second = pack;
+        if (!nearest.second) {
+            const Ref<LevelObjPack> pack = collider->Get<LevelObjPack>();
+            nearest.second = pack && pack->isCollectable ? pack : nullptr;
+        }
+        if (nearest.first && nearest.second) {
+            break;
         }
     }
     return nearest;

@@ -73,6 +73,8 @@ void MatchObserver::Update() {
         LookForSharedNames();
     }
     LookForWrongTargets();
+    const bool isPlaying =
+        GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (!characters[i]) {
             continue;
@@ -81,7 +83,7 @@ void MatchObserver::Update() {
         Record& record = records[i];
         record.team = character.OrbHandler()->TeamID();
         record.isBot = character.isAI;
-        if (GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING) {
+        if (isPlaying) {
             record.candies = character.OrbCarrier()->OrbCount();
         }
         const bool wasOut = std::exchange(record.wasOut, IsOut(character));
@@ -93,8 +95,8 @@ void MatchObserver::Update() {
         if (castSlot >= 0 && !character.isAI) {
             lastCast = SeeReach(characters[i], castSlot);
         }
-        TimeBeingStuck(character, record);
         const Vec3 position = character.Position();
+        TimeBeingStuck(character, position, isPlaying, record);
         for (const float value :
              {position.x, position.y, position.z, character.StunHandler()->currHp}) {
             Hash(value);
@@ -104,7 +106,11 @@ void MatchObserver::Update() {
 
 void MatchObserver::LookForSharedNames() {
     std::map<std::string, int> shown;
-    for (const Ref<NickNameUI::NicknameTarget>& nickname : FindAll<NickNameUI::NicknameTarget>()) {
+    std::erase_if(nicknames, [](const Ref<NickNameUI::NicknameTarget>& it) { return !it; });
+    for (const Ref<NickNameUI::NicknameTarget>& nickname : nicknames) {
+        if (!nickname->GetEntity()->IsActive()) {
+            continue;
+        }
         const std::string name = ShownName(*nickname);
         shown[name] += name.empty() ? 0 : 1;
     }
@@ -128,11 +134,11 @@ void MatchObserver::LookForWrongTargets() {
     ++framesOfPlay;
     bool isUp = false;
     for (const Ref<PlayerHandler>& character : characters) {
-        if (!character || !character->StunHandler()->hud) {
+        const auto& hud = character ? character->StunHandler()->hud : nullptr;
+        if (!hud) {
             continue;
         }
-        for (const Ref<Entity>& text :
-             character->StunHandler()->hud->Get<StunBarHUD>()->FloatingTexts()) {
+        for (const Ref<Entity>& text : hud->Get<StunBarHUD>()->FloatingTexts()) {
             const Ref<Label> label = text->GetInChildren<Label>();
             if (label && label->Text() == "Wrong Target!") {
                 isUp = true;
@@ -184,6 +190,10 @@ void MatchObserver::NoticeNewObjects() {
                 continue;
             }
             newestSeen = std::max(newestSeen, object->Id());
+            for (const Ref<NickNameUI::NicknameTarget>& nickname :
+                 object->GetAllInChildren<NickNameUI::NicknameTarget>(Inactive::Include)) {
+                nicknames.push_back(nickname);
+            }
             const Ref<PlayerHandler> character = object->Get<PlayerHandler>();
             if (character && !character->isMinorCharacter) {
                 characters.push_back(character);
@@ -195,11 +205,16 @@ void MatchObserver::NoticeNewObjects() {
 }
 
 void MatchObserver::NoticeWallSpark(const Entity& object) {
-    std::vector<Ref<PlayerHandler>> sparking = characters;
-    std::erase_if(sparking, [&](const Ref<PlayerHandler>& character) {
-        return !character || !character->BasicMovement()->wallSpark ||
-               character->BasicMovement()->wallSpark->Name() != object.name;
-    });
+    std::vector<Ref<PlayerHandler>> sparking;
+    for (const Ref<PlayerHandler>& character : characters) {
+        const auto& spark = character ? character->BasicMovement()->wallSpark : nullptr;
+        if (spark && spark->Name() == object.name) {
+            sparking.push_back(character);
+        }
+    }
+    if (sparking.empty()) {
+        return;
+    }
     if (const Ref<PlayerHandler> victim = Perception::NearestTo(object.Position(), sparking)) {
         ++records[std::ranges::find(characters, victim) - characters.begin()].wallHits;
     }
@@ -226,14 +241,16 @@ int MatchObserver::CountCasts(const PlayerHandler& character, Record& record) {
     return began;
 }
 
-void MatchObserver::TimeBeingStuck(const PlayerHandler& character, Record& record) {
-    const PlayerMovement& body = *character.Get<PlayerMovement>();
-    const bool isInPlay =
-        GameStateManager::Instance()->Current() == GameStateManager::State::PLAYING &&
-        body.IsRunning() && !record.wasOut;
-    const bool hasMoved = Distance(character.Position(), record.treadingAt) > kTreadingRadius;
+void MatchObserver::TimeBeingStuck(const PlayerHandler& character, Vec3 position, bool isPlaying,
+                                   Record& record) {
+    if (!record.movement) {
+        record.movement = character.Get<PlayerMovement>();
+    }
+    const PlayerMovement& body = *record.movement;
+    const bool isInPlay = isPlaying && body.IsRunning() && !record.wasOut;
+    const bool hasMoved = Distance(position, record.treadingAt) > kTreadingRadius;
     if (hasMoved) {
-        record.treadingAt = character.Position();
+        record.treadingAt = position;
     }
     record.treading.Extend(isInPlay && !hasMoved && WithY(body.CurrVelocity()) != Vec3(0));
     record.held.Extend(isInPlay &&

@@ -9,6 +9,10 @@
 #include "engine/scene/entity.h"
 
 class PlayerHandler;
+class PlayerMovement;
+namespace NickNameUI {
+class NicknameTarget;
+}
 
 /// Works a match's figures out by watching it from outside, frame by frame.
 class MatchObserver {
@@ -71,6 +75,7 @@ private:
         bool wasOut = false;
         float lastCastTime = 0;
         std::vector<AbilitySeen> abilities;
+        Ref<PlayerMovement> movement;
     };
 
     void NoticeNewObjects();
@@ -78,7 +83,8 @@ private:
     /// The slot of the cast that began in this frame, or -1.
     static int CountCasts(const PlayerHandler& character, Record& record);
     static CastReach SeeReach(const Ref<PlayerHandler>& player, int slot);
-    static void TimeBeingStuck(const PlayerHandler& character, Record& record);
+    static void TimeBeingStuck(const PlayerHandler& character, Vec3 position, bool isPlaying,
+                               Record& record);
     void Hash(float value);
     /// Notes the names that two labels showed at once, followers' included.
     void LookForSharedNames();
@@ -88,6 +94,9 @@ private:
 
     std::vector<Ref<PlayerHandler>> characters;
     std::vector<Record> records;
+    /// Every label's owner that has been made, in or out of play: labels belong to characters,
+    /// which come whole into the world, so they need not be searched for among all its objects.
+    std::vector<Ref<NickNameUI::NicknameTarget>> nicknames;
     ObjectId newestSeen = 0;
     int frames = 0;
     std::set<std::string> sharedNames;
