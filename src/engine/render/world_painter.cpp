@@ -335,22 +335,28 @@ void WorldPainter::BuildBatches(const DrawList& list) {
     // Small things first: they stand in front of large ones, whose pixels they then spare.
     std::ranges::stable_sort(batches, {}, &Batch::radius);
 
-    // Faded, the model shown through is drawn again over only part of what it first left, which
-    // then keeps no more of a hit's wash and rim than the copy drawn again.
+    // Where the model shown through is first drawn, a share of it shows under its copy drawn
+    // again over the effects, or more of it where it is faded: it keeps no more of a hit's wash and
+    // rim than that copy, so that the hit never washes it out.
     shownOpacity = 0;
+    std::vector<const Mesh*> shownMeshes;
     for (const Batch& batch : batches) {
-        for (const Instance& copy : batch.copies) {
-            shownOpacity = batch.pass == Pass::ShownThrough ? std::max(shownOpacity, copy.tint.a)
-                                                            : shownOpacity;
+        if (batch.pass == Pass::ShownThrough) {
+            shownMeshes.push_back(batch.mesh);
+            for (const Instance& copy : batch.copies) {
+                shownOpacity = std::max(shownOpacity, copy.tint.a);
+            }
         }
     }
     for (Batch& batch : batches) {
-        if (batch.pass == Pass::Ghosts && !batch.special) {
-            for (Instance& copy : batch.copies) {
-                if (IsShownThrough(batch, copy)) {
-                    copy.effects.x = std::min(copy.effects.x, kMostWashOverEffects);
-                    copy.effects.y = std::min(copy.effects.y, kWidestRimOverEffects);
-                }
+        if (batch.pass == Pass::ShownThrough || batch.special ||
+            std::ranges::find(shownMeshes, batch.mesh) == shownMeshes.end()) {
+            continue;
+        }
+        for (Instance& copy : batch.copies) {
+            if (IsShownThrough(batch, copy)) {
+                copy.effects.x = std::min(copy.effects.x, kMostWashOverEffects);
+                copy.effects.y = std::min(copy.effects.y, kWidestRimOverEffects);
             }
         }
     }

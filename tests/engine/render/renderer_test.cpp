@@ -415,6 +415,10 @@ Wall:
         const glm::ivec3 unhurt = ColorAt({0, 0, 3});
         body->SetFloat(kSpecular, 0.9F);
         body->SetFloat(kRimSize, 0.5F);
+        const Ref<ParticleSystem> flash = Named("Effect")->Get<ParticleSystem>();
+        flash->SetEnabled(false);
+        EXPECT_LT(ColorAt({0, 0, 3}).g, 70) << "its red keeps most of its strength under the wash";
+        flash->SetEnabled(true);
         const glm::ivec3 hit = ColorAt({0, 0, 3});
         EXPECT_GT(hit.r, 200) << "its red still reads under the flash";
         EXPECT_LT(hit.g, 125) << "and is not washed out";
