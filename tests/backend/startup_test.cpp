@@ -15,6 +15,7 @@
 #include "services/storage/stored_settings.h"
 #include "support/account_test.h"
 #include "support/ensure_scene.h"
+#include "support/first_match.h"
 
 #include <fstream>
 #include <regex>
@@ -64,6 +65,7 @@ TEST_F(StartUp, AFirstLaunchWaitsForTheTermsThenFillsTheBarAndStartsAMatch) {
     EXPECT_EQ(shown.back(), 1);
     EXPECT_TRUE(TutorialSession::IsTutorial);
     Play("wait 1\ncheck cache");
+    EXPECT_EQ(DescribeMatchSetUp(), kFirstMatchSetUp);
 }
 
 TEST_F(StartUp, AReturningPlayerReachesTheLandingPageOnTheSameAccount) {

@@ -9,6 +9,7 @@
 #include "arena/match/game_state_manager.h"
 #include "arena/modes/rps_manager.h"
 #include "backend/startup/warm_up.h"
+#include "backend/viewers/user_characters_viewer.h"
 #include "characters/player_handler.h"
 #include "engine/content/content.h"
 #include "engine/core/format.h"
@@ -155,6 +156,8 @@ void LogInFor(Rig& rig, const std::string& scene, Account account) {
     }
     PrepareAccount(rig, account);
     LogIn(rig);
+    // As the game's start-up has it: an account that has played nothing is in its tutorial.
+    TutorialSession::IsTutorial = BackendSystem::UserCharactersViewer::GetTotalGamesPlayed() == 0;
     // A match that is over stops time, and only the result screens start it again; a script that
     // opens the next match straight away would have it stand still.
     Time::SetScale(1);
