@@ -93,6 +93,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--tutorial", action="store_true",
                         help="also print each lost match's candies, ours to theirs")
+    parser.add_argument("--most-lost-by", type=int, metavar="CANDIES",
+                        help="fail if any match is lost by more candies than this")
     parser.add_argument("--json", action="store_true", help="one line of JSON instead of a table")
     parser.add_argument("--save", metavar="FILE", help="write each match's figures, one a line")
     parser.add_argument("--reuse", metavar="FILE",
@@ -132,11 +134,18 @@ def main():
                 heroes[one["key"]][2] += share if is_ally else 1 - share
     losses = [candies(match) for match, is_won in zip(matches, won) if not is_won]
     lost_seeds = [match["seed"] for match, is_won in zip(matches, won) if not is_won]
+    worst = max((theirs - ours for ours, theirs in losses), default=None)
     if arguments.json:
         print(json.dumps({"matches": len(matches), "playerWins": sum(won),
                           "heroes": {key: wins / count for key, (wins, count, _) in heroes.items()},
                           "losses": losses}))
-        return
+    else:
+        print_tables(arguments, matches, won, share, heroes, losses, lost_seeds, worst)
+    if arguments.most_lost_by is not None and worst is not None and worst > arguments.most_lost_by:
+        raise SystemExit(f"a match was lost by {worst} candies, more than {arguments.most_lost_by}")
+
+
+def print_tables(arguments, matches, won, share, heroes, losses, lost_seeds, worst):
     print(f"{arguments.player} at {arguments.games} games, seeds {arguments.seeds}, "
           f"{' '.join(arguments.maps)}: the player's side won {sum(won)} of {len(matches)} "
           f"({100 * share:.1f}% ±{noise(share, len(matches)):.1f})")
@@ -152,7 +161,7 @@ def main():
         print("lost, candies ours to theirs (seed):",
               " ".join(f"{ours}-{theirs} ({seed})" for (ours, theirs), seed in zip(losses, lost_seeds)))
         if losses:
-            print("worst margin:", max(theirs - ours for ours, theirs in losses))
+            print("worst margin:", worst)
 
 
 if __name__ == "__main__":
