@@ -15,6 +15,15 @@ constexpr float kLightStrength = 0.5F;
 constexpr float kLipStrength = 0.26F;
 constexpr float kShadowStrength = 0.5F;
 
+/// Where a body's texels are all white, with a texel to spare for smooth sampling: inside its
+/// rounded box inset by `inset`, in the box that touches that box's corners halfway round.
+Vec2 PlainHalfSize(Vec2 stampSize, float radius, float inset) {
+    constexpr float kSpare = 2;
+    const float margin = inset + 0.5F + kSpare;
+    const float corner = std::max(radius - margin, 0.0F);
+    return stampSize / 2.0F - margin - corner * (1 - std::sqrt(0.5F));
+}
+
 /// A box in pixels, shortened to its corners. Drawing stretches its middle row and column, so that
 /// boxes need no shader of their own and share draw calls with letters and icons.
 class BoxStamp {
@@ -53,6 +62,12 @@ public:
             bitmap.Blend(x, y, ink, dark * kLipStrength);
             bitmap.Blend(x, y, borderColor, Coverage(point, 0) - face);
         });
+    }
+
+    /// Where the body's texels are all white, and where the trim's are all clear: see `Slices`.
+    Vec2 WhiteBody() const { return PlainHalfSize(size, radius, border / 2); }
+    Vec2 ClearTrim() const {
+        return PlainHalfSize(size, radius, border) - Vec2(0, std::max({light, lip, shadow}));
     }
 
     Vec2 size{0};
@@ -97,8 +112,14 @@ struct Slices {
     Color top;
     Color bottom;
     bool withCenter = true;
+    /// Half the sides of a box about the stamp's centre, in its pixels, all of whose texels, and
+    /// those next to them, are white (for a body) or clear (for a trim); none when it is empty.
+    Vec2 plain{0};
 };
 
+/// A stamp's corners, and the middle row and column stretched between them. Where its middle is
+/// plain, the cells are cut along that middle's sides: a body's middle takes a single white texel,
+/// which the painter draws as plain colour, and a trim's clear middle is left out.
 void AddSliced(UiMesh& mesh, const Area& area, Vec2 stampSize, const Atlas::Region& region,
                const Slices& slices) {
     if (region.size.x == 0) {
@@ -106,25 +127,66 @@ void AddSliced(UiMesh& mesh, const Area& area, Vec2 stampSize, const Atlas::Regi
     }
     const Vec2 below = Atlas::kMargin + region.offset;
     const Vec2 half = glm::min(stampSize / 2.0F / mesh.pixelScale, area.Size() / 2.0F);
-    const Vec2 stops[] = {area.min - below / mesh.pixelScale, area.min + half, area.max - half,
-                          area.max + Atlas::kMargin / mesh.pixelScale};
     const Vec2 middle = region.uv.At((below + stampSize / 2.0F) / region.size);
-    const Vec2 uvs[] = {region.uv.min, middle, middle, region.uv.max};
+    std::array<Vec2, 6> stops{area.min - below / mesh.pixelScale, area.min + half, area.max - half,
+                              area.max + Atlas::kMargin / mesh.pixelScale};
+    std::array<Vec2, 6> uvs{region.uv.min, middle, middle, region.uv.max};
+
+    // The cut lies in the corner cells, which map texel to pixel, so it is as far from the box's
+    // edges as the plain middle's sides are from the stamp's. Smaller middles would cost more in
+    // triangles than they spare: the painter draws a triangle of a single texel as plain colour
+    // from 2500 pixels on.
+    constexpr float kFewestPixels = 2 * 2500;
+    const Vec2 inward = (stampSize / 2.0F - slices.plain) / mesh.pixelScale;
+    const Vec2 plainPixels = (area.Size() - 2.0F * inward) * mesh.pixelScale;
+    const bool isCut = glm::all(glm::greaterThan(slices.plain, Vec2(0))) &&
+                       glm::all(glm::lessThan(inward, half)) &&
+                       plainPixels.x * plainPixels.y >= kFewestPixels;
+    if (isCut) {
+        const auto cut = [&](Vec2 at, size_t from) {
+            const Vec2 share = (at - stops[from]) / (stops[from + 1] - stops[from]);
+            return glm::mix(uvs[from], uvs[from + 1], share);
+        };
+        const Vec2 low = area.min + inward;
+        const Vec2 high = area.max - inward;
+        const Vec2 lowUv = cut(low, 0);
+        const Vec2 highUv = cut(high, 2);
+        stops = {stops[0], low, stops[1], stops[2], high, stops[3]};
+        uvs = {uvs[0], lowUv, uvs[1], uvs[2], highUv, uvs[3]};
+    }
+    const uint32_t side = isCut ? 6 : 4;
 
     const auto first = uint32_t(mesh.vertices.size());
-    for (int row = 0; row < 4; row++) {
+    for (uint32_t row = 0; row < side; row++) {
         const float height = std::clamp((stops[row].y - area.min.y) / area.Height(), 0.0F, 1.0F);
         const Color color = Lerp(slices.bottom, slices.top, height);
-        for (int column = 0; column < 4; column++) {
+        for (uint32_t column = 0; column < side; column++) {
             mesh.vertices.push_back(
                 {{stops[column].x, stops[row].y}, {uvs[column].x, uvs[row].y}, color});
         }
     }
-    constexpr uint32_t centerCell = 5;
-    for (const uint32_t cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
-        if (cell != centerCell || slices.withCenter) {
-            mesh.JoinQuad(first + cell, first + cell + 1, first + cell + 5, first + cell + 4);
+    const auto isLeftOut = [&](uint32_t row, uint32_t column) {
+        return isCut ? row > 0 && row < side - 2 && column > 0 && column < side - 2
+                     : row == 1 && column == 1 && !slices.withCenter;
+    };
+    for (uint32_t row = 0; row + 1 < side; row++) {
+        for (uint32_t column = 0; column + 1 < side; column++) {
+            const uint32_t cell = first + row * side + column;
+            if (!isLeftOut(row, column)) {
+                mesh.JoinQuad(cell, cell + 1, cell + side + 1, cell + side);
+            }
         }
+    }
+    if (isCut && slices.withCenter) {
+        // The middle in one quad of a single texel.
+        const uint32_t corner = first + side + 1;
+        const uint32_t across = side - 3;
+        for (const uint32_t at :
+             {corner, corner + across, corner + across * (side + 1), corner + across * side}) {
+            mesh.vertices.push_back({mesh.vertices[at].position, middle, mesh.vertices[at].color});
+        }
+        const auto added = uint32_t(mesh.vertices.size());
+        mesh.JoinQuad(added - 4, added - 3, added - 2, added - 1);
     }
 }
 
@@ -144,11 +206,12 @@ void AddBox(UiMesh& mesh, const Area& area, const BoxStyle& style, Color top, Co
     }
     mesh.texture = &Atlas::Shared().Texture();
     if (!style.hollow) {
-        AddSliced(mesh, area, stamp.size, stamp.Body(), {top, bottom});
+        AddSliced(mesh, area, stamp.size, stamp.Body(), {top, bottom, true, stamp.WhiteBody()});
     }
     if (stamp.HasTrim()) {
         const Color plain = kWhite.WithAlpha(top.a);
-        AddSliced(mesh, area, stamp.size, stamp.Trim(), {plain, plain, /*withCenter=*/false});
+        AddSliced(mesh, area, stamp.size, stamp.Trim(),
+                  {plain, plain, /*withCenter=*/false, stamp.ClearTrim()});
     }
 }
 
