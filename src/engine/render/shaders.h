@@ -109,6 +109,29 @@ void main() {
 }
 )";
 
+/// Triangles of one colour at every corner, as a floor's tiles are: that colour as it is given,
+/// with nothing interpolated or rounded.
+inline constexpr std::string_view kOneColourVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 paint;
+uniform mat4 worldToClip;
+flat out vec4 color;
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    color = paint;
+}
+)";
+
+inline constexpr std::string_view kOneColourFragment = R"(
+flat in vec4 color;
+out vec4 pixel;
+
+void main() {
+    pixel = color;
+}
+)";
+
 inline constexpr std::string_view kSpriteFragment = R"(
 uniform sampler2D picture;
 in vec4 color;

@@ -154,6 +154,20 @@ std::array<Vec3, 4> CornersOf(const DrawList::SpriteItem& item, const Sprite::Vi
             item.centre - right + up};
 }
 
+/// Whether each triangle has one colour at all its corners, which it then fills with exactly that
+/// colour, interpolated or not.
+bool IsOneColourEach(const FlatBatch& batch) {
+    const auto same = [&](size_t a, size_t b) {
+        return batch.vertices[batch.indices[a]].color == batch.vertices[batch.indices[b]].color;
+    };
+    for (size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+        if (!same(first, first + 1) || !same(first, first + 2)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Clear(Color background, std::optional<glm::ivec4> inside) {
     const Vec3 premultiplied = Channels(background) * background.a;
     if (inside) {
@@ -186,6 +200,7 @@ WorldPainter::WorldPainter()
       sprite(Shaders::kFlatVertex, Shaders::kSpriteFragment),
       silhouette(Shaders::kToonVertex, kSilhouetteFragment),
       fadedFlat(Shaders::kFlatVertex, kFadedFlatFragment),
+      oneColour(Shaders::kOneColourVertex, Shaders::kOneColourFragment),
       flatGeometry(sizeof(FlatBatch::Vertex),
                    {{3, offsetof(FlatBatch::Vertex, position)},
                     {4, offsetof(FlatBatch::Vertex, color), GL_UNSIGNED_BYTE},
@@ -221,7 +236,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     Clear(background, inside);
     trianglesAtFlush = gl::FrameCounters().triangles;
     for (const gl::Shader* shader :
-         {&toon, &texturedToon, &flat, &sprite, &silhouette, &fadedFlat}) {
+         {&toon, &texturedToon, &flat, &sprite, &silhouette, &fadedFlat, &oneColour}) {
         shader->Use();
         shader->Set("worldToClip", list.view.WorldToClip());
         shader->Set("worldToView", glm::mat3_cast(glm::conjugate(list.view.rotation)));
@@ -234,7 +249,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glDisable(GL_BLEND);
     // The floor's pixels are drawn while the models are sorted and their vertices shaded; see
     // `ShareOutWork`.
-    DrawFlat(list.floor, flat);
+    DrawFlat(list.floor, IsOneColourEach(list.floor) ? oneColour : flat);
     glFlush();
     endStage(Renderer::Stage::Floor);
     BuildBatches(list);

@@ -92,6 +92,7 @@ private:
     gl::Shader sprite;
     gl::Shader silhouette;
     gl::Shader fadedFlat;
+    gl::Shader oneColour;
     gl::Geometry flatGeometry;
     /// The effects that may lie over the model shown through.
     FlatBatch nearAir;
