@@ -4,9 +4,11 @@
 #include <unordered_map>
 
 #include "arena/hud/nickname.h"
+#include "arena/hud/orb_count_hud.h"
 #include "arena/hud/stun_bar_hud.h"
 #include "arena/hud/world_labels.h"
 #include "characters/player_handler.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
@@ -106,10 +108,13 @@ float ShownAlpha(const Entity& entity) {
 
 /// The HUD's panels and buttons as they show: the top bar's cards, the sticks and the rest. Each
 /// box or picture on a canvas of the HUD that is seen counts, but for what belongs to the labels
-/// (the popups, the emote bubbles) and what covers a good part of the screen, as a flash does.
+/// (the candy popups, the emote bubbles) and what covers a good part of the screen, as a flash
+/// does.
 std::vector<Area> HudPanels(const Ref<Entity>& popups, const std::vector<Area>& bubbles) {
     std::vector<Area> panels;
     const float screen = float(Screen::Size().x) * float(Screen::Size().y);
+    // The candy popups rise on the same layer as the arrows that point at a target.
+    const std::vector<Ref<OrbCountHUD>> candies = FindAll<OrbCountHUD>(Inactive::Include);
     for (const Canvas* canvas : Canvas::InDrawOrder()) {
         if (canvas->space != Canvas::Space::Screen || canvas->order >= 0) {
             continue;
@@ -117,7 +122,12 @@ std::vector<Area> HudPanels(const Ref<Entity>& popups, const std::vector<Area>& 
         for (const Ref<Image>& image : canvas->GetEntity()->GetAllInChildren<Image>()) {
             const Ref<Entity> entity = image->GetEntity();
             const bool draws = image->ShownSprite() || dynamic_cast<const Box*>(image.Get());
-            if (!draws || !image->IsRunning() || (popups && entity->IsUnder(popups)) ||
+            const bool isPopup = popups && entity->IsUnder(popups) &&
+                                 std::ranges::any_of(candies, [&](const Ref<OrbCountHUD>& it) {
+                                     return it->addRemoveGemAnim &&
+                                            entity->IsUnder(it->addRemoveGemAnim->GetEntity());
+                                 });
+            if (!draws || !image->IsRunning() || isPopup ||
                 ShownAlpha(*entity) * image->color.a * image->Tint().a < kSeen) {
                 continue;
             }

@@ -444,15 +444,26 @@ std::vector<Area> WorldLabels::HudAreas() {
                     hudLabels.push_back(label);
                 }
             }
+            // The candy popups are placed as numbers are, but the rest of their layer, as the
+            // arrows that point at a target, is the HUD's.
+            const auto isPopup = [&](const Entity& entity) {
+                return popups && entity.IsUnder(popups) &&
+                       std::ranges::any_of(labelParts, [&](const auto& it) {
+                           const Ref<OrbCountHUD>& candy = it.second.candy;
+                           return candy && candy->addRemoveGemAnim &&
+                                  entity.IsUnder(candy->addRemoveGemAnim->GetEntity());
+                       });
+            };
             for (const Ref<::Image>& image :
                  canvas->GetEntity()->GetAllInChildren<::Image>(Inactive::Include)) {
-                if (!popups || !image->GetEntity()->IsUnder(popups)) {
+                if (!isPopup(*image->GetEntity())) {
                     hudPanels.push_back(image);
                 }
             }
         }
         // A picture that lies within another panel, as where it was last laid out, adds nothing
-        // to it.
+        // to it; but one within a backdrop that covers much of the screen stands for itself.
+        const Vec2 screenSize = Vec2(Screen::Size());
         std::unordered_map<const Entity*, Area> areas;
         for (const Ref<::Image>& image : hudPanels) {
             areas[image->GetEntity().Get()] = Ui::ScreenArea(image->GetEntity()).value_or(Area{});
@@ -462,7 +473,9 @@ std::vector<Area> WorldLabels::HudAreas() {
             for (const Entity* above = image->GetEntity()->RawParent(); above != nullptr;
                  above = above->RawParent()) {
                 const auto panel = areas.find(above);
-                if (panel != areas.end() && panel->second.Intersection(area) == area) {
+                if (panel != areas.end() && panel->second.Intersection(area) == area &&
+                    panel->second.Width() * panel->second.Height() <
+                        kPanelMostOfScreen * screenSize.x * screenSize.y) {
                     return true;
                 }
             }
