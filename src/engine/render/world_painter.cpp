@@ -253,6 +253,9 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     glFlush();
     endStage(Renderer::Stage::Floor);
     BuildBatches(list);
+    if (list.seenThrough) {
+        FindShownThrough(list);
+    }
     marksFigures = list.seenThrough.has_value();
     if (marksFigures) {
         glEnable(GL_STENCIL_TEST);
@@ -271,7 +274,7 @@ void WorldPainter::Paint(const DrawList& list, const gl::RenderTarget& target, C
     DrawShadows(list.shadows);
     DrawFlat(list.ground, flat);
     if (list.seenThrough) {
-        MarkShownThrough(list);
+        MarkShownThrough();
     }
     DrawSeeThrough(Pass::Ghosts, list.seenThrough.has_value());
     DrawSeeThrough(Pass::SeeThroughScenery, list.seenThrough.has_value());
@@ -457,16 +460,18 @@ void WorldPainter::DrawPass(Pass pass) {
     // Where the model shown through is nearer than the rest: the same state as the marks' that
     // follow, so that a software rasteriser makes no program of its own.
     glEnable(GL_STENCIL_TEST);
-    glEnable(GL_BLEND);
-    glStencilMask(kShownBits);
-    glStencilFunc(GL_ALWAYS, kHiddenBit, kShownBits);
-    glDepthMask(GL_FALSE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    silhouette.Use();
-    DrawSilhouettes(true, true);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    if (isFigureOverShown) {
+        glEnable(GL_BLEND);
+        glStencilMask(kShownBits);
+        glStencilFunc(GL_ALWAYS, kHiddenBit, kShownBits);
+        glDepthMask(GL_FALSE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        silhouette.Use();
+        DrawSilhouettes(true, true);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
     glStencilMask(kFigureBit);
     glStencilFunc(GL_ALWAYS, kFigureBit, kFigureBit);
     for (const Batch& batch : batches) {
@@ -530,11 +535,8 @@ bool WorldPainter::IsShownThrough(const Batch& batch, const Instance& copy) cons
     });
 }
 
-/// Before what is seen through and the effects: where the model is in sight, and where something
-/// solid stands in front of it. Where the model is in sight it needs no silhouette, which the ink
-/// marks too, since it hides the model's other parts; where it is hidden, its ink is marked too,
-/// for the silhouette's outline.
-void WorldPainter::MarkShownThrough(const DrawList& list) {
+/// The model's box on screen, and whether another character may stand in front of it there.
+void WorldPainter::FindShownThrough(const DrawList& list) {
     shownLow = Vec2(1);
     shownHigh = Vec2(-1);
     const Mat4 worldToClip = list.view.WorldToClip();
@@ -545,7 +547,27 @@ void WorldPainter::MarkShownThrough(const DrawList& list) {
             shownHigh = glm::max(shownHigh, high);
         }
     }
+    isFigureOverShown = false;
+    for (const Batch& batch : batches) {
+        if (batch.pass != Pass::Solid || !batch.isFigure) {
+            continue;
+        }
+        for (const Instance& copy : batch.copies) {
+            isFigureOverShown =
+                isFigureOverShown ||
+                (Overlap(ScreenBox(worldToClip, PosedBox(batch.mesh->centre, batch.mesh->halfSize,
+                                                         copy.poseRows)),
+                         shownLow, shownHigh) &&
+                 !IsShownThrough(batch, copy));
+        }
+    }
+}
 
+/// Before what is seen through and the effects: where the model is in sight, and where something
+/// solid stands in front of it. Where the model is in sight it needs no silhouette, which the ink
+/// marks too, since it hides the model's other parts; where it is hidden, its ink is marked too,
+/// for the silhouette's outline.
+void WorldPainter::MarkShownThrough() {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
@@ -557,12 +579,14 @@ void WorldPainter::MarkShownThrough(const DrawList& list) {
     // Hidden where another character is nearest, and nothing else is nearer: marked as drawn over
     // it. The first of its pixels to be marked there leaves its depth, behind that of its nearest
     // part, so that it can be drawn over the other in its place.
-    glStencilMask(kInSightBit);
-    glStencilFunc(GL_EQUAL, kFigureBit | kHiddenBit, kFigureBit | kShownBits);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
-    glDepthMask(GL_TRUE);
-    DrawSilhouettes(true, true);
-    glDepthMask(GL_FALSE);
+    if (isFigureOverShown) {
+        glStencilMask(kInSightBit);
+        glStencilFunc(GL_EQUAL, kFigureBit | kHiddenBit, kFigureBit | kShownBits);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+        glDepthMask(GL_TRUE);
+        DrawSilhouettes(true, true);
+        glDepthMask(GL_FALSE);
+    }
     glStencilMask(kShownBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilFunc(GL_EQUAL, kHiddenBit, kInSightBit);
@@ -572,15 +596,17 @@ void WorldPainter::MarkShownThrough(const DrawList& list) {
 
     // Over the other character it is drawn as it is, with its own depth, before what is seen
     // through and the effects: from there on it is in sight.
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(GL_EQUAL, kShownBits, kShownBits);
-    glDepthMask(GL_TRUE);
-    for (const Batch& batch : batches) {
-        if (batch.pass == Pass::ShownThrough) {
-            DrawBatch(batch);
+    if (isFigureOverShown) {
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glStencilFunc(GL_EQUAL, kShownBits, kShownBits);
+        glDepthMask(GL_TRUE);
+        for (const Batch& batch : batches) {
+            if (batch.pass == Pass::ShownThrough) {
+                DrawBatch(batch);
+            }
         }
+        glDepthMask(GL_FALSE);
     }
-    glDepthMask(GL_FALSE);
     glStencilMask(~0U);
     glDisable(GL_STENCIL_TEST);
 }

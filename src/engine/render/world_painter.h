@@ -75,7 +75,8 @@ private:
     void DrawSeeThrough(Pass pass, bool sparesShownThrough);
     /// Whether a copy is one of the model shown through, as drawn from its own place in the tree.
     bool IsShownThrough(const Batch& batch, const Instance& copy) const;
-    void MarkShownThrough(const DrawList& list);
+    void FindShownThrough(const DrawList& list);
+    void MarkShownThrough();
     void DrawShownGround(const DrawList::SeenThrough& seen);
     void DrawAirAroundShownThrough(const DrawList& list, const gl::RenderTarget& target,
                                    std::optional<glm::ivec4> inside);
@@ -100,6 +101,9 @@ private:
     /// when it is out of sight.
     Vec2 shownLow{1};
     Vec2 shownHigh{-1};
+    /// Whether another character's box on screen meets that of the model shown through, so that it
+    /// may stand in front of it: else nothing needs to be marked as drawn over a character.
+    bool isFigureOverShown = false;
     /// The opacity of the model shown through, less than 1 where it is faded itself.
     float shownOpacity = 1;
     gl::Instances instances;
