@@ -857,7 +857,15 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
     CameraChaser::SetEnable(false);
     CameraChaser::SetCameraPosition(spot);
     const Vec2 screen = Vec2(Screen::Size());
-    const std::vector<std::pair<const char*, Area>> panels = PanelsOfTheHud();
+    // An arrow that points at a target, as one does in some modes, on the layer where the candy
+    // popups rise.
+    const Ref<Entity> arrow = Entity::Create("Arrow", FindTagged("CanvasAnimated"));
+    arrow->Add<Rect>()->SetSize(Vec2(84));
+    arrow->Add<Box>()->color = kWhite;
+    arrow->Get<Rect>()->SetAnchoredPosition({-300, 150});
+    rig->Step();
+    std::vector<std::pair<const char*, Area>> panels = PanelsOfTheHud();
+    panels.emplace_back("the target's arrow", Ui::ScreenArea(arrow).value());
     const Ref<PlayerHandler> other = enemies[0];
     // Where its label would stand unmoved, and whether its body is then on the screen.
     struct Case {
@@ -872,6 +880,7 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
         {"under the clock", panels[0].second.Center()},
         {"under the move stick", panels[1].second.Center()},
         {"under the first ability", panels[2].second.Center()},
+        {"under the target's arrow", panels[4].second.Center()},
         {"just off the right edge", {screen.x + 70, screen.y * 0.5F}, false},
         {"just off the top", {screen.x * 0.7F, screen.y + 170}, false},
     };
