@@ -133,11 +133,13 @@ void AddSliced(UiMesh& mesh, const Area& area, Vec2 stampSize, const Atlas::Regi
     std::array<Vec2, 6> uvs{region.uv.min, middle, middle, region.uv.max};
 
     // The cut lies in the corner cells, which map texel to pixel, so it is as far from the box's
-    // edges as the plain middle's sides are from the stamp's. Smaller middles would cost more in
-    // triangles than they spare: the painter draws a triangle of a single texel as plain colour
-    // from 2500 pixels on.
+    // edges as the plain middle's sides are from the stamp's, in whole pixels: a painter that
+    // snaps a picture's rows to the screen's then moves the cut as it moves the edge, and the
+    // texels between them keep their pixels. Smaller middles would cost more in triangles than
+    // they spare: the painter draws a triangle of a single texel as plain colour from 2500 pixels
+    // on.
     constexpr float kFewestPixels = 2 * 2500;
-    const Vec2 inward = (stampSize / 2.0F - slices.plain) / mesh.pixelScale;
+    const Vec2 inward = glm::ceil(stampSize / 2.0F - slices.plain) / mesh.pixelScale;
     const Vec2 plainPixels = (area.Size() - 2.0F * inward) * mesh.pixelScale;
     const bool isCut = glm::all(glm::greaterThan(slices.plain, Vec2(0))) &&
                        glm::all(glm::lessThan(inward, half)) &&
@@ -206,7 +208,9 @@ void AddBox(UiMesh& mesh, const Area& area, const BoxStyle& style, Color top, Co
     }
     mesh.texture = &Atlas::Shared().Texture();
     if (!style.hollow) {
-        AddSliced(mesh, area, stamp.size, stamp.Body(), {top, bottom, true, stamp.WhiteBody()});
+        // The cut's corners would take colours of their own, rounded, between those of a gradient.
+        const Vec2 plain = top == bottom ? stamp.WhiteBody() : Vec2(0);
+        AddSliced(mesh, area, stamp.size, stamp.Body(), {top, bottom, true, plain});
     }
     if (stamp.HasTrim()) {
         const Color plain = kWhite.WithAlpha(top.a);
