@@ -125,7 +125,8 @@ def main():
                             "--data-dir", returning], check=True, capture_output=True, text=True,
                            input="account veteran\nuntil scene Landing Page\nwait 2\n")
             print("| round | menu | " +
-                  " | ".join(f"cores, pictures a second, {build}" for build in args.builds) +
+                  " | ".join(f"cores, pictures a second, ms a picture, {build}"
+                             for build in args.builds) +
                   " | load average |")
             print("|---" * (len(args.builds) + 3) + "|")
             for round_number in range(args.rounds):
@@ -138,7 +139,11 @@ def main():
                         figures[it] = at_rest(pathlib.Path(args.builds[it]) / "tumbo-fray",
                                               returning, args.display, menu, args.seconds,
                                               frame_counter)
-                    shown = [f"{cores:.2f}, " + ("-" if rate is None else f"{rate:.0f}")
+                    # On busy cores an old build that draws every frame whole gets what the
+                    # machine lends it and shows fewer pictures, so the processor time a picture
+                    # compares builds more fairly there than the cores do.
+                    shown = [f"{cores:.2f}, " + ("-, -" if not rate else
+                                                 f"{rate:.0f}, {1000 * cores / rate:.0f}")
                              for cores, rate in figures]
                     print(f"| {round_number + 1} | {menu} | " + " | ".join(shown) +
                           f" | {os.getloadavg()[0]:.1f} |", flush=True)
