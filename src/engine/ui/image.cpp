@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -125,6 +126,61 @@ void Image::BuildMesh(UiMesh& mesh, const Area& area) {
     if (fillAmount < 1) {
         mesh.KeepInside(FilledPart(quad));
         CutRadialFill(mesh, area);
+    } else if (rays > 0 && fit != Fit::Cover && radius <= 0) {
+        KeepRays(mesh, picture, quad, view.uv);
+    }
+}
+
+void Image::KeepRays(UiMesh& mesh, const Area& picture, const Area& quad, const Area& uv) const {
+    const float pixels = picture.Width() * mesh.pixelScale;
+    constexpr float kSquareness = 0.01F;
+    if (rayDegrees <= 0 || rayDegrees >= 360.0F / float(rays) || pixels <= 0 ||
+        std::abs(picture.Width() - picture.Height()) > kSquareness * picture.Width()) {
+        return;
+    }
+    // Each ray's side is smoothed over a pixel, and a texel more is blended in; beyond that the
+    // picture is clear. Near the middle the rays and their margins meet, so it is drawn whole.
+    const float margin = 2.5F / pixels;
+    const float half = glm::radians(rayDegrees / 2);
+    const auto widthAt = [&](float reach) {
+        return reach * std::tan(half) + margin / std::cos(half);
+    };
+    float inner = 0;
+    for (float reach = margin; reach < 0.5F; reach += margin) {
+        // Apart from the next ray's margin at this reach.
+        if (std::atan(widthAt(reach) / reach) < glm::radians(180.0F / float(rays)) - half / 4) {
+            inner = reach;
+            break;
+        }
+    }
+    if (inner <= 0) {
+        return;
+    }
+    const Color color = mesh.vertices.front().color;
+    const auto vertex = [&](Vec2 at) {
+        const Vec2 position = picture.Center() + at * picture.Size();
+        return UiVertex{position, uv.At((position - quad.min) / quad.Size()), color};
+    };
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    mesh.isRigid = true;
+    mesh.vertices.push_back(vertex(Vec2(0)));
+    for (int ray = 0; ray < rays; ++ray) {
+        const float angle = glm::radians(90.0F + 360.0F * float(ray) / float(rays));
+        const Vec2 along(std::cos(angle), std::sin(angle));
+        const Vec2 across(-along.y, along.x);
+        const auto first = uint32_t(mesh.vertices.size());
+        for (const float reach : {inner, 0.5F}) {
+            mesh.vertices.push_back(vertex(along * reach - across * widthAt(reach)));
+            mesh.vertices.push_back(vertex(along * reach + across * widthAt(reach)));
+        }
+        mesh.JoinQuad(first, first + 2, first + 3, first + 1);
+    }
+    // The middle, as a fan through every ray's inner corners, which the rays' quads share.
+    for (int ray = 0; ray < rays; ++ray) {
+        const auto at = uint32_t(1 + 4 * ray);
+        const auto next = uint32_t(1 + 4 * ((ray + 1) % rays));
+        mesh.indices.insert(mesh.indices.end(), {0, at, at + 1, 0, at + 1, next});
     }
 }
 

@@ -24,13 +24,21 @@ public:
     float border = 0;
     /// Ink unless given.
     std::optional<Color> borderColor;
+    /// For a square picture of rays from its middle, with nothing between them: how many, evenly
+    /// spaced from twelve o'clock, and how many degrees wide each is. It is then drawn only where
+    /// its rays and its middle are, the same pixels at a fraction of the cost, which tells when
+    /// it turns on its own.
+    int rays = 0;
+    float rayDegrees = 0;
     FIELDS_WITH_BASE(Graphic, sprite, overrideSprite, fit, fillAmount, fill, fillReversed, radius,
-                     border, borderColor)
+                     border, borderColor, rays, rayDegrees)
 
     Ref<Sprite> ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void BuildMesh(UiMesh& mesh, const Area& area) override;
 
 protected:
+    /// Keeps of a picture's quad only what covers its rays and its middle.
+    void KeepRays(UiMesh& mesh, const Area& picture, const Area& quad, const Area& uv) const;
     /// The part of `area` that a horizontal or vertical fill shows.
     Area FilledPart(const Area& area) const;
     void CutRadialFill(UiMesh& mesh, const Area& area) const;

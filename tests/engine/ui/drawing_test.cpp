@@ -3,6 +3,7 @@
 #include "engine/render/gl.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/model_view.h"
 #include "engine/ui/paint/atlas.h"
@@ -379,4 +380,42 @@ TEST_F(SlightMovesTest, APartThatMovedLessThanAPixelIsLeftWhereItWasDrawnUntilIt
     EXPECT_TRUE(nudge(20)) << "a part that jumps is drawn at once";
     moved = gl::ReadPixels(Screen::Size()).bytes;
     EXPECT_LE(LargestDifference(moved, Shown(true)), kRounding);
+}
+
+TEST_F(DrawingTest, APictureOfRaysIsDrawnOnlyWhereItsRaysAreWithTheSamePixels) {
+    // The picture as the glows behind rewards show it, over a box, both ways at once.
+    LoadCanvas(R"(Under: {Rect: {size: [1600, 600]}, Box: {color: '#3040a0'}},
+        Whole: {Rect: {at: [-400, 0], size: [380, 380]},
+                Image: {sprite: icons/rays, color: '#ffff008c'}},
+        Rays: {Rect: {at: [400, 0], size: [380, 380]},
+               Image: {sprite: icons/rays, rays: 12, rayDegrees: 16, color: '#ffff008c'}})");
+    const int apart = int(800 * Canvas::ScaleFactor());
+    const int side = int(400 * Canvas::ScaleFactor());
+    const glm::ivec2 middle = Screen::Size() / 2;
+    // Upright, the whole quad is put on pixel rows as a picture at rest is, and the rays are not.
+    for (const float degrees : {7.0F, 23.5F, 41.0F, 90.5F}) {
+        for (const char* name : {"Whole", "Rays"}) {
+            Named(name)->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
+        }
+        Step();
+        Draw();
+        int largest = 0;
+        int lit = 0;
+        for (int y = middle.y - side / 2; y < middle.y + side / 2; ++y) {
+            for (int x = middle.x - apart / 2 - side / 2; x < middle.x - apart / 2 + side / 2;
+                 ++x) {
+                const glm::ivec4 whole = picture.At(x, y);
+                const glm::ivec4 apartOf = glm::abs(whole - picture.At(x + apart, y));
+                largest = std::max({largest, apartOf.r, apartOf.g, apartOf.b, apartOf.a});
+                lit += whole.r > 0x60 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(largest, 1) << "turned by " << degrees << " degrees";
+        EXPECT_GT(lit, side * side / 20) << "the rays show";
+    }
+    // Its mesh is a small part of the quad's.
+    UiMesh mesh;
+    mesh.pixelScale = Canvas::ScaleFactor();
+    The<Image>("Rays")->BuildMesh(mesh, {Vec2(-190), Vec2(190)});
+    EXPECT_EQ(mesh.vertices.size(), size_t(1 + 12 * 4));
 }

@@ -437,7 +437,7 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     corners.reserve(mesh.vertices.size());
     for (const UiVertex& vertex : mesh.vertices) {
         Vec2 position = state.toScreen * vertex.position;
-        if (state.snaps && mesh.texture) {
+        if (state.snaps && mesh.texture && !mesh.isRigid) {
             position.y = std::floor(position.y + kSnapBias);
         }
         const Color color = vertex.color * state.tint;

@@ -21,6 +21,7 @@ void UiMesh::Clear() {
     redrawn.reset();
     reach.reset();
     turn.reset();
+    isRigid = false;
 }
 
 void UiMesh::AddQuad(const Area& area, const Area& uv, Color color) {

@@ -42,6 +42,9 @@ struct UiMesh {
         std::uint64_t look = 0;
     };
     std::optional<Turn> turn;
+    /// Cut into pieces whose corners must keep their places towards each other, so not put on
+    /// whole pixel rows as a picture at rest is.
+    bool isRigid = false;
 
     /// Empties the mesh and keeps its memory.
     void Clear();
