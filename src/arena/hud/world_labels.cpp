@@ -381,14 +381,6 @@ void WorldLabels::Place() {
     std::erase_if(labelParts, [](const auto& it) { return !it.second.bar; });
     std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
     std::vector<Label> labels = Gather();
-    // A character off the screen shows nothing of its label, which comes back gradually.
-    std::erase_if(labels, [this](const Label& label) {
-        if (label.isOffScreen) {
-            placements[label.bar.Id()] = {.alpha = 0};
-            label.canvas->SetScreenPlacement(Vec2(0), 1, 0);
-        }
-        return label.isOffScreen;
-    });
     // The HUD's texts and panels, and what lies past the screen's edges, are taken before any
     // label; the player's body once their own is placed.
     std::vector<Area> taken = HudAreas();
@@ -409,6 +401,13 @@ void WorldLabels::Place() {
     gathered = &labels;
     int order = int(labels.size());
     for (Label& label : labels) {
+        // A character off the screen shows nothing of its label, which comes back gradually; it
+        // is still there for a label near the edge not to read as its.
+        if (label.isOffScreen) {
+            placements[label.bar.Id()] = {.alpha = 0};
+            label.canvas->SetScreenPlacement(Vec2(0), 1, 0);
+            continue;
+        }
         const Area shown = PlaceLabel(label, taken);
         ownLabel = label.isOwn ? shown : ownLabel;
         if (label.canvas->Alpha() >= kStrong) {
@@ -1207,6 +1206,9 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
         kept[number.Id()] = it;
     };
     for (const Label& label : labels) {
+        if (label.isOffScreen) {
+            continue;
+        }
         const float unitPixels = Canvas::ScaleFactor() * label.canvas->GetEntity()->LocalScale().x *
                                  placements[label.bar.Id()].scale;
         for (const Ref<StunBarHUD>& bar : label.moreBars) {
