@@ -48,7 +48,7 @@ constexpr std::chrono::milliseconds kWorkPerFrame{20};
 /// Draws a map once, with a hero on it, as a match draws its world but unseen, so that the
 /// graphics programs of what the map shows are compiled and kept for the rest of the process (and
 /// by the driver on disk, for the next one).
-void PaintArena(const std::string& sceneName, const std::string& hero) {
+void PaintArena(const std::string& sceneName, const std::string& hero, Sprite* picture) {
     if (Display::Current() == nullptr) {
         return;
     }
@@ -76,6 +76,10 @@ void PaintArena(const std::string& sceneName, const std::string& hero) {
         DrawList again(view);
         again.AddTree(model);
         list.seenThrough = {kWhite.WithAlpha(0.5F), std::move(again.meshes), list.ground};
+    }
+    // A picture standing in the world, as the icons over the packs and crates stand.
+    if (picture != nullptr) {
+        list.sprites.push_back({picture, kUp, kRight / 2.0F, kUp / 2.0F, kWhite});
     }
     Renderer::Rehearse(list);
 }
@@ -149,6 +153,7 @@ void WarmUp::MakeAll(const WarmUp& warmUp) {
         Steps().pop_front();
         step();
     }
+    Renderer::RedrawAll();
 }
 
 void WarmUp::OnStart() {
@@ -213,7 +218,9 @@ void WarmUp::Plan() const {
         for (const GameModeData& mode : gameModes->values) {
             if (!mode.maps.empty()) {
                 Steps().emplace_back(
-                    [scene = mode.maps.front().sceneName, hero] { PaintArena(scene, hero); });
+                    [scene = mode.maps.front().sceneName, hero, picture = arenaPicture] {
+                        PaintArena(scene, hero, picture ? &*picture : nullptr);
+                    });
             }
         }
     }
@@ -233,6 +240,8 @@ Routine WarmUp::Work(float end) {
             Steps().pop_front();
             step();
         } while (!Steps().empty() && std::chrono::steady_clock::now() - start < kWorkPerFrame);
+        // What the steps drew to ready the programs leaves a pixel that the frame draws over.
+        Renderer::RedrawAll();
         co_await NextFrame();
         longestFrame = std::max(longestFrame, Time::UnscaledDelta());
     }

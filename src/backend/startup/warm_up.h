@@ -52,6 +52,8 @@ public:
     /// unseen, so that the graphics programs of a match's first picture are ready before a map
     /// is asked for.
     bool arenas = false;
+    /// A picture that stands in those maps' worlds as the packs' icons do, drawn with them.
+    Ref<Sprite> arenaPicture;
     /// Real seconds from the scene's start to the first step, so that an animation that draws the
     /// eye has played before the frames that do the work come.
     float delay = 0;
@@ -60,7 +62,7 @@ public:
     /// What is left is made by the menus that show it.
     float until = 0;
     FIELDS(sounds, aheadViews, scenes, views, pictures, gameModes, thumbnailSize, roster,
-           portraitSize, icons, iconSize, arenas, delay, until)
+           portraitSize, icons, iconSize, arenas, arenaPicture, delay, until)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();

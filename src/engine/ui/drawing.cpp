@@ -251,13 +251,21 @@ bool Ui::IsCovered() {
 }
 
 void Ui::Rehearse(const gl::Texture& texture) {
-    UiMesh mesh;
-    mesh.texture = &texture;
-    mesh.AddQuad({Vec2(0), Vec2(1)}, {Vec2(0), Vec2(1)}, kWhite);
-    // A clip of no size keeps every pixel as it was; the driver still readies what draws it.
+    // A rasteriser readies what draws a shape only once the shape covers a pixel.
+    const Area corner{Vec2(0), Vec2(1)};
     Painter& painter = ThePainter();
     painter.Clear();
-    painter.Add(mesh, {.tint = kWhite, .clip = {}});
+    for (const gl::Texture* picture : {&texture, static_cast<const gl::Texture*>(nullptr)}) {
+        for (const Color tint : {kWhite, kClear}) {
+            UiMesh mesh;
+            mesh.texture = picture;
+            mesh.AddQuad(corner, {Vec2(0), Vec2(1)}, kWhite);
+            painter.Add(mesh, {.tint = tint, .clip = corner});
+            if (picture != nullptr) {
+                painter.Add(mesh, {.tint = tint, .clip = corner, .isGrey = true});
+            }
+        }
+    }
     gl::BindScreen(Screen::Size());
     painter.Draw(Screen::Size());
     painter.Clear();

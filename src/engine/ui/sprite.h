@@ -51,6 +51,7 @@ public:
 
     /// For the game, while the player waits anyway: makes the pixels of this picture as a screen
     /// at rest shows it `size` canvas units long, so that the screen that first shows it does not
-    /// wait for them. Does nothing without an open display.
+    /// wait for them, with the programs that draw it. Does nothing without an open display. The
+    /// frame after must be drawn whole (see `Ui::Rehearse`).
     void Prepare(float size);
 };

@@ -37,8 +37,11 @@ bool IsDrawingWhole();
 /// Whether the graphic being laid out lay hidden under opaque shapes in the last frame. It may
 /// then leave its picture as it is: should it show in this frame, it is laid out again.
 bool IsCovered();
-/// For the engine, between frames: draws a picture where nothing shows, so that the graphics
-/// program that draws it is compiled now rather than in the frame that first shows it.
+/// For the engine, between frames: draws pictures from `texture` and plain shapes, opaque,
+/// see-through and greyed, as a screen drawn straight onto the screen paints them (a match's is),
+/// so that the graphics programs that draw them are compiled now rather than in the frame that
+/// first shows them. They cover the screen's bottom left pixel, so the next frame must be drawn
+/// whole.
 void Rehearse(const gl::Texture& texture);
 /// Whether an opaque backdrop hides the 3D world, which then need not be drawn.
 bool CoversScreen();
