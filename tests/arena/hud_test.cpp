@@ -66,6 +66,17 @@ protected:
         return others;
     }
 
+    /// Opens the arena with the player at `spot` and the camera standing still over it, so that a
+    /// place on the ground is a place on the screen.
+    void OpenWithStillCamera(Vec3 spot) {
+        OpenArena();
+        rig->OpenDisplay();
+        Place(player, spot);
+        CameraChaser::ResetCamera();
+        CameraChaser::SetEnable(false);
+        CameraChaser::SetCameraPosition(spot);
+    }
+
     /// Where the character's label stands on the screen, unmoved, with the character placed here.
     Vec2 LabelAt(Ref<PlayerHandler> character, Vec3 at) {
         const Ref<Canvas> canvas = BarOf(character)->GetEntity()->GetInParent<Canvas>();
@@ -847,15 +858,8 @@ std::vector<std::pair<const char*, Area>> PanelsOfTheHud() {
 /// of them, not even a number that would reach in. Each place is watched for half a second, as a
 /// number rises.
 TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
-    OpenArena();
-    rig->OpenDisplay();
     const Vec3 spot{-8, 0, 1};
-    Place(player, spot);
-    // The camera stands still over the player, so that a place on the ground is a place on the
-    // screen.
-    CameraChaser::ResetCamera();
-    CameraChaser::SetEnable(false);
-    CameraChaser::SetCameraPosition(spot);
+    OpenWithStillCamera(spot);
     const Vec2 screen = Vec2(Screen::Size());
     // An arrow that points at a target, as one does in some modes, on the layer where the candy
     // popups rise.
@@ -932,6 +936,37 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
                         << frame;
                 }
             }
+        }
+    }
+}
+
+/// The player's own label, where the player stands at a side edge of the screen (as on coming back
+/// while the camera still looks at the fight), moves in to show whole.
+TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensSides) {
+    const Vec3 spot{-8, 0, 1};
+    OpenWithStillCamera(spot);
+    const Vec2 screen = Vec2(Screen::Size());
+    // The camera moves aside until the player's label, unmoved, is centred this near the edge.
+    const auto labelWithCameraAt = [&](Vec3 camera) {
+        CameraChaser::SetCameraPosition(camera);
+        return LabelAt(player, spot).x;
+    };
+    for (const float x : {4.0F, screen.x - 4}) {
+        Vec3 camera = spot;
+        for (int round = 0; round < 4; ++round) {
+            const float here = labelWithCameraAt(camera);
+            const float perUnit = labelWithCameraAt(camera + Vec3(1, 0, 0)) - here;
+            camera.x += (x - here) / perUnit;
+        }
+        ASSERT_NEAR(labelWithCameraAt(camera), x, 8.0F);
+        for (int frame = 0; frame < 30; ++frame) {
+            rig->Step();
+        }
+        const Area name = Ui::TextArea(*NameOf(player)).value();
+        const Area bar = Ui::ScreenArea(BarOf(player)->GetEntity()).value();
+        for (const Area& part : {name, bar}) {
+            const Area inside = part.Grown(-1);
+            EXPECT_TRUE(inside.Intersection({Vec2(0), screen}) == inside) << "at x " << x;
         }
     }
 }

@@ -752,8 +752,16 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
 WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
                                           const std::vector<Area>& taken) {
     const float pixels = Canvas::ScaleFactor();
+    // It never leaves the screen sideways either, as where the player comes back at the screen's
+    // edge while the camera still looks at the fight: it moves in just far enough to show whole.
+    const float width = float(Screen::Size().x);
+    float aside = 0;
+    if (label.block.Width() <= width) {
+        aside =
+            label.block.min.x < 0 ? -label.block.min.x : std::min(0.0F, width - label.block.max.x);
+    }
     const auto areaAt = [&](int index) {
-        const Vec2 shift{0, RiseOf(index) * kStep * pixels};
+        const Vec2 shift{aside, RiseOf(index) * kStep * pixels};
         return Area{label.block.min + shift, label.block.max + shift};
     };
     // What lies past the screen's edges is taken too.
@@ -779,7 +787,7 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
             placed.lowerFreeFor = 0;
         }
     }
-    return {{0, RiseOf(placed.choice) * kStep}, 1, 1};
+    return {{aside / pixels, RiseOf(placed.choice) * kStep}, 1, 1};
 }
 
 const std::vector<std::pair<ObjectId, Area>>& WorldLabels::Bodies() {
