@@ -143,6 +143,21 @@ std::vector<Area> HudPanels(const Ref<Entity>& popups, const std::vector<Area>& 
     return panels;
 }
 
+/// The parts of the player's own label besides its name and bar that show: the candy count and
+/// the charges.
+std::vector<Ref<Entity>> OwnExtras(const Canvas& canvas) {
+    std::vector<Ref<Entity>> extras;
+    const Ref<OrbCountHUD> candy = canvas.GetEntity()->GetInChildren<OrbCountHUD>();
+    if (candy && candy->GetEntity()->IsActive()) {
+        extras.push_back(candy->GetEntity());
+    }
+    const Ref<SkillBarHud> charges = canvas.GetEntity()->GetInChildren<SkillBarHud>();
+    if (charges && charges->skillBarParent && charges->skillBarParent->IsActive()) {
+        extras.push_back(charges->skillBarParent);
+    }
+    return extras;
+}
+
 /// Whether a line or any other shape drawn on the character's label, apart from its bar, reaches
 /// the head.
 bool IsTiedTo(const PlayerHandler& character, Vec2 head) {
@@ -197,6 +212,17 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     };
     if (nameArea) {
         labelParts.push_back(*nameArea);
+    }
+    // The whole of the player's own label, which nothing may lie on: the name and bar, and the
+    // candy count and the charges while they show.
+    std::vector<Area> ownParts{*barArea};
+    if (nameArea) {
+        ownParts.push_back(*nameArea);
+    }
+    for (const Ref<Entity>& part : OwnExtras(*ownCanvas)) {
+        if (const std::optional<Area> area = Ui::ScreenArea(part)) {
+            ownParts.push_back(*area);
+        }
     }
     const auto isNumberOf = [](const Canvas& canvas, const Label& label) {
         const Ref<StunBarHUD> bar = canvas.GetEntity()->GetInChildren<StunBarHUD>();
@@ -287,6 +313,33 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
         }
         const Vec2 point = camera->WorldToScreen(canvas->Position());
         crowd += std::max(0.0F, 1 - Distance(point, ownPoint) / (kNear * float(Screen::Size().y)));
+    }
+    // The bars, timers and pictures that objects carry over them, as a coil's timer or a launch
+    // pad's charge, count as the characters' labels do. Their texts are among the labels above.
+    std::vector<Area> objectMarks;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->space != Canvas::Space::World ||
+            canvas->GetEntity()->GetInChildren<StunBarHUD>(Inactive::Include)) {
+            continue;
+        }
+        for (const Ref<Image>& image : canvas->GetEntity()->GetAllInChildren<Image>()) {
+            const bool draws = image->ShownSprite() || dynamic_cast<const Box*>(image.Get());
+            const float strength = ShownAlpha(*image->GetEntity()) * image->color.a;
+            const std::optional<Area> area = draws && image->IsRunning() && strength >= kFaintest
+                                                 ? Ui::ScreenArea(image->GetEntity())
+                                                 : std::nullopt;
+            if (!area || area->IsEmpty()) {
+                continue;
+            }
+            parts.push_back({*area, strength, ownerShown[canvas]});
+            shapes.push_back(
+                {*area, LayerOf(canvases, canvas), false, true, strength >= kStrong, strength});
+            objectMarks.push_back(*area);
+            if (strength >= kStrong) {
+                labelParts.push_back(*area);
+                addPart(canvas, *area);
+            }
+        }
     }
 
     // Another's label that has given way, at full strength, and stands clearly nearer some third
@@ -390,8 +443,7 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     bool isNumberOnBody = false;
     const Area body = WorldLabels::BodyOnScreen(player);
     for (const Shape& shape : shapes) {
-        const bool hits =
-            Shares(shape.area, *barArea) || (nameArea && Shares(shape.area, *nameArea));
+        const bool hits = AnyShares(shape.area, ownParts);
         isTouched |= hits;
         isCovered |= hits && (shape.layer > ownLayer || shape.isOwnNumber);
         const bool onBody = Shares(shape.area, body);
@@ -399,6 +451,8 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
         isBodyCrossed |= shape.isLabel && shape.strength >= kSeen && onBody;
         isNumberOnBody |= !shape.isLabel && shape.strength >= kStrong && onBody;
     }
+    const bool isObjectOnOwn = std::ranges::any_of(
+        objectMarks, [&](const Area& mark) { return AnyShares(mark, ownParts); });
     const bool isBubbleOver = std::ranges::any_of(Bubbles(), [&](const Area& bubble) {
         return AnyShares(bubble, labelParts) || AnyShares(bubble, numbers);
     });
@@ -429,6 +483,7 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     ++framesSeen;
     framesCovered += isCovered ? 1 : 0;
     framesTouched += isTouched ? 1 : 0;
+    framesObjectOnOwn += isObjectOnOwn ? 1 : 0;
     framesBodyCovered += isBodyCovered ? 1 : 0;
     framesBodyCrossed += isBodyCrossed ? 1 : 0;
     framesNumberOnBody += isNumberOnBody ? 1 : 0;
@@ -442,7 +497,11 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
     framesUnderPanel += isUnderPanel ? 1 : 0;
     framesCut += isCutAtEdge || isUnderPanel ? 1 : 0;
     framesOwnerOffScreen += isOwnerOffScreen ? 1 : 0;
-    const Most most{crowd > mostCrowded, cut > mostCut, nearerBy > mostNearerBy};
+    const Most most{crowd > mostCrowded, cut > mostCut, nearerBy > mostNearerBy,
+                    isObjectOnOwn && framesObjectOnOwn == 1};
+    if (most.objectOnOwn) {
+        objectOnOwnFrame = frame;
+    }
     if (most.nearer) {
         mostNearerBy = nearerBy;
         mostNearerFrame = frame;
@@ -462,6 +521,8 @@ Bundle LabelWatch::Report() const {
     return Bundle::Of({{"frames", framesSeen},
                        {"coveredShare", share(framesCovered)},
                        {"touchedShare", share(framesTouched)},
+                       {"objectOnOwnShare", share(framesObjectOnOwn)},
+                       {"objectOnOwnFrame", objectOnOwnFrame},
                        {"bodyCoveredShare", share(framesBodyCovered)},
                        {"bodyCrossedShare", share(framesBodyCrossed)},
                        {"numberOnBodyShare", share(framesNumberOnBody)},

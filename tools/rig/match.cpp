@@ -239,6 +239,9 @@ Bundle PlayMatch(Rig& rig, const MatchOptions& options) {
             if (options.takeShots && labels.nearer) {
                 rig.Shot(Format("{0} name nearer another.png", options.scene));
             }
+            if (options.takeShots && labels.objectOnOwn) {
+                rig.Shot(Format("{0} object on own label.png", options.scene));
+            }
             if (options.takeShots && labels.cut) {
                 rig.Shot(Format("{0} labels most cut.png", options.scene));
             }
