@@ -232,9 +232,10 @@ TEST_F(HudTest, ACrowdGivesWayToThePlayersOwnLabelAndNumbersKeepOffEveryName) {
         const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
         const Area name = Ui::TextArea(*NameOf(other)).value();
         const Area bar = Ui::ScreenArea(BarOf(other)->GetEntity()).value();
+        // Not even faint under it, where it would only clutter it.
         for (const Area& area : {name, bar}) {
             const bool covers = Overlap(area, ownName) || Overlap(area, ownBar);
-            EXPECT_TRUE(!covers || canvas->Alpha() < 0.5F) << NameOf(other)->Text();
+            EXPECT_TRUE(!covers || canvas->Alpha() < 0.05F) << NameOf(other)->Text();
         }
         moved += canvas->ToScreen()->origin != ownCanvas->ToScreen()->origin ? 1 : 0;
         names.insert(names.end(), {name, bar});
@@ -777,6 +778,49 @@ TEST_F(HudTest, ACratesBarsGiveWayToThePlayersBodyAsOne) {
                 << "a crate " << ahead << " ahead";
         }
     }
+}
+
+/// What an object carries over it on a canvas of the world, as a coil's timer, gives way to the
+/// player's whole label (name, bar and candy count) as another's label does, wherever the object
+/// stands about the player.
+TEST_F(HudTest, AnObjectsTimerGivesWayToThePlayersWholeLabel) {
+    OpenArena(
+        "Coil: {children: {Timer: {position: [0, 3.2, 0], Canvas: {space: World}, children: "
+        "{Track: {Rect: {size: [84, 18]}, Box: {color: ink, radius: 99}}}}}}");
+    rig->OpenDisplay();
+    const Vec3 spot{-8, 0, 0};
+    Place(player, spot);
+    GiveOrbs(player, 2);
+    const Ref<Entity> coil = FindEntity("Coil");
+    const Ref<Entity> track = coil->Find("Timer/Track");
+    const Ref<Canvas> canvas = track->GetInParent<Canvas>();
+    const auto ownLabel = [&] {
+        return std::vector<Area>{
+            Ui::TextArea(*NameOf(player)).value(),
+            Ui::ScreenArea(BarOf(player)->GetEntity()).value(),
+            Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity()).value()};
+    };
+    const auto onOwn = [&] {
+        const Area timer = Ui::ScreenArea(track).value();
+        return std::ranges::any_of(ownLabel(), [&](const Area& it) { return Overlap(it, timer); });
+    };
+    // Where the coil stands from the player: beside it, its timer on the bar; behind it, on the
+    // name or the count.
+    const std::vector<Vec3> places = {
+        {0.4F, 0, 0}, {-0.7F, 0, 0}, {0, 0, 0.8F}, {0.5F, 0, 1.4F}, {-0.3F, 0, 2}};
+    int onOwnUnmoved = 0;
+    for (const Vec3& from : places) {
+        coil->SetPosition(spot + from);
+        rig->Wait(0.3);
+        for (int frame = 0; frame < 10; ++frame) {
+            rig->Step();
+            EXPECT_FALSE(canvas->Alpha() >= 0.05F && onOwn())
+                << "a coil at " << from.x << ", " << from.z << ", frame " << frame;
+        }
+        canvas->SetScreenPlacement(Vec2(0), 1, 1);
+        onOwnUnmoved += onOwn() ? 1 : 0;
+    }
+    EXPECT_GE(onOwnUnmoved, 3) << "where it stands, it would lie on the player's label";
 }
 
 TEST_F(HudTest, HintsFollowThePlayersOrbsAndMakeWayForTheCountdown) {

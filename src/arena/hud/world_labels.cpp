@@ -189,17 +189,19 @@ std::array<Area, 4> BeyondTheScreen() {
         Area{{-far, -far}, {size.x + far, 0}}, Area{{-far, size.y}, {size.x + far, size.y + far}}};
 }
 
-/// Whether any of the capsule that the character moves in is on the screen.
+/// Whether any of the capsule that the character moves in, above its floor, is on the screen.
 bool IsOnScreen(const PlayerHandler& character, const Camera& camera) {
     const Ref<CharacterController> capsule = character.Get<CharacterController>();
     if (!capsule) {
         return true;
     }
+    // Above the floor that it stands on, as the body is measured.
     const Bounds bounds = capsule->WorldBounds();
+    const float floor = std::max(bounds.min.y, character.Position().y);
     Area area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{(corner & 1) != 0 ? bounds.max.x : bounds.min.x,
-                         (corner & 2) != 0 ? bounds.max.y : bounds.min.y,
+                         (corner & 2) != 0 ? bounds.max.y : floor,
                          (corner & 4) != 0 ? bounds.max.z : bounds.min.z};
         const Vec3 pixel = camera.WorldToScreen(point);
         if (pixel.z <= 0) {
@@ -215,6 +217,9 @@ bool IsOnScreen(const PlayerHandler& character, const Camera& camera) {
 
 /// One character's label as this frame found it, before it was placed.
 struct WorldLabels::Label {
+    /// Where it was put is kept by this: its bar's, or an object's canvas's.
+    ObjectId key{};
+    /// Null for the bars and timers that an object carries, which have no health bar.
     Ref<StunBarHUD> bar;
     /// Whose it is; null for a crate's.
     Ref<PlayerHandler> character;
@@ -354,6 +359,8 @@ Area WorldLabels::BodyOnScreen(const PlayerHandler& character) {
 
 void WorldLabels::LayOutUndrawnFrames(bool isOn) {
     laysOutUndrawn = isOn;
+    // The characters' bodies, which the labels keep off and show with, are posed as if drawn.
+    Animator::PoseCosmeticUndrawn(isOn);
 }
 
 void WorldLabels::OnDestroy() {
@@ -379,8 +386,11 @@ void WorldLabels::Place() {
         return;
     }
     std::erase_if(labelParts, [](const auto& it) { return !it.second.bar; });
-    std::erase_if(placements, [this](const auto& it) { return !labelParts.contains(it.first); });
     std::vector<Label> labels = Gather();
+    std::erase_if(placements, [&](const auto& it) {
+        return !labelParts.contains(it.first) &&
+               std::ranges::find(labels, it.first, &Label::key) == labels.end();
+    });
     // The HUD's texts and panels, and what lies past the screen's edges, are taken before any
     // label; the player's body once their own is placed.
     std::vector<Area> taken = HudAreas();
@@ -404,7 +414,7 @@ void WorldLabels::Place() {
         // A character off the screen shows nothing of its label, which comes back gradually; it
         // is still there for a label near the edge not to read as its.
         if (label.isOffScreen) {
-            placements[label.bar.Id()] = {.alpha = 0};
+            placements[label.key] = {.alpha = 0};
             label.canvas->SetScreenPlacement(Vec2(0), 1, 0);
             continue;
         }
@@ -663,7 +673,8 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
             parts.shown = shown;
             parts.shownName = name;
         }
-        Label label{.bar = bar,
+        Label label{.key = bar.Id(),
+                    .bar = bar,
                     .character = parts.character,
                     .canvas = canvas,
                     .point = toScreen->origin,
@@ -694,13 +705,56 @@ std::vector<WorldLabels::Label> WorldLabels::Gather() {
         }
         labels.push_back(label);
     }
+    GatherMarks(labels, camera);
     for (Label& label : labels) {
         label.distance = own ? Distance(own->Position(), label.canvas->Position()) : 0;
     }
+    // The player's own first, then the others' and last the objects' marks, the nearest first.
     std::ranges::stable_sort(labels, [](const Label& a, const Label& b) {
-        return std::tuple(!a.isOwn, a.distance) < std::tuple(!b.isOwn, b.distance);
+        return std::tuple(!a.isOwn, !a.bar, a.distance) < std::tuple(!b.isOwn, !b.bar, b.distance);
     });
     return labels;
+}
+
+/// What an object carries over it on a canvas of the world, as a coil's timer, a launch pad's
+/// charge or the cart's arrows, gives way as another's label does: each is measured as it shows,
+/// every frame, since it is small and may change at any time.
+void WorldLabels::GatherMarks(std::vector<Label>& labels, const Ref<Camera>& camera) {
+    std::vector<const Canvas*> ofLabels;
+    for (const auto& [id, parts] : labelParts) {
+        ofLabels.push_back(parts.canvas.Get());
+    }
+    const Area screen{Vec2(0), Vec2(Screen::Size())};
+    for (Canvas* canvas : Canvas::Running()) {
+        if (canvas->space != Canvas::Space::World || !canvas->IsRoot() ||
+            std::ranges::find(ofLabels, canvas) != ofLabels.end()) {
+            continue;
+        }
+        canvas->SetScreenPlacement(Vec2(0), 1, 1);
+        const std::optional<Affine> toScreen = canvas->ToScreen();
+        const Ref<CanvasGroup> group = canvas->GetEntity()->Get<CanvasGroup>();
+        if (!toScreen || (group && group->alpha < kUnseen)) {
+            continue;
+        }
+        Area block;
+        for (const Ref<::Image>& image : canvas->GetEntity()->GetAllInChildren<::Image>()) {
+            if (image->IsRunning() &&
+                (image->ShownSprite() || dynamic_cast<const Box*>(image.Get()))) {
+                block = Unite(block, AreaOf(image->GetEntity()));
+            }
+        }
+        for (const Ref<::Label>& text : canvas->GetEntity()->GetAllInChildren<::Label>()) {
+            block = Unite(block, InkOf(*text));
+        }
+        if (block.IsEmpty()) {
+            continue;
+        }
+        labels.push_back({.key = canvas->Id(),
+                          .canvas = canvas,
+                          .isOffScreen = camera && !screen.Contains(toScreen->origin),
+                          .point = toScreen->origin,
+                          .block = block});
+    }
 }
 
 Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
@@ -710,7 +764,7 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
         return Area{label.point + (label.block.min - label.point) * scale + shift * pixels,
                     label.point + (label.block.max - label.point) * scale + shift * pixels};
     };
-    Placement& placed = placements[label.bar.Id()];
+    Placement& placed = placements[label.key];
     const Choice choice =
         label.isOwn ? PlaceOwn(label, placed, taken) : PlaceOther(label, placed, taken);
     const float rate = std::min(1.0F, Time::UnscaledDelta() * kFollowRate);
@@ -740,7 +794,7 @@ Area WorldLabels::PlaceLabel(Label& label, std::vector<Area>& taken) {
     if (label.bubble) {
         FollowLabel(label, placed);
     }
-    if (!label.isOwn) {
+    if (!label.isOwn && label.character) {
         TieLabel(label, placed);
     }
     return shown;
@@ -1009,7 +1063,11 @@ WorldLabels::Choice WorldLabels::PlaceOther(const Label& label, Placement& place
             break;
         }
     }
-    if (onOwn(areaAt(least.shift, least.scale))) {
+    // Under the player's own label it would only clutter it: there it goes out of sight.
+    const Area there = areaAt(least.shift, least.scale);
+    if (Overlaps(there, ownLabel)) {
+        least.alpha = 0;
+    } else if (Overlaps(there, ownBody)) {
         least.alpha = kAcrossBodyAlpha;
     }
     return least;
@@ -1214,7 +1272,7 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
         kept[number.Id()] = it;
     };
     for (const Label& label : labels) {
-        if (label.isOffScreen) {
+        if (label.isOffScreen || !label.bar) {
             continue;
         }
         const float unitPixels = Canvas::ScaleFactor() * label.canvas->GetEntity()->LocalScale().x *
@@ -1242,11 +1300,13 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
         }
     };
     for (const Label& label : labels) {
-        placePopup(labelParts[label.bar.Id()]);
+        if (label.bar) {
+            placePopup(labelParts[label.bar.Id()]);
+        }
     }
     for (const auto& [barId, parts] : labelParts) {
         const auto id = barId;  // a lambda may not capture a structured binding in every compiler
-        if (std::ranges::none_of(labels, [&](const Label& it) { return it.bar.Id() == id; })) {
+        if (std::ranges::none_of(labels, [&](const Label& it) { return it.key == id; })) {
             placePopup(parts);
         }
     }

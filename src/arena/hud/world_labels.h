@@ -6,6 +6,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/area.h"
 
+class Camera;
 class Canvas;
 class CanvasGroup;
 class Image;
@@ -112,6 +113,7 @@ private:
     Routine PlaceEachFrame();
     void Place();
     std::vector<Label> Gather();
+    void GatherMarks(std::vector<Label>& labels, const Ref<Camera>& camera);
     /// Gives where the label shows this frame.
     Area PlaceLabel(Label& label, std::vector<Area>& taken);
     static Choice PlaceOwn(const Label& label, Placement& placed, const std::vector<Area>& taken);

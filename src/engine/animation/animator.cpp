@@ -9,6 +9,12 @@
 
 REGISTER(Animator, &Animator::SetTrigger, &Animator::Play)
 
+namespace {
+
+bool posesCosmeticUndrawn = false;
+
+}  // namespace
+
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
@@ -274,8 +280,12 @@ void Animator::FireEvents(float from, float to) {
     }
 }
 
+void Animator::PoseCosmeticUndrawn(bool isOn) {
+    posesCosmeticUndrawn = isOn;
+}
+
 void Animator::Pose(bool switches, bool values) {
-    values = values && (!cosmetic || Display::Current() != nullptr);
+    values = values && (!cosmetic || Display::Current() != nullptr || posesCosmeticUndrawn);
     isPoseStale &= !values;
     areSwitchesStale &= !switches;
     if (!values && !(switches && states->hasSwitches)) {

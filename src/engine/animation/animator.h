@@ -30,6 +30,10 @@ public:
     bool cosmetic = false;
     FIELDS(states, speed, unscaled, cosmetic)
 
+    /// On, the cosmetic ones are posed while nothing is drawn too, for frames that are measured
+    /// as if they were drawn.
+    static void PoseCosmeticUndrawn(bool isOn);
+
     /// A trigger stays set until a state takes it.
     void SetTrigger(const std::string& name);
     void ResetTrigger(std::string_view name);

@@ -69,6 +69,10 @@ void Canvas::SetScreenPlacement(Vec2 shift, float scale, float alpha) {
     placedAlpha = alpha;
 }
 
+const std::vector<Canvas*>& Canvas::Running() {
+    return runningCanvases;
+}
+
 std::vector<Canvas*> Canvas::InDrawOrder() {
     struct Entry {
         std::tuple<bool, int, float, std::vector<int>> rank;

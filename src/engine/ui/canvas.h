@@ -40,6 +40,8 @@ public:
 
     /// For the engine: the running root canvases from the bottom up, and their upkeep.
     static std::vector<Canvas*> InDrawOrder();
+    /// Every running canvas, the roots and those below them, in no particular order.
+    static const std::vector<Canvas*>& Running();
     static void FollowScreen();
 
 private:

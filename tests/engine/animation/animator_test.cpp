@@ -85,6 +85,11 @@ TEST_F(AnimatorTest, EventsFireOncePerPassInEitherDirectionAndWithoutAWindow) {
     Run(1.25);
     EXPECT_THAT(probe->heard, ElementsAre("a", "b", "c", "a"));
     EXPECT_EQ(Named("Arm")->LocalScale(), Vec3(1));
+    // Frames measured as if drawn pose it with nothing drawn too.
+    Animator::PoseCosmeticUndrawn(true);
+    Run(0.25);
+    Animator::PoseCosmeticUndrawn(false);
+    EXPECT_EQ(Named("Arm")->LocalScale(), Vec3(3));
 
     probe->heard.clear();
     animator->speed = 0;
