@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <set>
@@ -24,10 +25,14 @@ namespace {
 constexpr std::string_view kExtension = ".yaml";
 /// Raise this whenever the parser's trees or their encoding change, so that no pack of another
 /// layout is read.
-constexpr std::string_view kPackVersion = "tumbo-fray content 1";
+constexpr std::string_view kPackVersion = "tumbo-fray content 2";
+/// A file changed less than this long ago may change again within the same tick of the file
+/// system's clock, which its times would not tell: such a file is known by its text instead.
+constexpr std::int64_t kSettledNanoseconds = 2'000'000'000;
 
 struct File {
-    /// Dropped once it is parsed.
+    /// Dropped once it is parsed; not read at all for a file of the folder whose tree the pack
+    /// holds.
     std::string text;
     Node node;
     /// As parsed, before its `each` was worked in; kept for the pack.
@@ -36,6 +41,8 @@ struct File {
     bool inFolder = false;
     /// Parsed here rather than taken from the pack.
     bool newlyParsed = false;
+    /// Its text is still to be read from the folder.
+    bool isUnread = false;
 };
 
 std::filesystem::path root;
@@ -99,13 +106,15 @@ public:
 
     /// The tree kept for the file at `path`; nothing when there is none or it is damaged.
     std::optional<Node> Find(const std::string& path) const {
-        const auto found = trees.find(path);
-        if (found == trees.end()) {
-            return std::nullopt;
-        }
-        const auto& [hash, tree] = found->second;
-        return HashOf(tree) == hash ? Node::Decode(tree, FileName(path)) : std::nullopt;
+        const std::optional<std::string_view> tree = Entry(path);
+        return tree ? Node::Decode(*tree, FileName(path)) : std::nullopt;
     }
+
+    /// The names of the folder's scenes with their files' paths, a line each, as `Write` kept
+    /// them; nothing when the pack has none.
+    std::optional<std::string_view> Scenes() const { return Entry(kScenesEntry); }
+    /// What `Write` keeps as the folder's scenes.
+    void SetScenes(std::string lines) { scenes = std::move(lines); }
 
     /// Writes the pack again when files were parsed that it lacked.
     void Write() {
@@ -115,7 +124,8 @@ public:
                 added.emplace_back(path, Node::Encode(file.parsed));
             }
         }
-        if (place.empty() || added.empty()) {
+        const bool lacksScenes = !scenes.empty() && Scenes() != scenes;
+        if (place.empty() || (added.empty() && !lacksScenes)) {
             return;
         }
         std::map<std::string_view, std::string_view> all;
@@ -124,6 +134,9 @@ public:
         }
         for (const auto& [path, tree] : added) {
             all[path] = tree;
+        }
+        if (!scenes.empty()) {
+            all[kScenesEntry] = scenes;
         }
         std::string out(kFormat);
         for (const auto& [path, tree] : all) {
@@ -138,6 +151,7 @@ public:
         for (auto& [path, file] : AllFiles()) {
             file.newlyParsed = false;
         }
+        scenes.clear();
     }
 
     static Pack& TheOne() {
@@ -147,6 +161,16 @@ public:
 
 private:
     static constexpr std::string_view kFormat = "tumbo-fray content pack 1\n";
+    /// No file has an empty path.
+    static constexpr std::string_view kScenesEntry = "";
+
+    std::optional<std::string_view> Entry(std::string_view path) const {
+        const auto found = trees.find(path);
+        if (found == trees.end() || HashOf(found->second.second) != found->second.first) {
+            return std::nullopt;
+        }
+        return found->second.second;
+    }
 
     static void PutNumber(std::string& out, std::size_t number) {
         const auto fixed = static_cast<std::uint32_t>(number);
@@ -190,6 +214,8 @@ private:
     std::filesystem::path place;
     std::string bytes;
     std::map<std::string, std::pair<std::uint64_t, std::string_view>, std::less<>> trees;
+    /// The scenes' lines to keep, when the pack lacks them.
+    std::string scenes;
 };
 
 /// Finds a scene's name without the cost of parsing its whole file.
@@ -211,6 +237,20 @@ void AddText(const std::string& path, std::string yaml, bool inFolder) {
     IndexScene(path, file.text);
 }
 
+/// What tells one state of a file of the folder from another without reading it.
+struct Stamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    std::uint64_t inode = 0;
+};
+std::map<std::string, Stamp, std::less<>> stamps;
+
+std::int64_t Nanoseconds(const timespec& time) {
+    constexpr std::int64_t kPerSecond = 1'000'000'000;
+    return static_cast<std::int64_t>(time.tv_sec) * kPerSecond + time.tv_nsec;
+}
+
 /// The whole of the file called `name` in the open folder; empty when it cannot be read.
 std::string ReadText(int folder, const char* name) {
     std::string text;
@@ -228,10 +268,19 @@ std::string ReadText(int folder, const char* name) {
     return text;
 }
 
-/// Adds every content file in the open folder and the folders in it, whose paths begin with
-/// `below`, and closes the folder. It asks the folder's own list of entries which are folders,
-/// and opens each file by its name within its folder, since that is what most of the start's
-/// time went to with a walk of whole paths. Links to folders are not followed.
+/// Reads the text of a file of the folder that is still unread.
+void ReadFromFolder(const std::string& path, File& file) {
+    if (file.isUnread) {
+        file.text = ReadText(AT_FDCWD, (root / FileName(path)).c_str());
+        file.isUnread = false;
+    }
+}
+
+/// Lists every content file in the open folder and the folders in it, whose paths begin with
+/// `below`, with its stamp, and closes the folder; no file is read. It asks the folder's own list
+/// of entries which are folders, and looks at each file by its name within its folder, since that
+/// is what most of the start's time went to with a walk of whole paths. Links to folders are not
+/// followed.
 void AddFolder(int folder, const std::string& below) {
     DIR* const entries = folder >= 0 ? fdopendir(folder) : nullptr;
     if (entries == nullptr) {
@@ -257,7 +306,14 @@ void AddFolder(int folder, const std::string& below) {
         } else if (name.size() > kExtension.size() && name.ends_with(kExtension)) {
             const std::string path =
                 below + std::string(name.substr(0, name.size() - kExtension.size()));
-            AddText(path, ReadText(folder, entry->d_name), true);
+            struct stat status {};
+            if (fstatat(folder, entry->d_name, &status, 0) == 0) {
+                stamps[path] = {static_cast<std::uint64_t>(status.st_size),
+                                Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim),
+                                static_cast<std::uint64_t>(status.st_ino)};
+            }
+            ++version;
+            AllFiles()[path] = {.inFolder = true, .isUnread = true};
         }
     }
     for (const std::string& name : folders) {
@@ -379,15 +435,64 @@ void Open(const std::filesystem::path& folder) {
     ++version;
     scenePaths.clear();
     takenMembers.clear();
+    stamps.clear();
     AddFolder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "");
+    // The pack is named by every file's path and stamp: what the times, size and inode tell of
+    // its state, without reading it. A file changed lately is known by its text instead.
     const std::filesystem::path kept = CacheFolder::Of("content");
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t settledBefore = Nanoseconds(now) - kSettledNanoseconds;
     std::uint64_t packName = HashOf(kPackVersion);
-    for (const auto& [path, file] : AllFiles()) {
-        const std::array<std::uint64_t, 2> sizes{path.size(), file.text.size()};
+    for (auto& [path, file] : AllFiles()) {
+        const auto stamp = stamps.find(path);
+        const bool isSettled = stamp != stamps.end() && stamp->second.modified < settledBefore &&
+                               stamp->second.changed < Nanoseconds(now);
+        if (isSettled) {
+            const Stamp& known = stamp->second;
+            const std::array<std::uint64_t, 6> fields{path.size(),
+                                                      0,
+                                                      known.size,
+                                                      static_cast<std::uint64_t>(known.modified),
+                                                      static_cast<std::uint64_t>(known.changed),
+                                                      known.inode};
+            packName =
+                HashOf({reinterpret_cast<const char*>(fields.data()), sizeof(fields)}, packName);
+            packName = HashOf(path, packName);
+            continue;
+        }
+        ReadFromFolder(path, file);
+        const std::array<std::uint64_t, 2> sizes{path.size(), file.text.size() + 1};
         packName = HashOf({reinterpret_cast<const char*>(sizes.data()), sizeof(sizes)}, packName);
         packName = HashOf(file.text, HashOf(path, packName));
     }
-    Pack::TheOne().Open(kept.empty() ? kept : kept / fmt::format("{:016x}.pack", packName));
+    Pack& pack = Pack::TheOne();
+    pack.Open(kept.empty() ? kept : kept / fmt::format("{:016x}.pack", packName));
+    const std::optional<std::string_view> scenes = pack.Scenes();
+    if (scenes) {
+        // A name's line and its path's line, one pair after another.
+        std::vector<std::string_view> lines;
+        for (std::string_view rest = *scenes; !rest.empty();) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            lines.push_back(rest.substr(0, end));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+            scenePaths.emplace(lines[i], lines[i + 1]);
+        }
+        return;
+    }
+    // Without the pack's list of scenes, every file is read to find them.
+    std::string lines;
+    for (auto& [path, file] : AllFiles()) {
+        ReadFromFolder(path, file);
+        IndexScene(path, file.text);
+    }
+    for (const auto& [name, path] : scenePaths) {
+        lines.append(name).append("\n").append(path).append("\n");
+    }
+    // A folder without scenes keeps a line of its own, so that the pack still has the list.
+    pack.SetScenes(lines.empty() ? "\n" : lines);
 }
 
 bool Has(std::string_view path) {
@@ -403,6 +508,9 @@ const Node& Get(std::string_view path, const Node& where) {
     if (!file.node) {
         std::optional<Node> packed =
             file.inFolder ? Pack::TheOne().Find(found->first) : std::nullopt;
+        if (!packed) {
+            ReadFromFolder(found->first, file);
+        }
         file.newlyParsed = !packed;
         file.parsed = packed ? *packed : Node::Parse(file.text, FileName(path));
         file.node = WithEach(file.parsed);

@@ -172,4 +172,43 @@ TEST_F(ParsedContentTest, AFolderIsReadBackFromItsPackAndNoChangeIsMissed) {
     ContentFiles::Open(content.path);
 }
 
+TEST_F(ParsedContentTest, AFolderOfSettledFilesIsKnownByTheirStampsAndNoChangeIsMissed) {
+    TemporaryFolder content;
+    // Files changed long ago, which are known by their times, size and inode, not their text.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(content.path / name, std::ios::trunc) << text;
+        std::filesystem::last_write_time(content.path / name, longAgo);
+    };
+    write("sample.yaml", kFile);
+    write("level.yaml", "scene: Kept Level\nobjects: []\n");
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(ContentFiles::PathOfScene("Kept Level"), "level");
+    const std::string fresh = Dump(ContentFiles::Get("sample"));
+
+    // The second opening writes the pack, the third finds everything in it.
+    ContentFiles::Open(content.path);
+    const auto [pack, written] = PackIn(folder.path);
+    ASSERT_FALSE(pack.empty());
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(PackIn(folder.path).second, written) << "nothing was parsed, so nothing written";
+    EXPECT_EQ(ContentFiles::PathOfScene("Kept Level"), "level") << "the scenes kept in the pack";
+    EXPECT_EQ(Dump(ContentFiles::Get("sample")), fresh);
+
+    // Another text of the same size, with the time it had before: still noticed.
+    std::string changed = kFile;
+    changed.replace(changed.find("plain: 12"), 9, "plain: 13");
+    write("sample.yaml", changed);
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(ContentFiles::Get("sample")["plain"].Int(), 13);
+
+    // A scene added, and one taken away.
+    write("other.yaml", "scene: Added Level\nobjects: []\n");
+    std::filesystem::remove(content.path / "level.yaml");
+    ContentFiles::Open(content.path);
+    ContentFiles::Open(content.path);
+    EXPECT_EQ(ContentFiles::PathOfScene("Added Level"), "other");
+    EXPECT_THROW(ContentFiles::PathOfScene("Kept Level"), ContentError);
+}
+
 }  // namespace
