@@ -1,6 +1,21 @@
 # The packaged libraries, grouped by the layer that may use them. packages.txt lists the packages.
 
 find_package(PkgConfig REQUIRED)
+
+# Sets PREFIX_ARCHIVES to the static archives of the libraries named, or to nothing unless all
+# of them are installed.
+function(tumbo_archives_of prefix)
+    set(archives)
+    foreach(name ${ARGN})
+        find_library(${prefix}_${name}_ARCHIVE lib${name}.a)
+        if(NOT ${prefix}_${name}_ARCHIVE)
+            set(${prefix}_ARCHIVES "" PARENT_SCOPE)
+            return()
+        endif()
+        list(APPEND archives ${${prefix}_${name}_ARCHIVE})
+    endforeach()
+    set(${prefix}_ARCHIVES ${archives} PARENT_SCOPE)
+endfunction()
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 target_link_libraries(tumbo_options INTERFACE fmt::fmt Threads::Threads)
@@ -26,4 +41,15 @@ add_library(tumbo_services_libraries INTERFACE)
 target_include_directories(tumbo_services_libraries SYSTEM INTERFACE
     ${SERVICES_ON_DEMAND_INCLUDE_DIRS})
 target_compile_options(tumbo_services_libraries INTERFACE ${SERVICES_ON_DEMAND_CFLAGS_OTHER})
-target_link_libraries(tumbo_services_libraries INTERFACE PkgConfig::SERVICES)
+# The store and the sealing library are linked into the programs from their archives, which
+# their development packages install beside the shared ones: shared, their own references were
+# about a fifth of what the dynamic linker resolved at every start.
+tumbo_archives_of(SERVICES sqlite3 sodium)
+if(SERVICES_ARCHIVES)
+    target_include_directories(tumbo_services_libraries SYSTEM INTERFACE ${SERVICES_INCLUDE_DIRS})
+    target_compile_options(tumbo_services_libraries INTERFACE ${SERVICES_CFLAGS_OTHER})
+    target_link_libraries(tumbo_services_libraries INTERFACE ${SERVICES_ARCHIVES} m z
+        Threads::Threads)
+else()
+    target_link_libraries(tumbo_services_libraries INTERFACE PkgConfig::SERVICES)
+endif()

@@ -16,4 +16,12 @@ add_custom_command(
 # Generated code is not held to our warnings, and is too cold to be worth optimising.
 add_library(tumbo_protocol STATIC ${compiled_schema}.cc ${compiled_schema}.h)
 target_include_directories(tumbo_protocol SYSTEM PUBLIC ${generated})
-target_link_libraries(tumbo_protocol PUBLIC PkgConfig::PROTOBUF)
+# From its archive where it is installed, as the store's library is (cmake/libraries.cmake).
+tumbo_archives_of(PROTOBUF protobuf-lite)
+if(PROTOBUF_ARCHIVES)
+    target_include_directories(tumbo_protocol SYSTEM PUBLIC ${PROTOBUF_INCLUDE_DIRS})
+    target_compile_options(tumbo_protocol PUBLIC ${PROTOBUF_CFLAGS_OTHER})
+    target_link_libraries(tumbo_protocol PUBLIC ${PROTOBUF_ARCHIVES} Threads::Threads)
+else()
+    target_link_libraries(tumbo_protocol PUBLIC PkgConfig::PROTOBUF)
+endif()

@@ -110,7 +110,10 @@ int RunMatch(RigOptions options, MatchOptions match) {
     Rig rig(options);
     const Bundle report = PlayMatch(rig, match);
     std::cout << report.ToJson() << std::endl;
-    return report["finished"].AsBool() && Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const int code =
+        report["finished"].AsBool() && Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    rig.EndProcessIfNothingOutlivesIt(code);
+    return code;
 }
 
 int MakeGallery(RigOptions options, const std::filesystem::path& folder, const std::string& only) {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <ranges>
 #include <thread>
 
+#include "engine/content/files.h"
 #include "engine/core/format.h"
 #include "engine/core/main_loop.h"
 #include "engine/render/display.h"
@@ -65,6 +69,19 @@ Rig::Rig(RigOptions given) : options(std::move(given)) {
 }
 
 Rig::~Rig() = default;
+
+void Rig::EndProcessIfNothingOutlivesIt(int code) {
+    if (!temporaryFolder) {
+        return;
+    }
+    ContentFiles::WriteKept();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(temporaryFolder->path, ignored);
+    std::_Exit(code);
+}
 
 void Rig::Advance(double seconds) {
     if (MainLoop::IsQuitting()) {

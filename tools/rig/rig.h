@@ -49,6 +49,12 @@ public:
     explicit Rig(RigOptions options = {});
     ~Rig();
 
+    /// Ends the process at once with `code`, without taking the game down object by object, when
+    /// its data folder is a temporary one: then nothing that the game does on its way out
+    /// outlives the process, and freeing it all only to quit is work that nobody sees. What the
+    /// process keeps in the cache folder is still written. Returns where the data folder stays.
+    void EndProcessIfNothingOutlivesIt(int code);
+
     void Step(int frames = 1);
     void Wait(double seconds);
     /// `what` completes "gave up waiting for ...".

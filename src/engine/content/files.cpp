@@ -499,6 +499,10 @@ bool Has(std::string_view path) {
     return AllFiles().contains(path);
 }
 
+void WriteKept() {
+    Pack::TheOne().Write();
+}
+
 const Node& Get(std::string_view path, const Node& where) {
     const auto found = AllFiles().find(path);
     if (found == AllFiles().end()) {

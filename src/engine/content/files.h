@@ -25,6 +25,9 @@ bool IsTaken(std::string_view folder, std::string_view member);
 /// Changes whenever a file is added or the folder opened anew, so that what was worked out from
 /// the files can tell that it may be out of date.
 int Version();
+/// Writes the cache folder's pack now, as the process's end does, for a process that ends without
+/// running its exit handlers.
+void WriteKept();
 /// Every `ContentError` that names a file is noted here.
 void NoteMistake();
 bool HasMistake();
