@@ -108,29 +108,40 @@ public:
     static std::optional<Node> Decode(std::string_view& bytes,
                                       const std::shared_ptr<const std::string>& file,
                                       int depth = 0) {
+        auto made = std::make_shared<Node::Data>();
+        if (!DecodeInto(bytes, file, depth, *made)) {
+            return std::nullopt;
+        }
+        return Node(std::move(made));
+    }
+
+private:
+    /// Fills `data` in place from the front of `bytes`, and each node below it likewise: a tree
+    /// read back is made of one allocation a node, with nothing moved or copied after.
+    static bool DecodeInto(std::string_view& bytes, const std::shared_ptr<const std::string>& file,
+                           int depth, Node::Data& data) {
         std::uint32_t line = 0;
         if (bytes.size() < 2 || depth > kDeepestDecoded) {
-            return std::nullopt;
+            return false;
         }
         const auto kind = static_cast<Kind>(bytes[0]);
         const bool quoted = bytes[1] != 0;
         bytes.remove_prefix(2);
         if (kind > Kind::Map || !TakeNumber(bytes, line)) {
-            return std::nullopt;
+            return false;
         }
-        Data data{kind, file, static_cast<int>(line)};
+        data.kind = kind;
+        data.file = file;
+        data.line = static_cast<int>(line);
         data.quoted = quoted;
         std::uint32_t count = 0;
         switch (kind) {
             case Kind::Text:
-                if (!TakeText(bytes, data.text)) {
-                    return std::nullopt;
-                }
-                break;
+                return TakeText(bytes, data.text);
             case Kind::List:
             case Kind::Map:
                 if (!TakeNumber(bytes, count) || count > bytes.size()) {
-                    return std::nullopt;
+                    return false;
                 }
                 if (kind == Kind::List) {
                     data.items.reserve(count);
@@ -138,25 +149,26 @@ public:
                     data.members.reserve(count);
                 }
                 for (std::uint32_t i = 0; i < count; ++i) {
-                    std::string key;
-                    if (kind == Kind::Map && !TakeText(bytes, key)) {
-                        return std::nullopt;
-                    }
-                    std::optional<Node> item = Decode(bytes, file, depth + 1);
-                    if (!item) {
-                        return std::nullopt;
-                    }
+                    auto item = std::make_shared<Node::Data>();
                     if (kind == Kind::List) {
-                        data.items.push_back(std::move(*item));
-                    } else {
-                        data.members.emplace_back(std::move(key), std::move(*item));
+                        if (!DecodeInto(bytes, file, depth + 1, *item)) {
+                            return false;
+                        }
+                        data.items.push_back(Node(std::move(item)));
+                        continue;
                     }
+                    Node::Member& member = data.members.emplace_back();
+                    if (!TakeText(bytes, member.first) ||
+                        !DecodeInto(bytes, file, depth + 1, *item)) {
+                        return false;
+                    }
+                    member.second = Node(std::move(item));
                 }
-                break;
+                return true;
             case Kind::Null:
-                break;
+                return true;
         }
-        return Node(std::make_shared<Data>(std::move(data)));
+        return true;
     }
 
 private:
