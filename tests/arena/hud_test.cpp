@@ -984,33 +984,48 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
     }
 }
 
-/// The player's own label, where the player stands at a side edge of the screen (as on coming back
-/// while the camera still looks at the fight), moves in to show whole.
-TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensSides) {
+/// The player's own label, where the player stands at an edge of the screen (as on coming back
+/// while the camera still looks at the fight), moves in to show whole, name, bar and candy count.
+TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensEdges) {
     const Vec3 spot{-8, 0, 1};
     OpenWithStillCamera(spot);
+    GiveOrbs(player, 3);
     const Vec2 screen = Vec2(Screen::Size());
-    // The camera moves aside until the player's label, unmoved, is centred this near the edge.
+    // The camera moves until the player's label, unmoved, is centred here. At the bottom it
+    // stands over a body on the screen.
+    const std::vector<std::pair<const char*, Vec2>> cases = {
+        {"at the left edge", {4, screen.y * 0.5F}},
+        {"at the right edge", {screen.x - 4, screen.y * 0.5F}},
+        {"at the top, under the clock", {screen.x * 0.5F, screen.y - 4}},
+        {"at the top, aside", {screen.x * 0.2F, screen.y - 4}},
+        {"in the top left corner", {4, screen.y - 4}},
+    };
     const auto labelWithCameraAt = [&](Vec3 camera) {
         CameraChaser::SetCameraPosition(camera);
-        return LabelAt(player, spot).x;
+        return LabelAt(player, spot);
     };
-    for (const float x : {4.0F, screen.x - 4}) {
+    for (const auto& [where, at] : cases) {
         Vec3 camera = spot;
         for (int round = 0; round < 4; ++round) {
-            const float here = labelWithCameraAt(camera);
-            const float perUnit = labelWithCameraAt(camera + Vec3(1, 0, 0)) - here;
-            camera.x += (x - here) / perUnit;
+            const Vec2 here = labelWithCameraAt(camera);
+            const Vec2 alongX = labelWithCameraAt(camera + Vec3(1, 0, 0)) - here;
+            const Vec2 alongZ = labelWithCameraAt(camera + Vec3(0, 0, 1)) - here;
+            const Vec2 off = at - here;
+            const float det = alongX.x * alongZ.y - alongX.y * alongZ.x;
+            camera += Vec3((off.x * alongZ.y - off.y * alongZ.x) / det, 0,
+                           (alongX.x * off.y - alongX.y * off.x) / det);
         }
-        ASSERT_NEAR(labelWithCameraAt(camera), x, 8.0F);
+        ASSERT_LT(Distance(labelWithCameraAt(camera), at), 8.0F) << where;
         for (int frame = 0; frame < 30; ++frame) {
             rig->Step();
         }
         const Area name = Ui::TextArea(*NameOf(player)).value();
         const Area bar = Ui::ScreenArea(BarOf(player)->GetEntity()).value();
-        for (const Area& part : {name, bar}) {
+        const Area count =
+            Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity()).value();
+        for (const Area& part : {name, bar, count}) {
             const Area inside = part.Grown(-1);
-            EXPECT_TRUE(inside.Intersection({Vec2(0), screen}) == inside) << "at x " << x;
+            EXPECT_TRUE(inside.Intersection({Vec2(0), screen}) == inside) << where;
         }
     }
 }

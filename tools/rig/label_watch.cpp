@@ -480,7 +480,14 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
         isUnderPanel |= isUnder;
         cut += isAtEdge || isUnder || !part.isOwnerShown ? 1 : 0;
     }
+    // The player's own label above all: nothing of it cut, by an edge or by the HUD.
+    const bool isOwnCut =
+        ShownAlpha(*bar) >= kSeen && std::ranges::any_of(ownParts, [&](const Area& part) {
+            const Area inner = part.Grown(-kTouch);
+            return inner.Intersection(screen) != inner || AnyShares(part, panels);
+        });
     ++framesSeen;
+    framesOwnCut += isOwnCut ? 1 : 0;
     framesCovered += isCovered ? 1 : 0;
     framesTouched += isTouched ? 1 : 0;
     framesObjectOnOwn += isObjectOnOwn ? 1 : 0;
@@ -536,6 +543,7 @@ Bundle LabelWatch::Report() const {
                        {"cutAtEdgeShare", share(framesCutAtEdge)},
                        {"underHudPanelShare", share(framesUnderPanel)},
                        {"ownerOffScreenShare", share(framesOwnerOffScreen)},
+                       {"ownCutShare", share(framesOwnCut)},
                        {"mostCrowded", std::round(mostCrowded * 100) / 100},
                        {"mostNearerBy", std::round(mostNearerBy)},
                        {"mostNearerFrame", mostNearerFrame},

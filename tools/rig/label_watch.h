@@ -47,6 +47,7 @@ private:
     int framesCutAtEdge = 0;
     int framesUnderPanel = 0;
     int framesOwnerOffScreen = 0;
+    int framesOwnCut = 0;
     float mostCrowded = 0;
     float mostNearerBy = 0;
     int mostNearerFrame = 0;

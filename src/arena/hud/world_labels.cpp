@@ -808,15 +808,22 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
     const float pixels = Canvas::ScaleFactor();
     // It never leaves the screen sideways either, as where the player comes back at the screen's
     // edge while the camera still looks at the fight: it moves in just far enough to show whole.
-    const float width = float(Screen::Size().x);
-    float aside = 0;
-    if (label.block.Width() <= width) {
-        aside =
-            label.block.min.x < 0 ? -label.block.min.x : std::min(0.0F, width - label.block.max.x);
+    // Nor past the top, where the player stands by the screen's top edge: from there it steps.
+    const Vec2 screen = Vec2(Screen::Size());
+    Vec2 inside{0};
+    for (const int axis : {0, 1}) {
+        if (label.block.Size()[axis] <= screen[axis]) {
+            inside[axis] = label.block.min[axis] < 0
+                               ? -label.block.min[axis]
+                               : std::min(0.0F, screen[axis] - label.block.max[axis]);
+        }
     }
     const auto areaAt = [&](int index) {
-        const Vec2 shift{aside, RiseOf(index) * kStep * pixels};
+        const Vec2 shift = inside + Vec2(0, RiseOf(index) * kStep * pixels);
         return Area{label.block.min + shift, label.block.max + shift};
+    };
+    const auto isWhole = [&](const Area& area) {
+        return Area{Vec2(0), screen}.Intersection(area) == area;
     };
     // What lies past the screen's edges is taken too.
     const auto isFree = [&](int index) { return !OverlapsAny(areaAt(index), taken); };
@@ -826,10 +833,14 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
         ++free;
     }
     if (free == rises) {
+        // Whole on the screen above all, then where it covers least.
+        const auto cover = [&](int index) {
+            const Area area = areaAt(index);
+            return std::pair(!isWhole(area), OverlapOf(area, taken));
+        };
         int least = 0;
         for (int index = 1; index < rises; ++index) {
-            least =
-                OverlapOf(areaAt(index), taken) < OverlapOf(areaAt(least), taken) ? index : least;
+            least = cover(index) < cover(least) ? index : least;
         }
         placed.choice = least;
         placed.lowerFreeFor = 0;
@@ -841,7 +852,7 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
             placed.lowerFreeFor = 0;
         }
     }
-    return {{aside / pixels, RiseOf(placed.choice) * kStep}, 1, 1};
+    return {inside / pixels + Vec2(0, RiseOf(placed.choice) * kStep), 1, 1};
 }
 
 const std::vector<std::pair<ObjectId, Area>>& WorldLabels::Bodies() {
