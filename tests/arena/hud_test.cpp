@@ -985,12 +985,14 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
 }
 
 /// The player's own label, where the player stands at an edge of the screen (as on coming back
-/// while the camera still looks at the fight), moves in to show whole, name, bar and candy count.
+/// while the camera still looks at the fight) or under a panel of the HUD, moves to show whole,
+/// name, bar and candy count.
 TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensEdges) {
     const Vec3 spot{-8, 0, 1};
     OpenWithStillCamera(spot);
     GiveOrbs(player, 3);
     const Vec2 screen = Vec2(Screen::Size());
+    const std::vector<std::pair<const char*, Area>> panels = PanelsOfTheHud();
     // The camera moves until the player's label, unmoved, is centred here. At the bottom it
     // stands over a body on the screen.
     const std::vector<std::pair<const char*, Vec2>> cases = {
@@ -999,6 +1001,8 @@ TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensEdges) {
         {"at the top, under the clock", {screen.x * 0.5F, screen.y - 4}},
         {"at the top, aside", {screen.x * 0.2F, screen.y - 4}},
         {"in the top left corner", {4, screen.y - 4}},
+        {"just under the clock", panels[0].second.Center() - Vec2(0, 30)},
+        {"on the first ability", panels[2].second.Center()},
     };
     const auto labelWithCameraAt = [&](Vec3 camera) {
         CameraChaser::SetCameraPosition(camera);
@@ -1026,6 +1030,9 @@ TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensEdges) {
         for (const Area& part : {name, bar, count}) {
             const Area inside = part.Grown(-1);
             EXPECT_TRUE(inside.Intersection({Vec2(0), screen}) == inside) << where;
+            for (const auto& [panel, panelArea] : panels) {
+                EXPECT_FALSE(Overlap(part, panelArea)) << "under " << panel << ", " << where;
+            }
         }
     }
 }

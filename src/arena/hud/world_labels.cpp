@@ -833,6 +833,13 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
         ++free;
     }
     if (free == rises) {
+        // None of its steps is free, as under the top bar or beside the buttons at the screen's
+        // edge: it goes past what is in the way, up or down as far as it must, or a little aside.
+        if (const std::optional<Vec2> past = PastTheWay(label.block, inside, taken)) {
+            placed.choice = -1;
+            placed.lowerFreeFor = 0;
+            return {*past / pixels, 1, 1};
+        }
         // Whole on the screen above all, then where it covers least.
         const auto cover = [&](int index) {
             const Area area = areaAt(index);
@@ -853,6 +860,42 @@ WorldLabels::Choice WorldLabels::PlaceOwn(const Label& label, Placement& placed,
         }
     }
     return {inside / pixels + Vec2(0, RiseOf(placed.choice) * kStep), 1, 1};
+}
+
+/// The nearest shift, in pixels, from `from` that brings the block past everything in its way, up
+/// or down, or aside by no more than a little more than its width; whole on the screen.
+std::optional<Vec2> WorldLabels::PastTheWay(const Area& block, Vec2 from,
+                                            const std::vector<Area>& taken) {
+    const Area screen{Vec2(0), Vec2(Screen::Size())};
+    const auto at = [&](Vec2 shift) { return Area{block.min + shift, block.max + shift}; };
+    std::optional<Vec2> best;
+    for (const Vec2& way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
+        Vec2 shift = from;
+        for (int step = 0; step < kSweepSteps; ++step) {
+            const Area area = at(shift);
+            float past = 0;
+            for (const Area& other : taken) {
+                if (Overlaps(area, other)) {
+                    const Area wider = other.Grown(kClearance);
+                    past = std::max(past, way.x > 0   ? wider.max.x - area.min.x
+                                          : way.x < 0 ? area.max.x - wider.min.x
+                                          : way.y > 0 ? wider.max.y - area.min.y
+                                                      : area.max.y - wider.min.y);
+                }
+            }
+            if (past <= 0) {
+                break;
+            }
+            shift += way * past;
+        }
+        const Area area = at(shift);
+        const bool isNear = std::abs(shift.x - from.x) <= block.Width() * kFurthestAside;
+        if (isNear && screen.Intersection(area) == area && !OverlapsAny(area, taken) &&
+            (!best || Distance(shift, from) < Distance(*best, from))) {
+            best = shift;
+        }
+    }
+    return best;
 }
 
 const std::vector<std::pair<ObjectId, Area>>& WorldLabels::Bodies() {

@@ -117,6 +117,8 @@ private:
     /// Gives where the label shows this frame.
     Area PlaceLabel(Label& label, std::vector<Area>& taken);
     static Choice PlaceOwn(const Label& label, Placement& placed, const std::vector<Area>& taken);
+    static std::optional<Vec2> PastTheWay(const Area& block, Vec2 from,
+                                          const std::vector<Area>& taken);
     Choice PlaceOther(const Label& label, Placement& placed, const std::vector<Area>& taken);
     /// How much nearer than its own character another one clearly stands to the label at that
     /// shift and scale, in pixels; 0 where none does, and over its own head.
