@@ -45,10 +45,32 @@ bool isPlanned = false;
 /// ones are done while the logo holds still rather than over the login's frames.
 constexpr std::chrono::milliseconds kWorkPerFrame{20};
 
+/// Draws a hero alone as the player is drawn faded, in a bush say, with an effect in the air over
+/// it: the effects over a faded player are drawn in further steps of the see-through passes, each
+/// with states of its own, which the software rasteriser would otherwise make in the match's
+/// first frame that has one.
+void RehearseFadedHero(const View& view, const Entity& model) {
+    constexpr float kFaded = 0.5F;
+    DrawList list(view);
+    list.AddTree(model);
+    DrawList again(view);
+    again.AddTree(model);
+    for (DrawList* each : {&list, &again}) {
+        for (DrawList::MeshItem& item : each->meshes) {
+            item.color.a *= kFaded;
+        }
+    }
+    list.seenThrough = {kWhite.WithAlpha(kFaded), std::move(again.meshes), {}};
+    list.air.AddQuad({Vec3(-1, 1, -1), Vec3(1, 1, -1), Vec3(1, 1, 1), Vec3(-1, 1, 1)},
+                     kWhite.WithAlpha(kFaded), kWhite.WithAlpha(kFaded));
+    Renderer::Rehearse(list);
+}
+
 /// Draws a map once, with a hero on it, as a match draws its world but unseen, so that the
 /// graphics programs of what the map shows are compiled and kept for the rest of the process (and
 /// by the driver on disk, for the next one).
-void PaintArena(const std::string& sceneName, const std::string& hero, Sprite* picture) {
+void PaintArena(const std::string& sceneName, const std::string& hero, Sprite* picture,
+                bool withFadedHero) {
     if (Display::Current() == nullptr) {
         return;
     }
@@ -82,6 +104,9 @@ void PaintArena(const std::string& sceneName, const std::string& hero, Sprite* p
         list.sprites.push_back({picture, kUp, kRight / 2.0F, kUp / 2.0F, kWhite});
     }
     Renderer::Rehearse(list);
+    if (!hero.empty() && withFadedHero) {
+        RehearseFadedHero(view, *Content::Template(hero));
+    }
 }
 
 /// How long a picture made ahead for a scene to come is kept for it, in real seconds: more than
@@ -181,7 +206,7 @@ void WarmUp::Plan() const {
         Steps().emplace_back([scene] { PaintViews(scene, false); });
     }
     for (const Picture& picture : pictures) {
-        Steps().emplace_back([picture] { picture.sprite->Prepare(picture.size); });
+        Steps().emplace_back([picture] { picture.sprite->Prepare(picture.size, picture.outline); });
     }
     // The first map of every mode comes first: the one that a mission is played on.
     std::vector<Ref<Sprite>> thumbnails;
@@ -215,12 +240,15 @@ void WarmUp::Plan() const {
             hero = "models/characters/" + CharacterArt::FileName(roster->entries.front().name);
             hero = Content::Exists(hero) ? hero : std::string();
         }
+        // The faded player's states are the same on every map: readied once.
+        bool withFadedHero = true;
         for (const GameModeData& mode : gameModes->values) {
             if (!mode.maps.empty()) {
-                Steps().emplace_back(
-                    [scene = mode.maps.front().sceneName, hero, picture = arenaPicture] {
-                        PaintArena(scene, hero, picture ? &*picture : nullptr);
-                    });
+                Steps().emplace_back([scene = mode.maps.front().sceneName, hero,
+                                      picture = arenaPicture, withFadedHero] {
+                    PaintArena(scene, hero, picture ? &*picture : nullptr, withFadedHero);
+                });
+                withFadedHero = false;
             }
         }
     }

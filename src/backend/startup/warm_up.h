@@ -23,7 +23,9 @@ public:
     struct Picture {
         Ref<Sprite> sprite;
         float size = 0;
-        FIELDS(sprite, size)
+        /// An image's border around it, in canvas units.
+        float outline = 0;
+        FIELDS(sprite, size, outline)
     };
 
     /// Tunes whose samples are made from the start, beside the frames, since the splash starts

@@ -11,6 +11,7 @@
 #include "engine/ui/rendered_sprite.h"
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/utf8.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -138,9 +139,11 @@ Ref<Sprite> Sprite::FromText(const Node& text) {
     return made;
 }
 
-void Sprite::Prepare(float size) {
+void Sprite::Prepare(float size, float outline) {
     if (Display::Current() != nullptr) {
-        if (const View view = Rasterize(size * Canvas::ScaleFactor(), 0, kClear); view.texture) {
+        const float scale = Canvas::ScaleFactor();
+        if (const View view = Rasterize(size * scale, outline * scale, Theme::Ink());
+            view.texture) {
             Ui::Rehearse(*view.texture);
         }
     }

@@ -50,8 +50,9 @@ public:
     virtual View Rasterize(float pixels, float outline, Color outlineColor) = 0;
 
     /// For the game, while the player waits anyway: makes the pixels of this picture as a screen
-    /// at rest shows it `size` canvas units long, so that the screen that first shows it does not
-    /// wait for them, with the programs that draw it. Does nothing without an open display. The
-    /// frame after must be drawn whole (see `Ui::Rehearse`).
-    void Prepare(float size);
+    /// at rest shows it `size` canvas units long, with a rim of `outline` units in the theme's ink
+    /// as an image's border draws it, so that the screen that first shows it does not wait for
+    /// them, with the programs that draw it. Does nothing without an open display. The frame
+    /// after must be drawn whole (see `Ui::Rehearse`).
+    void Prepare(float size, float outline = 0);
 };
