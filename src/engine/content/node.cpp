@@ -1,6 +1,7 @@
 #include "engine/content/node.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -326,8 +327,46 @@ private:
 
 namespace {
 
+/// A number written as plain decimals, "-12.375" say, with at most fifteen digits: nothing for any
+/// other text. Its digits and the power of ten that divides them are both exact in a double, so
+/// their quotient is the double nearest the number; and a double holds more than twice a
+/// float's digits and two more, so rounding that quotient to a float gives the float nearest the
+/// number too (Figueroa). So this gives what `std::from_chars` does, with a fraction of its work.
+template <class Number>
+std::optional<Number> PlainDecimal(std::string_view text) {
+    static constexpr std::array<double, 16> kPowersOfTen{
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMostDigits = 15;
+    const bool isNegative = text.starts_with('-');
+    text.remove_prefix(isNegative ? 1 : 0);
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (const char letter : text) {
+        if (letter == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (letter < '0' || letter > '9' || ++count > kMostDigits) {
+            return std::nullopt;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(letter - '0');
+        fraction += fraction >= 0 ? 1 : 0;
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(digits) / kPowersOfTen[std::max(fraction, 0)];
+    return static_cast<Number>(isNegative ? -value : value);
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(const std::string& text) {
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (const std::optional<Number> plain = PlainDecimal<Number>(text)) {
+            return plain;
+        }
+    }
     Number number{};
     const char* end = text.data() + text.size();
     const auto parsed = std::from_chars(text.data(), end, number);

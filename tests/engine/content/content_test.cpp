@@ -1,3 +1,7 @@
+#include <bit>
+#include <charconv>
+#include <random>
+
 #include "engine/content/merge.h"
 #include "engine/content/register.h"
 #include "engine/core/bundle.h"
@@ -309,6 +313,83 @@ TEST(ContentValues, APlainValueMeansWhatJsonMakesOfIt) {
         EXPECT_EQ(Node::Parse(Format("value: {0}", text), "values")["value"].ToBundle(), expected);
     }
     EXPECT_EQ(Node::Parse("value: '12'", "values")["value"].ToBundle(), Bundle("12"));
+}
+
+/// What the standard's parser makes of a text, or nothing where it does not take it all.
+template <class Number>
+std::optional<Number> Standard(const std::string& text) {
+    Number number{};
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size()
+               ? std::optional(number)
+               : std::nullopt;
+}
+
+template <class Number>
+std::optional<Number> Read(const std::string& text) {
+    try {
+        return std::is_same_v<Number, float>
+                   ? Number(Node::Parse("value: " + text, "values")["value"].Float())
+                   : Number(Node::Parse("value: " + text, "values")["value"].Double());
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+}
+
+template <class Number>
+void ExpectTheStandardsNumber(const std::string& text) {
+    SCOPED_TRACE(text);
+    const std::optional<Number> expected = Standard<Number>(text);
+    const std::optional<Number> read = Read<Number>(text);
+    ASSERT_EQ(read.has_value(), expected.has_value());
+    if (expected) {
+        // The very same bits: a number one step off would change how a seed plays.
+        using Bits = std::conditional_t<sizeof(Number) == 4, std::uint32_t, std::uint64_t>;
+        EXPECT_EQ(std::bit_cast<Bits>(*read), std::bit_cast<Bits>(*expected));
+    }
+}
+
+TEST(ContentValues, ANumberIsReadToTheVeryBitsThatTheStandardsParserGives) {
+    // Plain decimals are read by a short way of their own; every other spelling by the standard's.
+    for (const char* text : {"0",
+                             "-0",
+                             "0.0",
+                             "-0.0",
+                             "5.",
+                             ".5",
+                             "-.5",
+                             "007.250",
+                             "0.1",
+                             "0.3",
+                             "2.675",
+                             "-2.675",
+                             "16777217",
+                             "0.000000059604645",
+                             "123456789012345",
+                             "1234567890123456",
+                             "1.5e3",
+                             "-2.5E-3",
+                             "inf",
+                             "nan",
+                             "+1",
+                             "-",
+                             ".",
+                             "1.2.3",
+                             "12abc",
+                             "0x10",
+                             "1,5"}) {
+        ExpectTheStandardsNumber<float>(text);
+        ExpectTheStandardsNumber<double>(text);
+    }
+    // Decimals of every length, near where a float or double rounds either way.
+    std::mt19937_64 dice(7);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(dice() % 15);
+        std::string text = std::to_string(dice() % 1'000'000'000'000'000ULL).substr(0, digits);
+        text.insert(dice() % (text.size() + 1), ".");
+        ExpectTheStandardsNumber<float>((dice() % 2 ? "-" : "") + text);
+        ExpectTheStandardsNumber<double>(text);
+    }
 }
 
 TEST(ContentValues, FillingParametersKeepsWhatHoldsNoneAsItWas) {
