@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/content/content.h"
 #include "engine/content/merge.h"
@@ -54,6 +55,25 @@ using Files = std::map<std::string, File, std::less<>>;
 Files& AllFiles() {
     static Files* const all = new Files;
     return *all;
+}
+/// The same files by their paths' hashes: a file is looked for far more often than the files are
+/// walked in order, and the paths of one folder share long beginnings, which every comparison of
+/// the ordered map reads again.
+std::unordered_map<std::string_view, Files::value_type*>& FilesByPath() {
+    static auto* const all = new std::unordered_map<std::string_view, Files::value_type*>;
+    return *all;
+}
+
+/// The path, as the files keep it, and its file; null when there is none.
+Files::value_type* FindFile(std::string_view path) {
+    const auto found = FilesByPath().find(path);
+    return found != FilesByPath().end() ? found->second : nullptr;
+}
+
+File& PutFile(const std::string& path, File file) {
+    const auto entry = AllFiles().insert_or_assign(path, std::move(file)).first;
+    FilesByPath()[entry->first] = &*entry;
+    return entry->second;
 }
 std::map<std::string, std::string, std::less<>> scenePaths;
 /// The members of `tables` that the files read so far take, each with the folder it is taken from.
@@ -233,7 +253,7 @@ void IndexScene(const std::string& path, std::string_view text) {
 
 void AddText(const std::string& path, std::string yaml, bool inFolder) {
     ++version;
-    File& file = AllFiles()[path] = {.text = std::move(yaml), .inFolder = inFolder};
+    File& file = PutFile(path, {.text = std::move(yaml), .inFolder = inFolder});
     IndexScene(path, file.text);
 }
 
@@ -313,7 +333,7 @@ void AddFolder(int folder, const std::string& below) {
                                 static_cast<std::uint64_t>(status.st_ino)};
             }
             ++version;
-            AllFiles()[path] = {.inFolder = true, .isUnread = true};
+            PutFile(path, {.inFolder = true, .isUnread = true});
         }
     }
     for (const std::string& name : folders) {
@@ -333,7 +353,7 @@ std::vector<std::string> FolderFiles(std::string_view folder, const Node& order)
         order.IsText() ? ContentFiles::Get(order.Text(), order).Require("data") : order;
     for (const Node& name : names.List()) {
         paths.push_back(prefix + name.Text());
-        if (!AllFiles().contains(paths.back())) {
+        if (FindFile(paths.back()) == nullptr) {
             name.Fail(Format("there is no file {0}", FileName(paths.back())));
         }
     }
@@ -431,6 +451,7 @@ void Open(const std::filesystem::path& folder) {
     Pack::TheOne().Write();
     root = folder;
     hasMistake = false;
+    FilesByPath().clear();
     AllFiles().clear();
     ++version;
     scenePaths.clear();
@@ -496,7 +517,7 @@ void Open(const std::filesystem::path& folder) {
 }
 
 bool Has(std::string_view path) {
-    return AllFiles().contains(path);
+    return FindFile(path) != nullptr;
 }
 
 void WriteKept() {
@@ -504,8 +525,8 @@ void WriteKept() {
 }
 
 const Node& Get(std::string_view path, const Node& where) {
-    const auto found = AllFiles().find(path);
-    if (found == AllFiles().end()) {
+    Files::value_type* const found = FindFile(path);
+    if (found == nullptr) {
         where.Fail(Format("there is no file {0}", FileName(path)));
     }
     File& file = found->second;
