@@ -523,7 +523,8 @@ LabelWatch::Most LabelWatch::Update(const PlayerHandler& player, int frame) {
 
 Bundle LabelWatch::Report() const {
     const auto share = [this](int frames) {
-        return framesSeen == 0 ? 0.0 : std::round(1000.0 * frames / framesSeen) / 1000;
+        // To a thousandth of a percent, so that a few frames in a match still show.
+        return framesSeen == 0 ? 0.0 : std::round(1e5 * frames / framesSeen) / 1e5;
     };
     return Bundle::Of({{"frames", framesSeen},
                        {"coveredShare", share(framesCovered)},
