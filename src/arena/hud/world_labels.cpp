@@ -1305,19 +1305,25 @@ void WorldLabels::PlaceNumbers(const std::vector<Label>& labels, std::vector<Are
             strong.pop_back();
         }
         found = found ? found : freeOf(strong, kNumberStepsOffBody);
+        if (!found && !ownLabel.IsEmpty()) {
+            std::vector<Area> offOwn = hud;
+            offOwn.push_back(ownLabel);
+            found = freeOf(offOwn, kNumberStepsOffBody);
+        }
         const Vec2 best = found ? *found : freeOf(hud, kNumberStepsOffBody).value_or(now);
         if (best != now) {
             it.shift = best / unitPixels;
             it.rect->SetAnchoredPosition(it.start + it.shift);
         }
-        // Where nothing at all was free, it all but vanishes on what it lies on, as on the body.
+        // Where nothing at all was free, it all but vanishes on what it lies on, as on the body,
+        // and goes out of sight on the player's own label.
         const Area inkThere = inkAt(best).Grown(-kNumberMargin);
         const bool fades = Overlaps(inkThere, ownBody) || OverlapsAny(inkThere, strong);
         if (fades || it.group) {
             if (!it.group) {
                 it.group = it.rect->GetEntity()->Add<CanvasGroup>();
             }
-            it.group->alpha = fades ? kNumberOnBodyAlpha : 1;
+            it.group->alpha = Overlaps(inkThere, ownLabel) ? 0 : fades ? kNumberOnBodyAlpha : 1;
         }
         avoided.push_back(inkAt(best));
         if (!fades) {
