@@ -8,7 +8,8 @@ can be pinned to some cores (`--cores`, for taskset) and given a number of raste
 frame times, their ratios (new over old), the ratio of the CPU seconds, whether the digests agree,
 and the one-minute load average over the pair. `--beside OTHER` adds a third build (or more) to
 the same run: every map is then played by all of them in turn, the order turning from map to map,
-and the new build is compared with each of the others on a row of its own.
+and the new build is compared with each of the others on a row of its own. `--logs DIR` keeps
+every match's frame log there (`scripts/frame_log.py` reads them).
 """
 
 import argparse
@@ -22,8 +23,10 @@ def load_average():
     return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
 
 
-def play(rig, scene, cores, threads):
+def play(rig, scene, cores, threads, log=None):
     command = [str(rig), "match", "--scene", scene, "--draw"]
+    if log:
+        command += ["--frame-times", str(log)]
     if cores:
         command = ["taskset", "-c", cores] + command
     environment = dict(os.environ, LP_NUM_THREADS=str(threads))
@@ -40,6 +43,8 @@ def main():
     parser.add_argument("--threads", type=int, default=4, help="rasteriser threads")
     parser.add_argument("--beside", type=pathlib.Path, action="append", default=[],
                         help="another build to compare against in the same run")
+    parser.add_argument("--logs", type=pathlib.Path,
+                        help="keep each match's frame log in this directory, named by its turn and map")
     arguments = parser.parse_args()
     olds = [arguments.old] + arguments.beside
 
@@ -56,7 +61,12 @@ def main():
         turn = index % len(rigs)
         runs = {}
         for position in list(range(turn, len(rigs))) + list(range(turn)):
-            runs[position] = play(rigs[position], scene, arguments.cores, arguments.threads)
+            log = None
+            if arguments.logs:
+                arguments.logs.mkdir(parents=True, exist_ok=True)
+                name = "new" if position == len(rigs) - 1 else f"old{position}"
+                log = arguments.logs / f"{scene}-{name}.txt"
+            runs[position] = play(rigs[position], scene, arguments.cores, arguments.threads, log)
             loads.append(load_average())
         new = runs[len(rigs) - 1]
         for position, rig in enumerate(olds):
