@@ -200,10 +200,12 @@ void main() {
     along *= 0.65 * inversesqrt(dot(along, along) + 0.02);
     vec2 share = abs(along);
     vec2 keep = 1.0 - share;
-    vec4 corners = (along.x > 0.0) == (along.y > 0.0) ? c00 + c22 : c20 + c02;
-    pixel = keep.x * keep.y * c11 +
-            0.5 * (share.x * keep.y * (c01 + c21) + keep.x * share.y * (c10 + c12) +
-                   share.x * share.y * corners);
+    // The world's picture is opaque, so only its colours are blended.
+    vec3 corners = (along.x > 0.0) == (along.y > 0.0) ? c00.rgb + c22.rgb : c20.rgb + c02.rgb;
+    vec3 blended = keep.x * keep.y * c11.rgb +
+                   0.5 * (share.x * keep.y * (c01.rgb + c21.rgb) +
+                          keep.x * share.y * (c10.rgb + c12.rgb) + share.x * share.y * corners);
+    pixel = vec4(blended, c11.a);
 }
 )";
 
