@@ -10,6 +10,7 @@
 #include "engine/content/merge.h"
 #include "engine/content/register.h"
 #include "engine/core/format.h"
+#include "engine/core/text_map.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ constexpr int kLongestExtendsChain = 16;
 std::vector<std::unique_ptr<Object>> owned;
 /// Where the assets written in place go.
 std::vector<std::unique_ptr<Object>>* inPlaceOwner = &owned;
-std::map<std::string, Ref<Asset>, std::less<>> assets;
-std::map<std::string, Ref<Entity>, std::less<>> templates;
+TextMap<Ref<Asset>> assets;
+TextMap<Ref<Entity>> templates;
 
 /// What is written for the asset at `path`, with its class; absent when there is none.
 Node FindAssetBody(std::string_view path) {
@@ -91,8 +92,7 @@ void LoadInto(Asset& asset, const Node& body) {
 
 /// Entered before it is loaded, so that files can refer to each other; taken out if loading fails.
 template <class T, class Load>
-Ref<T> Remember(std::map<std::string, Ref<T>, std::less<>>& known, std::string_view path, T& object,
-                Load load) {
+Ref<T> Remember(TextMap<Ref<T>>& known, std::string_view path, T& object, Load load) {
     const auto entry = known.emplace(path, &object).first;
     try {
         load();

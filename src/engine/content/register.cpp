@@ -5,13 +5,14 @@
 #include <unordered_map>
 
 #include "engine/core/format.h"
+#include "engine/core/text_map.h"
 
 namespace {
 
 struct Tables {
     std::unordered_map<std::type_index, ClassInfo> classes;
-    std::map<std::string, const ClassInfo*, std::less<>> byFullName;
-    std::multimap<std::string, const ClassInfo*, std::less<>> byShortName;
+    TextMap<const ClassInfo*> byFullName;
+    TextMultimap<const ClassInfo*> byShortName;
     std::multimap<std::string, Action, std::less<>> actions;
 };
 
