@@ -8,7 +8,9 @@
 #include "engine/ui/model_view.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/paint/painter.h"
+#include "engine/ui/paint/shapes.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/theme.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -107,6 +109,11 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
     // A picture drawn again in parts keeps its digest.
     const PaintedMesh picture{7, {{40, 40}, {60, 60}}, {{45, 45}, {50, 50}}};
     const PaintedMesh stillPicture{7, picture.bounds};
+    // What a box paints opaque hides what changes under it while it stands still.
+    const PaintedMesh box{
+        .digest = 8, .bounds = {{16, 0}, {100, 50}}, .opaque = {Area{{18, 0}, {100, 50}}}};
+    PaintedMesh changedBox = box;
+    changedBox.digest = 9;
     struct Case {
         const char* what;
         std::vector<PaintedMesh> before;
@@ -132,6 +139,16 @@ TEST(ChangedAreasTest, AreTheRectanglesOfWhatShowedOrHidOrTheWholeScreen) {
          {ground, picture},
          {picture.redrawn}},
         {"a picture that stood still", {ground, picture}, {ground, stillPicture}, {}},
+        {"moved under a box that stood still",
+         {ground, dot, box},
+         {ground, movedDot, box},
+         {{{10, 10}, {18, 20}}}},
+        {"hidden under it", {ground, dot, box}, {ground, box}, {{{10, 10}, {18, 20}}}},
+        {"moved over it", {ground, box, dot}, {ground, box, movedDot}, {{{10, 10}, {25, 20}}}},
+        {"moved under it as it changed",
+         {ground, dot, box},
+         {ground, movedDot, changedBox},
+         {{{10, 0}, {100, 50}}}},
     };
     for (const Case& it : cases) {
         EXPECT_EQ(ChangedAreas(it.before, it.now, screen), it.changed) << it.what;
@@ -380,6 +397,82 @@ TEST_F(SlightMovesTest, APartThatMovedLessThanAPixelIsLeftWhereItWasDrawnUntilIt
     EXPECT_TRUE(nudge(20)) << "a part that jumps is drawn at once";
     moved = gl::ReadPixels(Screen::Size()).bytes;
     EXPECT_LE(LargestDifference(moved, Shown(true)), kRounding);
+}
+
+// Whatever lies under what a rounded box calls opaque does not show through it.
+TEST_F(DrawingTest, WhatABoxPaintsOpaqueHidesWhatIsUnderIt) {
+    const Color ink = Color::Hex(0x202020);
+    const Color teal = Color::Hex(0x20a0a0);
+    struct Case {
+        const char* what;
+        Vec2 size;
+        BoxStyle style;
+        Color top;
+        Color bottom;
+        /// The least share of the box that is found opaque.
+        float opaqueShare;
+    };
+    const Case cases[] = {
+        {"a wide box with every trim and a gradient",
+         {300, 140},
+         {.radius = 26, .border = 5, .borderColor = ink, .light = 4, .lip = 8, .shadow = 5},
+         teal,
+         Theme::Deepen(teal),
+         0.8F},
+        {"a disc with a border",
+         {160, 160},
+         {.radius = 80, .border = 4, .borderColor = ink},
+         teal,
+         teal,
+         0.4F},
+        {"a small pill", {60, 16}, {.radius = 8, .border = 2}, teal, teal, 0.2F},
+        {"a see-through box",
+         {200, 100},
+         {.radius = 20},
+         teal.WithAlpha(0.5F),
+         teal.WithAlpha(0.5F),
+         0},
+        {"a hollow ring", {160, 160}, {.radius = 80, .border = 6, .hollow = true}, teal, teal, 0},
+    };
+    const Area screen{Vec2(0), Vec2(Screen::Size())};
+    Painter painter;
+    for (const Case& it : cases) {
+        SCOPED_TRACE(it.what);
+        Atlas::Shared().StartCollection();
+        UiMesh mesh;
+        const Area place{Vec2(100.4F, 200.7F), Vec2(100.4F, 200.7F) + it.size};
+        Shapes::AddBox(mesh, place, it.style, it.top, it.bottom);
+        painter.Clear();
+        painter.Add(mesh, {.clip = screen});
+        const std::array<Area, 2> opaque = painter.Painted().at(0).opaque;
+        std::vector<Picture> shown;
+        for (const float under : {0.0F, 1.0F}) {
+            gl::BindScreen(Screen::Size());
+            glClearColor(under, under, under, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            painter.Draw(Screen::Size());
+            shown.push_back(gl::ReadPixels(Screen::Size()));
+        }
+        int inside = 0;
+        int through = 0;
+        for (int y = 0; y < Screen::Size().y; ++y) {
+            for (int x = 0; x < Screen::Size().x; ++x) {
+                const Vec2 middle(float(x) + 0.5F, float(y) + 0.5F);
+                const bool isOpaque = std::ranges::any_of(
+                    opaque, [&](const Area& area) { return area.Contains(middle); });
+                inside += isOpaque ? 1 : 0;
+                // The rasteriser rounds a pixel its own way now and then; what shows through
+                // a half covered pixel differs by far more.
+                const glm::ivec4 apart = glm::abs(shown[0].At(x, y) - shown[1].At(x, y));
+                through += isOpaque && std::max({apart.r, apart.g, apart.b, apart.a}) > 2 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(through, 0);
+        EXPECT_GE(float(inside), it.opaqueShare * it.size.x * it.size.y);
+        if (it.opaqueShare == 0) {
+            EXPECT_EQ(inside, 0);
+        }
+    }
 }
 
 TEST_F(DrawingTest, APictureOfRaysIsDrawnOnlyWhereItsRaysAreWithTheSamePixels) {

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -141,6 +143,16 @@ std::vector<Area> Uncovered(const Area& area, std::span<const Area> covers) {
     return left;
 }
 
+/// The same pixels as `areas`, in rectangles that do not overlap.
+std::vector<Area> Apart(std::span<const Area> areas) {
+    std::vector<Area> apart;
+    for (const Area& area : areas) {
+        const std::vector<Area> left = Uncovered(area, apart);
+        apart.insert(apart.end(), left.begin(), left.end());
+    }
+    return apart;
+}
+
 /// A triangle, cut by lines.
 template <typename Vertex>
 struct Polygon {
@@ -148,8 +160,18 @@ struct Polygon {
     size_t count = 0;
 };
 
+std::uint32_t MixColor(std::uint32_t from, std::uint32_t to, float t) {
+    return glm::packUnorm4x8(glm::mix(glm::unpackUnorm4x8(from), glm::unpackUnorm4x8(to), t));
+}
+
+glm::vec4 MixColor(const glm::vec4& from, const glm::vec4& to, float t) {
+    return glm::mix(from, to, t);
+}
+
 /// What of a convex polygon lies on the side of the line through `point` that `normal` faces, or
 /// within `margin` behind it; colours and picture places are interpolated where the line cuts.
+/// Where two polygons share a side, the line cuts it in the same place for both, whichever way
+/// round they go, so that no pixel along it is left out or drawn twice.
 template <typename Vertex>
 Polygon<Vertex> KeptSide(const Polygon<Vertex>& polygon, Vec2 point, Vec2 normal, float margin) {
     Polygon<Vertex> kept;
@@ -163,11 +185,13 @@ Polygon<Vertex> KeptSide(const Polygon<Vertex>& polygon, Vec2 point, Vec2 normal
             kept.corners[kept.count++] = from;
         }
         if ((depth(from) >= 0) != (depth(to) >= 0)) {
-            const float t = depth(from) / (depth(from) - depth(to));
-            kept.corners[kept.count++] = {
-                glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t),
-                glm::packUnorm4x8(
-                    glm::mix(glm::unpackUnorm4x8(from.color), glm::unpackUnorm4x8(to.color), t))};
+            const bool isInOrder =
+                std::tie(from.position.x, from.position.y) < std::tie(to.position.x, to.position.y);
+            const Vertex& a = isInOrder ? from : to;
+            const Vertex& b = isInOrder ? to : from;
+            const float t = depth(a) / (depth(a) - depth(b));
+            kept.corners[kept.count++] = {glm::mix(a.position, b.position, t),
+                                          glm::mix(a.uv, b.uv, t), MixColor(a.color, b.color, t)};
         }
     }
     return kept;
@@ -201,6 +225,9 @@ public:
 private:
     std::uint64_t value = 0xCBF29CE484222325ULL;
 };
+
+/// Smaller opaque shapes would cut what changed into more pieces than they save.
+constexpr float kFewestCoveredPixels = 4096;
 
 /// The whole pixels whose centres can lie in the triangles.
 Area PixelsAround(std::span<const Vec2> points, const Area& clip) {
@@ -333,13 +360,27 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
     for (size_t i = 0; i < before.size(); ++i) {
         unmatched.emplace(before[i].digest, i);
     }
+    // A change, and the place in its frame's order of the mesh that made it.
+    struct Change {
+        Area area;
+        size_t at = 0;
+        bool isBefore = false;
+    };
+    // What a mesh that stood still fills opaque, with its place in both frames.
+    struct Cover {
+        Area area;
+        size_t now = 0;
+        size_t before = 0;
+    };
     std::vector<bool> isMatched(before.size());
-    std::vector<Area> changed;
+    std::vector<Change> changes;
+    std::vector<Cover> covers;
     std::optional<size_t> lastMatch;
-    for (const PaintedMesh& mesh : now) {
+    for (size_t at = 0; at < now.size(); ++at) {
+        const PaintedMesh& mesh = now[at];
         const auto found = unmatched.find(mesh.digest);
         if (found == unmatched.end() || before[found->second].bounds != mesh.bounds) {
-            changed.push_back(mesh.bounds);
+            changes.push_back({mesh.bounds, at});
             continue;
         }
         if (lastMatch && found->second < *lastMatch) {
@@ -347,20 +388,39 @@ std::vector<Area> ChangedAreas(std::span<const PaintedMesh> before,
         }
         lastMatch = found->second;
         isMatched[found->second] = true;
-        unmatched.erase(found);
         if (!mesh.redrawn.IsEmpty()) {
-            changed.push_back(mesh.redrawn);
+            changes.push_back({mesh.redrawn, at});
+        } else {
+            for (const Area& opaque : mesh.opaque) {
+                if (SizeOf(opaque) >= kFewestCoveredPixels) {
+                    covers.push_back({opaque, at, found->second});
+                }
+            }
         }
+        unmatched.erase(found);
     }
     for (size_t i = 0; i < before.size(); ++i) {
         if (!isMatched[i]) {
-            changed.push_back(before[i].bounds);
+            changes.push_back({before[i].bounds, i, true});
         }
     }
-    std::erase_if(changed, [&](Area& area) {
-        area = area.Intersection(screen);
-        return area.IsEmpty();
-    });
+    std::vector<Area> changed;
+    std::vector<Area> over;
+    for (const Change& change : changes) {
+        const Area area = change.area.Intersection(screen);
+        if (area.IsEmpty()) {
+            continue;
+        }
+        over.clear();
+        for (const Cover& cover : covers) {
+            if ((change.isBefore ? cover.before : cover.now) > change.at) {
+                over.push_back(cover.area);
+            }
+        }
+        for (const Area& part : Uncovered(area, over)) {
+            changed.push_back(part);
+        }
+    }
     return changed.empty() ? changed : Merged(std::move(changed), screen);
 }
 
@@ -406,7 +466,10 @@ Painter::Painter()
       wholeScreen(sizeof(Vec2), {{2, 0}}),
       swept(sizeof(Vertex), {{2, offsetof(Vertex, position)},
                              {2, offsetof(Vertex, uv)},
-                             {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}) {
+                             {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}),
+      pieces(sizeof(CutVertex), {{2, offsetof(CutVertex, position)},
+                                 {2, offsetof(CutVertex, uv)},
+                                 {4, offsetof(CutVertex, color)}}) {
     wholeScreen.Upload(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}},
                        std::array<std::uint32_t, 3>{0, 1, 2});
 }
@@ -435,6 +498,7 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     const auto first = uint32_t(vertices.size());
     std::vector<Vec2> corners;
     corners.reserve(mesh.vertices.size());
+    bool isOpaque = true;
     for (const UiVertex& vertex : mesh.vertices) {
         Vec2 position = state.toScreen * vertex.position;
         if (state.snaps && mesh.texture && !mesh.isRigid) {
@@ -445,6 +509,7 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
         vertices.push_back({position, vertex.uv, glm::packUnorm4x8(premultiplied)});
         corners.push_back(position);
         material.blends |= color.a < 1;
+        isOpaque &= color.a >= 1;
     }
 
     Digest digest;
@@ -492,6 +557,19 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
     if (!material.blends && !state.isGrey) {
         NoteCovers(mesh, corners, state.clip);
     }
+    // Only where the mesh stands upright do its rectangles stay rectangles. A picture at rest may
+    // be moved by up to a pixel onto a whole row, so a pixel is given up all round.
+    if (isOpaque && state.toScreen.x.y == 0 && state.toScreen.y.x == 0) {
+        const Area inside{glm::ceil(state.clip.min), glm::floor(state.clip.max)};
+        for (const Area& part : mesh.opaque) {
+            if (!part.IsEmpty()) {
+                const Area pixels = state.toScreen.Bounds(part);
+                NoteCover(
+                    Area{glm::ceil(pixels.min) + 1.0F, glm::floor(pixels.max) - 1.0F}.Intersection(
+                        inside));
+            }
+        }
+    }
 
     if (!mesh.texture || state.isGrey) {
         Append(material, mesh.indices, first, bounds);
@@ -527,11 +605,23 @@ void Painter::NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, cons
         const std::array quad{corners[first[0]], corners[first[1]], corners[first[2]],
                               corners[second[2]]};
         if (const std::optional<Area> filled = RectangleOf(quad)) {
-            if (const Area cover = filled->Intersection(inside); !cover.IsEmpty()) {
-                covers.emplace_back(painted.size() - 1, cover);
-            }
+            NoteCover(filled->Intersection(inside));
         }
         i += 3;
+    }
+}
+
+void Painter::NoteCover(const Area& cover) {
+    if (cover.IsEmpty()) {
+        return;
+    }
+    covers.emplace_back(painted.size() - 1, cover);
+    std::array<Area, 2>& largest = painted.back().opaque;
+    if (SizeOf(cover) > SizeOf(largest[1])) {
+        largest[1] = cover;
+        if (SizeOf(largest[1]) > SizeOf(largest[0])) {
+            std::swap(largest[0], largest[1]);
+        }
     }
 }
 
@@ -598,23 +688,74 @@ void Painter::DrawInside(glm::ivec2 pixelSize, std::span<const Area> areas, Laye
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, layers == Layers::Upper ? 0 : 1);
-    geometry.Upload(vertices, indices, GL_STREAM_DRAW);
+    const std::vector<Area> apart = Apart(areas);
+    Area around{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Area& area : apart) {
+        Scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        around = Union(around, area);
+    }
     const auto first = static_cast<std::ptrdiff_t>(layers == Layers::Upper ? upperBatch : 0);
     const auto end =
         static_cast<std::ptrdiff_t>(layers == Layers::Lower ? upperBatch : batches.size());
-    for (const Area& area : areas) {
-        Scissor(area);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (const Batch& batch : std::span(batches.begin() + first, batches.begin() + end)) {
-            const Area inside = batch.bounds.Intersection(area);
-            if (!inside.IsEmpty()) {
-                Use(batch.material, pixelSize, batch.material.clip.Intersection(inside));
-                geometry.Draw(batch.firstIndex, batch.indexCount);
-            }
+    // Each batch is drawn once, cut to the areas: the rasteriser pays for every call and every
+    // triangle set up, however little of it a scissor lets through.
+    std::vector<CutVertex> cut;
+    std::vector<std::pair<const Batch*, size_t>> starts;
+    for (const Batch& batch : std::span(batches.begin() + first, batches.begin() + end)) {
+        if (!batch.bounds.Intersection(around).IsEmpty()) {
+            starts.emplace_back(&batch, cut.size());
+            CutInto(batch, apart, cut);
+        }
+    }
+    std::vector<std::uint32_t> order(cut.size());
+    std::iota(order.begin(), order.end(), 0);
+    pieces.Upload(cut, order, GL_STREAM_DRAW);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t start = starts[i].second;
+        const size_t next = i + 1 < starts.size() ? starts[i + 1].second : cut.size();
+        if (next > start) {
+            const Material& material = starts[i].first->material;
+            Use(material, pixelSize, material.clip.Intersection(around));
+            pieces.Draw(int(start), int(next - start));
         }
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+}
+
+void Painter::CutInto(const Batch& batch, std::span<const Area> areas,
+                      std::vector<CutVertex>& cut) const {
+    const auto add = [&](const Polygon<CutVertex>& polygon) {
+        for (size_t corner = 2; corner < polygon.count; ++corner) {
+            cut.insert(cut.end(),
+                       {polygon.corners[0], polygon.corners[corner - 1], polygon.corners[corner]});
+        }
+    };
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+        Polygon<CutVertex> triangle;
+        Area bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const uint32_t at : std::span(indices).subspan(size_t(i), 3)) {
+            const Vertex& vertex = vertices[at];
+            triangle.corners[triangle.count++] = {vertex.position, vertex.uv,
+                                                  glm::unpackUnorm4x8(vertex.color)};
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        }
+        for (const Area& area : areas) {
+            if (bounds.min.x >= area.max.x || bounds.max.x <= area.min.x ||
+                bounds.min.y >= area.max.y || bounds.max.y <= area.min.y) {
+                continue;
+            }
+            if (area.Intersection(bounds) == bounds) {
+                add(triangle);
+                continue;
+            }
+            Polygon<CutVertex> piece = KeptSide(triangle, area.min, {1, 0}, 0);
+            piece = KeptSide(piece, area.min, {0, 1}, 0);
+            piece = KeptSide(piece, area.max, {-1, 0}, 0);
+            add(KeptSide(piece, area.max, {0, -1}, 0));
+        }
+    }
 }
 
 void Painter::LayOver(const gl::Texture& upper, std::span<const Area> areas) {

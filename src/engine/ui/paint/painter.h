@@ -36,6 +36,9 @@ struct PaintedMesh {
         bool operator==(const Turn&) const = default;
     };
     std::optional<Turn> turn;
+    /// The largest rectangles of whole pixels that the mesh paints opaque, if any: whatever changes
+    /// under them while it stands still is hidden.
+    std::array<Area, 2> opaque{};
     bool operator==(const PaintedMesh&) const = default;
 };
 
@@ -116,10 +119,22 @@ private:
         Area bounds{Vec2(INFINITY), Vec2(-INFINITY)};
     };
 
+    /// A vertex of a triangle cut to a rectangle, whose colour keeps its exact share of its
+    /// corners'.
+    struct CutVertex {
+        Vec2 position;
+        Vec2 uv;
+        glm::vec4 color;
+    };
+
     bool IsLowerOpaqueAndPlain() const;
+    /// Appends what of the batch's triangles lies inside `areas`, which must not overlap.
+    void CutInto(const Batch& batch, std::span<const Area> areas,
+                 std::vector<CutVertex>& cut) const;
     void Append(const Material& material, std::span<const uint32_t> added, uint32_t offset,
                 const Area& bounds);
     void NoteCovers(const UiMesh& mesh, std::span<const Vec2> corners, const Area& clip);
+    void NoteCover(const Area& cover);
     void Use(const Material& material, Vec2 pixelSize, const Area& clip) const;
     static void Scissor(const Area& area);
 
@@ -132,6 +147,7 @@ private:
     gl::Geometry geometry;
     gl::Geometry wholeScreen;
     gl::Geometry swept;
+    gl::Geometry pieces;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;

@@ -15,11 +15,17 @@ constexpr float kLightStrength = 0.5F;
 constexpr float kLipStrength = 0.26F;
 constexpr float kShadowStrength = 0.5F;
 
-/// Where a body's texels are all white, with a texel to spare for smooth sampling: inside its
-/// rounded box inset by `inset`, in the box that touches that box's corners halfway round.
-Vec2 PlainHalfSize(Vec2 stampSize, float radius, float inset) {
+/// How far in from a rounded box's edge, inset by `inset`, its texels are whole, with a texel to
+/// spare for smooth sampling.
+float WholeFrom(float inset) {
     constexpr float kSpare = 2;
-    const float margin = inset + 0.5F + kSpare;
+    return inset + 0.5F + kSpare;
+}
+
+/// Where a body's texels are all white: inside its rounded box inset by `inset`, in the box that
+/// touches that box's corners halfway round.
+Vec2 PlainHalfSize(Vec2 stampSize, float radius, float inset) {
+    const float margin = WholeFrom(inset);
     const float corner = std::max(radius - margin, 0.0F);
     return stampSize / 2.0F - margin - corner * (1 - std::sqrt(0.5F));
 }
@@ -68,6 +74,14 @@ public:
     Vec2 WhiteBody() const { return PlainHalfSize(size, radius, border / 2); }
     Vec2 ClearTrim() const {
         return PlainHalfSize(size, radius, border) - Vec2(0, std::max({light, lip, shadow}));
+    }
+    /// The two bands of a box of `area` that lie wholly inside its body: across it between the
+    /// corners' arcs, and along it between them. Only the corners and the rim are left out.
+    std::array<Area, 2> WholeBody(const Area& area, float scale) const {
+        const float edge = WholeFrom(border / 2) / scale;
+        const float corner = std::max(radius / scale, edge);
+        return {Area{area.min + Vec2(edge, corner), area.max - Vec2(edge, corner)},
+                Area{area.min + Vec2(corner, edge), area.max - Vec2(corner, edge)}};
     }
 
     Vec2 size{0};
@@ -211,6 +225,9 @@ void AddBox(UiMesh& mesh, const Area& area, const BoxStyle& style, Color top, Co
         // The cut's corners would take colours of their own, rounded, between those of a gradient.
         const Vec2 plain = top == bottom ? stamp.WhiteBody() : Vec2(0);
         AddSliced(mesh, area, stamp.size, stamp.Body(), {top, bottom, true, plain});
+        if (top.a >= 1 && bottom.a >= 1) {
+            mesh.opaque = stamp.WholeBody(area, mesh.pixelScale);
+        }
     }
     if (stamp.HasTrim()) {
         const Color plain = kWhite.WithAlpha(top.a);

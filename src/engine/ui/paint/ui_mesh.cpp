@@ -22,6 +22,7 @@ void UiMesh::Clear() {
     reach.reset();
     turn.reset();
     isRigid = false;
+    opaque = {};
 }
 
 void UiMesh::AddQuad(const Area& area, const Area& uv, Color color) {
@@ -37,6 +38,7 @@ void UiMesh::JoinQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }
 
 void UiMesh::KeepSide(Vec2 point, Vec2 normal) {
+    opaque = {};
     const auto depth = [&](uint32_t i) { return glm::dot(vertices[i].position - point, normal); };
     std::vector<uint32_t> kept;
     for (size_t triangle = 0; triangle < indices.size(); triangle += 3) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,6 +46,9 @@ struct UiMesh {
     /// Cut into pieces whose corners must keep their places towards each other, so not put on
     /// whole pixel rows as a picture at rest is.
     bool isRigid = false;
+    /// Rectangles in the mesh's own space that it paints opaque wherever its colours are: what
+    /// changes under them while the mesh stands still does not show. A cut forgets them.
+    std::array<Area, 2> opaque{};
 
     /// Empties the mesh and keeps its memory.
     void Clear();
