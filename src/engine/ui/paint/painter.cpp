@@ -628,10 +628,16 @@ void Painter::NoteCover(const Area& cover) {
 std::vector<bool> Painter::Hidden() const {
     std::vector<bool> hidden(painted.size());
     std::vector<Area> above;
+    std::vector<Area> over;
     auto cover = covers.rbegin();
     for (size_t i = painted.size(); i-- > 0;) {
-        hidden[i] =
-            reaches[i].IsEmpty() || (!above.empty() && Uncovered(reaches[i], above).empty());
+        over.clear();
+        for (const Area& it : above) {
+            if (!it.Intersection(reaches[i]).IsEmpty()) {
+                over.push_back(it);
+            }
+        }
+        hidden[i] = reaches[i].IsEmpty() || (!over.empty() && Uncovered(reaches[i], over).empty());
         for (; cover != covers.rend() && cover->first == i; ++cover) {
             above.push_back(cover->second);
         }
@@ -746,14 +752,21 @@ void Painter::CutInto(const Batch& batch, std::span<const Area> areas,
                 bounds.min.y >= area.max.y || bounds.max.y <= area.min.y) {
                 continue;
             }
-            if (area.Intersection(bounds) == bounds) {
-                add(triangle);
-                continue;
+            // Only the sides of the area that pass through the triangle cut it.
+            Polygon<CutVertex> piece = triangle;
+            if (bounds.min.x < area.min.x) {
+                piece = KeptSide(piece, area.min, {1, 0}, 0);
             }
-            Polygon<CutVertex> piece = KeptSide(triangle, area.min, {1, 0}, 0);
-            piece = KeptSide(piece, area.min, {0, 1}, 0);
-            piece = KeptSide(piece, area.max, {-1, 0}, 0);
-            add(KeptSide(piece, area.max, {0, -1}, 0));
+            if (bounds.min.y < area.min.y) {
+                piece = KeptSide(piece, area.min, {0, 1}, 0);
+            }
+            if (bounds.max.x > area.max.x) {
+                piece = KeptSide(piece, area.max, {-1, 0}, 0);
+            }
+            if (bounds.max.y > area.max.y) {
+                piece = KeptSide(piece, area.max, {0, -1}, 0);
+            }
+            add(piece);
         }
     }
 }
@@ -784,9 +797,46 @@ bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
-    geometry.Upload(vertices, indices, GL_STREAM_DRAW);
     // Where no mesh of the upper layer reaches, its picture is clear and need not be read.
     const std::vector<Part> parts = PartsReached(std::span(painted).subspan(upperMesh), pixelSize);
+    // Each piece is given only the triangles that reach it: the rasteriser sets up every
+    // triangle of a call, however little of it the scissor lets through.
+    struct Call {
+        Area inside;
+        int firstIndex;
+        int indexCount;
+    };
+    std::array<std::vector<Call>, 2> calls;
+    std::vector<std::uint32_t> reaching;
+    for (const Area& area : areas) {
+        for (const Part& part : parts) {
+            const Area piece = part.area.Intersection(area);
+            if (piece.IsEmpty()) {
+                continue;
+            }
+            for (const Batch& batch : lower) {
+                const Area inside =
+                    batch.bounds.Intersection(piece).Intersection(batch.material.clip);
+                if (inside.IsEmpty()) {
+                    continue;
+                }
+                const auto start = int(reaching.size());
+                for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+                    const std::span triangle = std::span(indices).subspan(size_t(i), 3);
+                    const Vec2 a = vertices[triangle[0]].position;
+                    const Vec2 b = vertices[triangle[1]].position;
+                    const Vec2 c = vertices[triangle[2]].position;
+                    if (Touch({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))},
+                              inside)) {
+                        reaching.insert(reaching.end(), triangle.begin(), triangle.end());
+                    }
+                }
+                calls[part.isReached ? 1 : 0].push_back(
+                    {inside, start, int(reaching.size()) - start});
+            }
+        }
+    }
+    geometry.Upload(vertices, reaching, GL_STREAM_DRAW);
     for (const bool isReached : {false, true}) {
         const gl::Shader& shader = isReached ? under : flat;
         shader.Use();
@@ -794,21 +844,9 @@ bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
         if (isReached) {
             upper.Bind();
         }
-        for (const Area& area : areas) {
-            for (const Part& part : parts) {
-                const Area piece = part.area.Intersection(area);
-                if (part.isReached != isReached || piece.IsEmpty()) {
-                    continue;
-                }
-                for (const Batch& batch : lower) {
-                    const Area inside =
-                        batch.bounds.Intersection(piece).Intersection(batch.material.clip);
-                    if (!inside.IsEmpty()) {
-                        Scissor(inside);
-                        geometry.Draw(batch.firstIndex, batch.indexCount);
-                    }
-                }
-            }
+        for (const Call& call : calls[isReached ? 1 : 0]) {
+            Scissor(call.inside);
+            geometry.Draw(call.firstIndex, call.indexCount);
         }
     }
     glDisable(GL_SCISSOR_TEST);
