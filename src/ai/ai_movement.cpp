@@ -115,12 +115,9 @@ void AIMovement::FollowPath() {
 
 Vec3 AIMovement::AvoidBreakables(Vec3 heading) {
     const Vec3 origin = Position();
-    const auto isBreakable = [](const Collider& collider) {
-        return static_cast<bool>(collider.GetEntity()->Get<DestructableObject>());
-    };
     // Nearly always no crate is within reach, and then no ray need be cast.
     if (DestructableObject::Existing() == 0 ||
-        !Physics::MayMeet(origin, heading, kLookAhead, LayerMask::All(), isBreakable)) {
+        !Physics::MayMeet(origin, heading, kLookAhead, DestructableObject::ExistingColliders())) {
         return heading;
     }
     for (const RaycastHit& hit : Physics::RaycastAll(origin, heading, kLookAhead, LayerMask::All(),

@@ -4,6 +4,7 @@
 #include "characters/movement/basic_movement.h"
 #include "characters/powerup_handler.h"
 #include "characters/stun_handler.h"
+#include "engine/physics/collider.h"
 #include "engine/render/drawable.h"
 #include "support/arena_test.h"
 
@@ -32,6 +33,31 @@ TEST_F(LevelObjectsTest, ACrateBreaksOnceAndItsPackGoesToWhoeverStandsWhereItLan
     EXPECT_EQ(player->PowerupHandler()->LatestPowerPackType(), type);
     EXPECT_FALSE(crate);
     EXPECT_FALSE(pack);
+}
+
+// Bots look out for these colliders alone, so the list must follow its objects' components.
+TEST_F(LevelObjectsTest, TheCratesCollidersAreKnownAsTheyComeAndGo) {
+    OpenArena("Crate: {template: match/props/crate, position: [-8, 0, 0]}");
+    const Ref<DestructableObject> crate = FindFirst<DestructableObject>();
+    const auto colliders = [] {
+        std::vector<std::string> names;
+        for (const Collider* collider : DestructableObject::ExistingColliders()) {
+            names.push_back(collider->GetEntity()->name + " " + typeid(*collider).name());
+        }
+        return names;
+    };
+    const std::string box = std::string("Crate ") + typeid(BoxCollider).name();
+    const std::string sphere = std::string("Crate ") + typeid(SphereCollider).name();
+    EXPECT_THAT(colliders(), testing::ElementsAre(box));
+    const Ref<SphereCollider> added = crate->GetEntity()->Add<SphereCollider>();
+    EXPECT_THAT(colliders(), testing::ElementsAre(box, sphere));
+    added->DestroyComponent();
+    rig->Step();
+    EXPECT_THAT(colliders(), testing::ElementsAre(box));
+    crate->InstantDestroy();
+    rig->Wait(1.5F);
+    EXPECT_FALSE(crate);
+    EXPECT_THAT(colliders(), testing::IsEmpty());
 }
 
 TEST_F(LevelObjectsTest, AHandlerKeepsSomeCratesAndGivesThemOneType) {

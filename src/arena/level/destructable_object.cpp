@@ -25,11 +25,37 @@ constexpr float kRemovalDelay = 1;
 
 void DestructableObject::OnCreate() {
     ++existing;
+    all.push_back(this);
     health = maxHealth;
     // Paths are baked once, and must still be right after this has broken.
     for (const Ref<Collider>& collider : entity->GetAll<Collider>()) {
         collider->blocksPaths = false;
     }
+}
+
+void DestructableObject::OnDestroy() {
+    --existing;
+    std::erase(all, this);
+}
+
+const std::vector<const Collider*>& DestructableObject::ExistingColliders() {
+    static std::vector<const Collider*> found;
+    found.clear();
+    for (DestructableObject* each : all) {
+        const Entity& object = *each->entity;
+        if (!each->hasColliders || each->collidersAt != object.ComponentChanges()) {
+            each->colliders.clear();
+            for (const std::unique_ptr<Component>& component : object.Components()) {
+                if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+                    each->colliders.push_back(collider);
+                }
+            }
+            each->collidersAt = object.ComponentChanges();
+            each->hasColliders = true;
+        }
+        found.insert(found.end(), each->colliders.begin(), each->colliders.end());
+    }
+    return found;
 }
 
 void DestructableObject::DestroyObject(Callback<> func, float damage) {

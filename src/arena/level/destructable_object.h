@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
+class Collider;
 class SfxSO;
 
 /// Gives a map object health. Its animator, if any, gets the triggers "Hit" and "Break".
@@ -38,12 +39,21 @@ public:
     /// How many have been created and not yet destroyed, so that bots need not look out for them
     /// on a map that has none.
     static int Existing() { return existing; }
+    /// The colliders on the objects of those, so that bots can look out for them alone; valid
+    /// until the next call.
+    static const std::vector<const Collider*>& ExistingColliders();
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { --existing; }
+    void OnDestroy() override;
 
     static inline int existing = 0;
+    static inline std::vector<DestructableObject*> all;
+
+    /// The colliders of its object, as they were when it had `collidersAt` component changes.
+    std::vector<const Collider*> colliders;
+    std::uint32_t collidersAt = 0;
+    bool hasColliders = false;
 
     Event<> OnDestroyAction;
     Event<int> OnHitAction;

@@ -29,14 +29,19 @@ void Rank(std::vector<Found>& found, const HitLimit& limit) {
     found.resize(std::min<size_t>(found.size(), std::max(limit.count, 0)));
 }
 
-/// The bodies that a shape moved so far along a direction might meet.
-const std::vector<const PhysicsBody*>& NearAlong(const CollisionShape& shape, Vec3& direction,
-                                                 float& distance, LayerMask layers) {
+/// What a shape moved so far along a direction passes through.
+Bounds Along(const CollisionShape& shape, Vec3& direction, float& distance) {
     direction = Normalized(direction);
     distance = direction == Vec3(0) ? 0 : std::clamp(distance, 0.0F, kLongestCast);
     const Bounds start = shape.GetBounds();
     const Bounds end = shape.MovedBy(direction * distance).GetBounds();
-    return PhysicsWorld::Get().Near(start.Including(end), layers);
+    return start.Including(end);
+}
+
+/// The bodies that a shape moved so far along a direction might meet.
+const std::vector<const PhysicsBody*>& NearAlong(const CollisionShape& shape, Vec3& direction,
+                                                 float& distance, LayerMask layers) {
+    return PhysicsWorld::Get().Near(Along(shape, direction, distance), layers);
 }
 
 std::vector<Found> FindAlong(const CollisionShape& shape, Vec3 direction, float distance,
@@ -76,11 +81,12 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, 
     return ToHits(std::move(found), limit);
 }
 
-bool MayMeet(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
-             bool (*isWanted)(const Collider&)) {
-    return std::ranges::any_of(
-        NearAlong(CollisionShape::Sphere(origin, 0), direction, distance, layers),
-        [&](const PhysicsBody* body) { return isWanted(*body->collider); });
+bool MayMeet(Vec3 origin, Vec3 direction, float distance,
+             const std::vector<const Collider*>& colliders) {
+    const Bounds along = Along(CollisionShape::Sphere(origin, 0), direction, distance);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    return std::ranges::any_of(colliders,
+                               [&](const Collider* it) { return world.Meets(*it, along); });
 }
 
 std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,

@@ -35,11 +35,11 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance = 
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance = kUnlimited,
                                    LayerMask layers = LayerMask::All(), HitLimit limit = {});
 
-/// Whether a ray could meet a collider that passes the test, judged by their bounds alone: a
-/// cheap look before a cast whose hits would only be searched for one kind of object. False
-/// means that no hit of the same ray passes it.
-bool MayMeet(Vec3 origin, Vec3 direction, float distance, LayerMask layers,
-             bool (*isWanted)(const Collider&));
+/// Whether a ray could meet one of these colliders, judged by their bounds alone: a cheap look
+/// before a cast whose hits would only be searched for the few colliders of one kind of object.
+/// False means that the same ray hits none of them. Colliders that are not enabled are skipped.
+bool MayMeet(Vec3 origin, Vec3 direction, float distance,
+             const std::vector<const Collider*>& colliders);
 
 /// A sweep also reports what it overlaps at its start, at distance 0.
 std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,

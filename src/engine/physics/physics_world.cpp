@@ -164,6 +164,15 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     return nearby;
 }
 
+bool PhysicsWorld::Meets(const Collider& collider, const Bounds& bounds) {
+    if (!stale.empty()) {
+        RefreshStale();
+    }
+    return collider.body != Collider::kNoBody &&
+           Meet(bodies[collider.body].bounds,
+                {bounds.min - kSearchSlack, bounds.max + kSearchSlack});
+}
+
 std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {
     RefreshStale();
     std::vector<const PhysicsBody*> taken;

@@ -48,6 +48,8 @@ public:
     const std::vector<const PhysicsBody*>& Near(const Bounds& bounds,
                                                 LayerMask layers = LayerMask::All(),
                                                 Kinds kinds = Kinds::All);
+    /// Whether `Near(bounds)` would give this collider's body; false for one that is not enabled.
+    bool Meets(const Collider& collider, const Bounds& bounds);
     /// The bodies that have appeared or changed since the last call.
     std::vector<const PhysicsBody*> TakeChanged();
     /// Whether the last call of `TakeChanged` returned it.

@@ -189,6 +189,9 @@ public:
     /// False once every component has shown that it takes no contact of that kind (see
     /// `Component::TakesContact`), until another component is added.
     bool MayTakeContact(int contact) const { return (untakenContacts & (1 << contact)) == 0; }
+    /// Grows whenever a component is added to this object or removed from it, so that a list
+    /// taken from its components can tell that it is out of date.
+    std::uint32_t ComponentChanges() const { return componentChanges; }
 
     /// Grows whenever any object is created, destroyed, moved in its tree, switched on or off, or
     /// has a component added, removed, enabled or disabled. For caches of a tree's shape.
@@ -240,6 +243,7 @@ private:
     bool watchedForMoves = false;
     /// A bit for each kind of contact that none of the components takes.
     std::uint8_t untakenContacts = 0;
+    std::uint32_t componentChanges = 0;
 
     Vec3 localPosition{0};
     Quat localRotation{1, 0, 0, 0};

@@ -65,6 +65,7 @@ Component& World::AddComponent(Entity& entity, std::unique_ptr<Component> compon
     NoteTreeChange();
     component->entity = &entity;
     entity.untakenContacts &= component->unusedContacts;
+    ++entity.componentChanges;
     return *entity.components.emplace_back(std::move(component));
 }
 
@@ -279,6 +280,7 @@ void World::DestroyNow(Component& component) {
     Refresh(component);
     RunDestroyHook(component);
     NoteTreeChange();
+    ++component.entity->componentChanges;
     std::erase_if(component.entity->components,
                   [&](const std::unique_ptr<Component>& it) { return it.get() == &component; });
 }

@@ -126,6 +126,39 @@ TEST_F(PhysicsTest, RaysIgnoreWhatTheyStartInAndSweepsReportIt) {
     EXPECT_FALSE(Physics::Raycast({-3, 0, 0}, Vec3(0)));
 }
 
+// Judged by bounds: the turned box's corners reach further than the box itself.
+TEST_F(PhysicsTest, ALookAheadMeetsTheGivenCollidersWithinReachAloneAndOnlyWhileEnabled) {
+    const Collider* wall = Named("Wall")->Get<Collider>().Get();
+    const Collider* diamond = Named("Diamond")->Get<Collider>().Get();
+    const std::vector<const Collider*> both{wall, diamond};
+    struct Case {
+        Vec3 origin;
+        Vec3 direction;
+        float distance;
+        bool mayMeet;
+    };
+    for (const auto& [origin, direction, distance, mayMeet] : std::initializer_list<Case>{
+             {Vec3(0), {3, 0, 0}, 4.9F, false},
+             {Vec3(0), {3, 0, 0}, 5, true},
+             {{0, 0, 1.5F}, kRight, 20, false},
+             {{0, 0, 1.3F}, kRight, 10.7F, true},
+             {{6, 0, -4}, {0, 0, 1}, 2.9F, false},
+             {{6, 0, -4}, {0, 0, 1}, 3, true},
+             {{6, 0, -4}, {0, 0, -1}, 20, false},
+             {{6, 0, 0}, {0, 0, 1}, 0, true},
+             {{3, 0, 0}, Vec3(0), 10, false},
+         }) {
+        EXPECT_EQ(Physics::MayMeet(origin, direction, distance, both), mayMeet)
+            << origin.x << " " << origin.z << " " << distance;
+    }
+    EXPECT_FALSE(Physics::MayMeet(Vec3(0), kRight, 20, {}));
+    EXPECT_TRUE(Physics::MayMeet(Vec3(0), kRight, 20, {diamond}));
+    Named("Diamond")->Get<Collider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::MayMeet(Vec3(0), kRight, 20, {diamond}));
+    Named("Wall")->SetPosition({6, 0, 30});
+    EXPECT_FALSE(Physics::MayMeet(Vec3(0), kRight, 20, both)) << "where it is now";
+}
+
 TEST_F(PhysicsTest, AHitTellsWhereAndWhichWay) {
     const auto hits =
         Physics::SphereCastAll({0, 0, 0.5F}, 0.25F, kRight, 20, LayerMask::Of({"Obstacle"}));
