@@ -26,6 +26,7 @@ constexpr float kRemovalDelay = 1;
 void DestructableObject::OnCreate() {
     ++existing;
     all.push_back(this);
+    areCollidersListed = false;
     health = maxHealth;
     // Paths are baked once, and must still be right after this has broken.
     for (const Ref<Collider>& collider : entity->GetAll<Collider>()) {
@@ -36,11 +37,10 @@ void DestructableObject::OnCreate() {
 void DestructableObject::OnDestroy() {
     --existing;
     std::erase(all, this);
+    areCollidersListed = false;
 }
 
 const std::vector<const Collider*>& DestructableObject::ExistingColliders() {
-    static std::vector<const Collider*> found;
-    found.clear();
     for (DestructableObject* each : all) {
         const Entity& object = *each->entity;
         if (!each->hasColliders || each->collidersAt != object.ComponentChanges()) {
@@ -52,10 +52,17 @@ const std::vector<const Collider*>& DestructableObject::ExistingColliders() {
             }
             each->collidersAt = object.ComponentChanges();
             each->hasColliders = true;
+            areCollidersListed = false;
         }
-        found.insert(found.end(), each->colliders.begin(), each->colliders.end());
     }
-    return found;
+    if (!areCollidersListed) {
+        allColliders.clear();
+        for (const DestructableObject* each : all) {
+            allColliders.insert(allColliders.end(), each->colliders.begin(), each->colliders.end());
+        }
+        areCollidersListed = true;
+    }
+    return allColliders;
 }
 
 void DestructableObject::DestroyObject(Callback<> func, float damage) {

@@ -49,6 +49,9 @@ private:
 
     static inline int existing = 0;
     static inline std::vector<DestructableObject*> all;
+    /// The colliders of all, as `ExistingColliders` gives them while this holds.
+    static inline std::vector<const Collider*> allColliders;
+    static inline bool areCollidersListed = false;
 
     /// The colliders of its object, as they were when it had `collidersAt` component changes.
     std::vector<const Collider*> colliders;

@@ -24,8 +24,7 @@ bool IsFree(const CollisionShape& capsule) {
         PhysicsWorld::Get().Near(capsule.GetBounds(), LayerMask::All(),
                                  PhysicsWorld::Kinds::Solids),
         [&](const PhysicsBody* body) {
-            const bool isWalker = dynamic_cast<CharacterController*>(body->collider) != nullptr;
-            return !isWalker && !body->collider->IsTrigger() &&
+            return !body->collider->IsWalker() && !body->collider->IsTrigger() &&
                    NarrowPhase::LevelPushOut(capsule, body->shape) != Vec3(0);
         });
 }
@@ -65,8 +64,7 @@ void CharacterController::GatherObstacles(const Bounds& bounds) {
         if (body->collider->IsTrigger() || body->collider->GetEntity()->IsUnder(entity)) {
             continue;
         }
-        const bool isWalker = dynamic_cast<CharacterController*>(body->collider) != nullptr;
-        (isWalker ? walkers : solids).push_back({body->collider, body->shape});
+        (body->collider->IsWalker() ? walkers : solids).push_back({body->collider, body->shape});
     }
     const auto age = [](const Obstacle& obstacle) { return obstacle.collider.Id(); };
     std::ranges::sort(solids, {}, age);

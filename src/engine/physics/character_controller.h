@@ -7,7 +7,10 @@
 /// takes it out of whatever it was put into.
 class CharacterController : public CapsuleCollider {
 public:
-    CharacterController() { blocksPaths = false; }
+    CharacterController() {
+        blocksPaths = false;
+        isWalker = true;
+    }
 
     /// Sends `OnCollisionEnter` to both sides for each solid that it newly presses against.
     void Move(Vec3 motion);

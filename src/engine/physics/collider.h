@@ -15,6 +15,8 @@ public:
     void SetTrigger(bool trigger);
     Vec3 Center() const { return center; }
 
+    /// A character controller, which walkers push aside instead of sliding along.
+    bool IsWalker() const { return isWalker; }
     bool HasTag(std::string_view tag) const { return entity->HasTag(tag); }
     int Layer() const { return entity->layer; }
     virtual CollisionShape WorldShape() const = 0;
@@ -27,6 +29,8 @@ protected:
     void OnMoved() override { NoteChanged(); }
     void NoteChanged();
     Vec3 WorldCenter() const { return entity->ToWorld(center); }
+
+    bool isWalker = false;
 
 private:
     friend class PhysicsWorld;

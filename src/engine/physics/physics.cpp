@@ -29,19 +29,14 @@ void Rank(std::vector<Found>& found, const HitLimit& limit) {
     found.resize(std::min<size_t>(found.size(), std::max(limit.count, 0)));
 }
 
-/// What a shape moved so far along a direction passes through.
-Bounds Along(const CollisionShape& shape, Vec3& direction, float& distance) {
+/// The bodies that a shape moved so far along a direction might meet.
+const std::vector<const PhysicsBody*>& NearAlong(const CollisionShape& shape, Vec3& direction,
+                                                 float& distance, LayerMask layers) {
     direction = Normalized(direction);
     distance = direction == Vec3(0) ? 0 : std::clamp(distance, 0.0F, kLongestCast);
     const Bounds start = shape.GetBounds();
     const Bounds end = shape.MovedBy(direction * distance).GetBounds();
-    return start.Including(end);
-}
-
-/// The bodies that a shape moved so far along a direction might meet.
-const std::vector<const PhysicsBody*>& NearAlong(const CollisionShape& shape, Vec3& direction,
-                                                 float& distance, LayerMask layers) {
-    return PhysicsWorld::Get().Near(Along(shape, direction, distance), layers);
+    return PhysicsWorld::Get().Near(start.Including(end), layers);
 }
 
 std::vector<Found> FindAlong(const CollisionShape& shape, Vec3 direction, float distance,
@@ -83,10 +78,14 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance, 
 
 bool MayMeet(Vec3 origin, Vec3 direction, float distance,
              const std::vector<const Collider*>& colliders) {
-    const Bounds along = Along(CollisionShape::Sphere(origin, 0), direction, distance);
-    PhysicsWorld& world = PhysicsWorld::Get();
-    return std::ranges::any_of(colliders,
-                               [&](const Collider* it) { return world.Meets(*it, along); });
+    if (colliders.empty()) {
+        return false;
+    }
+    // What `Along` gives for a point, which has no extents to turn.
+    direction = Normalized(direction);
+    distance = direction == Vec3(0) ? 0 : std::clamp(distance, 0.0F, kLongestCast);
+    const Vec3 end = origin + direction * distance;
+    return PhysicsWorld::Get().MeetsAny(colliders, {glm::min(origin, end), glm::max(origin, end)});
 }
 
 std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,

@@ -29,7 +29,7 @@ bool Overlaps(const btDbvtVolume& a, const btDbvtVolume& b) {
     return (_mm_movemask_ps(meet) & 0b111) == 0b111;
 }
 
-bool Meet(const Bounds& a, const Bounds& b) {
+[[gnu::always_inline]] inline bool Meet(const Bounds& a, const Bounds& b) {
     return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
@@ -164,13 +164,14 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::Near(const Bounds& bounds, 
     return nearby;
 }
 
-bool PhysicsWorld::Meets(const Collider& collider, const Bounds& bounds) {
+bool PhysicsWorld::MeetsAny(const std::vector<const Collider*>& colliders, const Bounds& bounds) {
     if (!stale.empty()) {
         RefreshStale();
     }
-    return collider.body != Collider::kNoBody &&
-           Meet(bodies[collider.body].bounds,
-                {bounds.min - kSearchSlack, bounds.max + kSearchSlack});
+    const Bounds searched{bounds.min - kSearchSlack, bounds.max + kSearchSlack};
+    return std::ranges::any_of(colliders, [&](const Collider* collider) {
+        return collider->body != Collider::kNoBody && Meet(bodies[collider->body].bounds, searched);
+    });
 }
 
 std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {

@@ -48,8 +48,9 @@ public:
     const std::vector<const PhysicsBody*>& Near(const Bounds& bounds,
                                                 LayerMask layers = LayerMask::All(),
                                                 Kinds kinds = Kinds::All);
-    /// Whether `Near(bounds)` would give this collider's body; false for one that is not enabled.
-    bool Meets(const Collider& collider, const Bounds& bounds);
+    /// Whether `Near(bounds)` would give the body of one of these colliders. Those that are not
+    /// enabled have none.
+    bool MeetsAny(const std::vector<const Collider*>& colliders, const Bounds& bounds);
     /// The bodies that have appeared or changed since the last call.
     std::vector<const PhysicsBody*> TakeChanged();
     /// Whether the last call of `TakeChanged` returned it.

@@ -248,6 +248,14 @@ TEST_F(PhysicsTest, AComponentGetsEachKindOfContactItTakesThoughItIgnoresAnother
     EXPECT_THAT(zoneEnters->events, ElementsAre("enter Walker", "enter Walker"));
     EXPECT_THAT(zoneLog->events, ElementsAre("enter Walker", "exit Walker"));
     EXPECT_NEAR(zoneLog->stays, 5, 1);
+
+    // The takers after a removed component move up in the list, and still get theirs.
+    enters->DestroyComponent();
+    zoneEnters->DestroyComponent();
+    passThrough();
+    EXPECT_THAT(log->events, testing::SizeIs(10));
+    EXPECT_THAT(zoneLog->events,
+                ElementsAre("enter Walker", "exit Walker", "enter Walker", "exit Walker"));
 }
 
 // Pairs are kept in the order their bodies were enabled; a pair at rest is carried over
