@@ -133,12 +133,20 @@ void MatchObserver::LookForWrongTargets() {
     }
     ++framesOfPlay;
     bool isUp = false;
-    for (const Ref<PlayerHandler>& character : characters) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Ref<PlayerHandler>& character = characters[i];
         const auto& hud = character ? character->StunHandler()->hud : nullptr;
         if (!hud) {
             continue;
         }
-        for (const Ref<Entity>& text : hud->Get<StunBarHUD>()->FloatingTexts()) {
+        Record& record = records[i];
+        const std::uint32_t changes = hud->GetEntity()->ComponentChanges();
+        if (record.stunBarOf != hud.Id() || record.stunBarAt != changes) {
+            record.stunBar = hud->Get<StunBarHUD>();
+            record.stunBarOf = hud.Id();
+            record.stunBarAt = changes;
+        }
+        for (const Ref<Entity>& text : record.stunBar->FloatingTexts()) {
             const Ref<Label> label = text->GetInChildren<Label>();
             if (label && label->Text() == "Wrong Target!") {
                 isUp = true;

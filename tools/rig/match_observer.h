@@ -10,6 +10,7 @@
 
 class PlayerHandler;
 class PlayerMovement;
+class StunBarHUD;
 namespace NickNameUI {
 class NicknameTarget;
 }
@@ -76,6 +77,11 @@ private:
         float lastCastTime = 0;
         std::vector<AbilitySeen> abilities;
         Ref<PlayerMovement> movement;
+        /// The bar's texts, found on the object of the hud that it was found for, as that
+        /// object's components stood.
+        Ref<StunBarHUD> stunBar;
+        ObjectId stunBarOf = 0;
+        std::uint32_t stunBarAt = 0;
     };
 
     void NoticeNewObjects();

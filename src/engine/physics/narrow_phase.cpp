@@ -68,6 +68,20 @@ Gap Measure(const CollisionShape& first, const CollisionShape& second) {
                                first, second);
 }
 
+/// `Measure`'s width alone, worked out by the same steps in the same order: a test of touching
+/// needs neither the point nor the normal, and the sphere's path then needs no division.
+float WidthBetween(const CollisionShape& first, const CollisionShape& second) {
+    if (first.halfExtents == Vec3(0)) {
+        return glm::distance(first.center, ClosestOnBox(second, first.center)) - first.radius -
+               second.radius;
+    }
+    if (second.halfExtents == Vec3(0)) {
+        return glm::distance(ClosestOnBox(first, second.center), second.center) - first.radius -
+               second.radius;
+    }
+    return Measure(first, second).width;
+}
+
 CollisionShape Shrunk(CollisionShape shape, float amount) {
     if (shape.radius >= amount) {
         shape.radius -= amount;
@@ -102,7 +116,7 @@ Vec3 PushThroughNearestSide(Vec3 point, float clearance, const CollisionShape& o
 }  // namespace
 
 bool Touch(const CollisionShape& a, const CollisionShape& b) {
-    return Measure(a, b).width <= kTouchDistance;
+    return WidthBetween(a, b) <= kTouchDistance;
 }
 
 bool Overlap(const CollisionShape& a, const CollisionShape& b) {
