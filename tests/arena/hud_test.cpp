@@ -1037,6 +1037,61 @@ TEST_F(HudTest, ThePlayersOwnLabelShowsWholeAtTheScreensEdges) {
     }
 }
 
+/// Where a crowd fills a corner of the screen, the numbers that rise over it find no room: none
+/// is then left on the player's own label, however faint. The camera stands still while the crowd
+/// stands by the screen's edge and its numbers rise.
+TEST_F(HudTest, NoNumberLiesOnThePlayersOwnLabelInAFullCorner) {
+    const Vec3 spot{-8, 0, 1};
+    OpenWithStillCamera(spot);
+    GiveOrbs(player, 3);
+    std::vector<Ref<PlayerHandler>> others = allies;
+    others.insert(others.end(), enemies.begin(), enemies.end());
+    const Vec2 screen = Vec2(Screen::Size());
+    const std::vector<std::pair<const char*, Vec2>> corners = {
+        {"by the first ability", PanelsOfTheHud()[2].second.Center() + Vec2(-40, 60)},
+        {"in the top right corner", {screen.x - 60, screen.y - 60}},
+        {"in the top left corner", {60, screen.y - 60}},
+        {"by the move stick", PanelsOfTheHud()[1].second.Center() + Vec2(40, 60)},
+        {"at the bottom right", {screen.x - 60, 120}},
+    };
+    int numbersSeen = 0;
+    for (const auto& [where, at] : corners) {
+        WalkLabelTo(player, at, spot);
+        const Vec3 here = player->Position();
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            Place(others[i], here + Vec3(0.35F * float(i) - 0.7F, 0, 0.25F * float(i % 2)));
+        }
+        rig->Wait(0.3);
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame % 2 == 0) {
+                BarOf(player)->CreateTextFeedback("Wrong Target!", false);
+                for (const Ref<PlayerHandler>& other : others) {
+                    BarOf(other)->CreateTextFeedback("1868", false);
+                }
+            }
+            rig->Step();
+            const std::vector<Area> own = {
+                Ui::TextArea(*NameOf(player)).value(),
+                Ui::ScreenArea(BarOf(player)->GetEntity()).value(),
+                Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity())
+                    .value()};
+            for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
+                for (const Ref<Entity>& number : BarOf(character)->FloatingTexts()) {
+                    const std::optional<Area> ink = Ui::TextArea(*number->GetInChildren<Label>());
+                    if (!ink || StrengthOf(number) < 0.05F) {
+                        continue;
+                    }
+                    ++numbersSeen;
+                    EXPECT_TRUE(std::ranges::none_of(
+                        own, [&](const Area& part) { return Overlap(part, *ink); }))
+                        << "a number " << where << ", frame " << frame;
+                }
+            }
+        }
+    }
+    EXPECT_GT(numbersSeen, 0);
+}
+
 /// A name that gives way and so stands nearer another character's head than its own shows a line
 /// from its label to its own head. Each crowd is watched every frame while the first of them walks
 /// through it.

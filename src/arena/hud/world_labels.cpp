@@ -726,8 +726,8 @@ void WorldLabels::GatherMarks(std::vector<Label>& labels, const Ref<Camera>& cam
     }
     const Area screen{Vec2(0), Vec2(Screen::Size())};
     for (Canvas* canvas : Canvas::Running()) {
-        if (canvas->space != Canvas::Space::World || !canvas->IsRoot() ||
-            std::ranges::find(ofLabels, canvas) != ofLabels.end()) {
+        if (canvas->space != Canvas::Space::World ||
+            std::ranges::find(ofLabels, canvas) != ofLabels.end() || !canvas->IsRoot()) {
             continue;
         }
         canvas->SetScreenPlacement(Vec2(0), 1, 1);
