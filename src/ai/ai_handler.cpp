@@ -133,8 +133,11 @@ void AIHandler::ProbeFor(AIState kind) {
 }
 
 void AIHandler::ProbeForBreakables() {
-    // Most maps have no crates, and then none can be near.
-    if (DestructableObject::Existing() == 0 || !AbilityHandler()->IsAbilityReadyInSlot(0)) {
+    // Most maps have no crates, and then none can be near; where there are some, they are nearly
+    // always out of reach, and then none can be among the colliders probed.
+    if (DestructableObject::Existing() == 0 || !AbilityHandler()->IsAbilityReadyInSlot(0) ||
+        !Physics::MayOverlap(CollisionShape::Sphere(Position(), kBreakableProbeRadius),
+                             DestructableObject::ExistingColliders())) {
         return;
     }
     for (const Ref<Collider>& collider : Probe(kBreakableProbeRadius, Tuning().obstacleMask)) {

@@ -88,6 +88,10 @@ bool MayMeet(Vec3 origin, Vec3 direction, float distance,
     return PhysicsWorld::Get().MeetsAny(colliders, {glm::min(origin, end), glm::max(origin, end)});
 }
 
+bool MayOverlap(const CollisionShape& shape, const std::vector<const Collider*>& colliders) {
+    return !colliders.empty() && PhysicsWorld::Get().MeetsAny(colliders, shape.GetBounds());
+}
+
 std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,
                                  LayerMask layers, HitLimit limit) {
     return ToHits(FindAlong(shape, direction, distance, layers), limit);

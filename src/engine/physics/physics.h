@@ -41,6 +41,10 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float distance =
 bool MayMeet(Vec3 origin, Vec3 direction, float distance,
              const std::vector<const Collider*>& colliders);
 
+/// Whether a shape could overlap one of these colliders, judged by their bounds alone, as `MayMeet`
+/// judges a ray: false means that no `Overlap` of the same shape gives any of them.
+bool MayOverlap(const CollisionShape& shape, const std::vector<const Collider*>& colliders);
+
 /// A sweep also reports what it overlaps at its start, at distance 0.
 std::vector<RaycastHit> SweepAll(const CollisionShape& shape, Vec3 direction, float distance,
                                  LayerMask layers = LayerMask::All(), HitLimit limit = {});

@@ -127,7 +127,7 @@ TEST_F(PhysicsTest, RaysIgnoreWhatTheyStartInAndSweepsReportIt) {
 }
 
 // Judged by bounds: the turned box's corners reach further than the box itself.
-TEST_F(PhysicsTest, ALookAheadMeetsTheGivenCollidersWithinReachAloneAndOnlyWhileEnabled) {
+TEST_F(PhysicsTest, ALookAroundMeetsTheGivenCollidersWithinReachAloneAndOnlyWhileEnabled) {
     const Collider* wall = Named("Wall")->Get<Collider>().Get();
     const Collider* diamond = Named("Diamond")->Get<Collider>().Get();
     const std::vector<const Collider*> both{wall, diamond};
@@ -151,6 +151,10 @@ TEST_F(PhysicsTest, ALookAheadMeetsTheGivenCollidersWithinReachAloneAndOnlyWhile
         EXPECT_EQ(Physics::MayMeet(origin, direction, distance, both), mayMeet)
             << origin.x << " " << origin.z << " " << distance;
     }
+    EXPECT_FALSE(Physics::MayOverlap(CollisionShape::Sphere({3, 0, 0}, 1.9F), both));
+    EXPECT_TRUE(Physics::MayOverlap(CollisionShape::Sphere({3, 0, 0}, 2), both));
+    EXPECT_TRUE(Physics::MayOverlap(CollisionShape::Sphere({10.8F, 0, 1.3F}, 0.1F), both))
+        << "within the turned box's bounds, outside the box";
     EXPECT_FALSE(Physics::MayMeet(Vec3(0), kRight, 20, {}));
     EXPECT_TRUE(Physics::MayMeet(Vec3(0), kRight, 20, {diamond}));
     Named("Diamond")->Get<Collider>()->SetEnabled(false);

@@ -826,8 +826,7 @@ bool Painter::DrawUnder(glm::ivec2 pixelSize, const gl::Texture& upper,
                     const Vec2 a = vertices[triangle[0]].position;
                     const Vec2 b = vertices[triangle[1]].position;
                     const Vec2 c = vertices[triangle[2]].position;
-                    if (Touch({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))},
-                              inside)) {
+                    if (Touch({glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}, inside)) {
                         reaching.insert(reaching.end(), triangle.begin(), triangle.end());
                     }
                 }
