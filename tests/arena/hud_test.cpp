@@ -912,8 +912,16 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
     arrow->Add<Box>()->color = kWhite;
     arrow->Get<Rect>()->SetAnchoredPosition({-300, 150});
     rig->Step();
+    // The move stick's knob, pushed to the rim of its base by the finger and back in turn.
+    const Ref<Rect> knob = FindEntity("Move Stick")->Find("Base/Knob")->Get<Rect>();
+    const auto pushKnob = [&](int frame) {
+        knob->SetAnchoredPosition({0, frame % 8 < 4 ? 0 : 120});
+    };
+    pushKnob(1);
+    rig->Step();
     std::vector<std::pair<const char*, Area>> panels = PanelsOfTheHud();
     panels.emplace_back("the target's arrow", Ui::ScreenArea(arrow).value());
+    const Area pushedKnob = Ui::ScreenArea(knob->GetEntity()).value();
     const Ref<PlayerHandler> other = enemies[0];
     // Where its label would stand unmoved, and whether its body is then on the screen.
     struct Case {
@@ -929,6 +937,7 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
         {"under the move stick", panels[1].second.Center()},
         {"under the first ability", panels[2].second.Center()},
         {"under the target's arrow", panels[4].second.Center()},
+        {"over the move stick, under its pushed knob", pushedKnob.Center()},
         {"just off the right edge", {screen.x + 70, screen.y * 0.5F}, false},
         {"just off the top", {screen.x * 0.7F, screen.y + 170}, false},
     };
@@ -953,6 +962,7 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
         BarOf(other)->CreateTextFeedback("Wrong Target!", false);
         const Ref<Canvas> canvas = BarOf(other)->GetEntity()->GetInParent<Canvas>();
         for (int frame = 0; frame < 30; ++frame) {
+            pushKnob(frame);
             rig->Step();
             std::vector<std::pair<const char*, Area>> parts = {
                 {"name", Ui::TextArea(*NameOf(other)).value()},
@@ -979,6 +989,8 @@ TEST_F(HudTest, ACharactersLabelAndNumbersShowWholeOnTheScreenOrNotAtAll) {
                         << "the " << part << " under " << panel << " " << it.where << ", frame "
                         << frame;
                 }
+                EXPECT_FALSE(Overlap(area, Ui::ScreenArea(knob->GetEntity()).value()))
+                    << "the " << part << " under the knob " << it.where << ", frame " << frame;
             }
         }
     }

@@ -471,29 +471,38 @@ std::vector<Area> WorldLabels::HudAreas() {
             }
         }
         // A picture that lies within another panel, as where it was last laid out, adds nothing
-        // to it; but one within a backdrop that covers much of the screen stands for itself.
+        // to it while that one shows; but one within a backdrop that covers much of the screen
+        // stands for itself. The panels come before what lies within them.
         const Vec2 screenSize = Vec2(Screen::Size());
-        std::unordered_map<const Entity*, Area> areas;
-        for (const Ref<::Image>& image : hudPanels) {
-            areas[image->GetEntity().Get()] = Ui::ScreenArea(image->GetEntity()).value_or(Area{});
+        std::unordered_map<const Entity*, std::pair<Area, int>> areas;
+        for (int index = 0; index < int(hudPanels.size()); ++index) {
+            const Ref<Entity> entity = hudPanels[index]->GetEntity();
+            areas[entity.Get()] = {Ui::ScreenArea(entity).value_or(Area{}), index};
         }
-        std::erase_if(hudPanels, [&](const Ref<::Image>& image) {
-            const Area& area = areas[image->GetEntity().Get()];
-            for (const Entity* above = image->GetEntity()->RawParent(); above != nullptr;
-                 above = above->RawParent()) {
+        hudPanelWithin.assign(hudPanels.size(), -1);
+        for (int index = 0; index < int(hudPanels.size()); ++index) {
+            const Area& area = areas[hudPanels[index]->GetEntity().Get()].first;
+            for (const Entity* above = hudPanels[index]->GetEntity()->RawParent();
+                 above != nullptr && hudPanelWithin[index] < 0; above = above->RawParent()) {
                 const auto panel = areas.find(above);
-                if (panel != areas.end() && panel->second.Intersection(area) == area &&
-                    panel->second.Width() * panel->second.Height() <
+                if (panel != areas.end() && panel->second.first.Intersection(area) == area &&
+                    panel->second.first.Width() * panel->second.first.Height() <
                         kPanelMostOfScreen * screenSize.x * screenSize.y) {
-                    return true;
+                    hudPanelWithin[index] = panel->second.second;
                 }
             }
-            return false;
-        });
+        }
     }
     std::vector<Area> areas;
     const Vec2 screen = Vec2(Screen::Size());
-    for (const Ref<::Image>& image : hudPanels) {
+    // Where each panel counted this frame, so that what still lies within it need not; as a
+    // stick's knob does, until it is pushed to the rim.
+    std::vector<std::optional<Area>> counted(hudPanels.size());
+    for (std::size_t index = 0; index < hudPanels.size(); ++index) {
+        const Ref<::Image>& image = hudPanels[index];
+        const int within = hudPanelWithin[index];
+        const std::optional<Area>& outer =
+            within >= 0 ? counted[std::size_t(within)] : std::optional<Area>();
         const Ref<Entity> entity = image ? image->GetEntity() : nullptr;
         const bool draws = entity && image->IsRunning() &&
                            (image->ShownSprite() || dynamic_cast<const Box*>(image.Get()));
@@ -512,8 +521,12 @@ std::vector<Area> WorldLabels::HudAreas() {
         }
         const std::optional<Area> area =
             alpha >= kPanelSeen ? Ui::ScreenArea(entity) : std::nullopt;
-        if (area && area->Width() * area->Height() < kPanelMostOfScreen * screen.x * screen.y) {
+        if (area && outer && outer->Intersection(*area) == *area) {
+            counted[index] = outer;
+        } else if (area &&
+                   area->Width() * area->Height() < kPanelMostOfScreen * screen.x * screen.y) {
             areas.push_back(*area);
+            counted[index] = area;
         }
     }
     std::vector<ObjectId> cards;

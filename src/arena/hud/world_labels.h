@@ -164,6 +164,8 @@ private:
     /// labels' parts are measured.
     std::vector<Ref<::Label>> hudLabels;
     std::vector<Ref<::Image>> hudPanels;
+    /// For each, the panel that it lies within, which stands for it while that one shows; or -1.
+    std::vector<int> hudPanelWithin;
     int hudAge = 0;
     /// How many of the areas taken first, before any label, are the HUD's and the screen's edges.
     std::size_t hudAreas = 0;
