@@ -329,14 +329,17 @@ namespace {
 
 /// A number written as plain decimals, "-12.375" say, with at most fifteen digits: nothing for any
 /// other text. Its digits and the power of ten that divides them are both exact in a double, so
-/// their quotient is the double nearest the number; and a double holds more than twice a
-/// float's digits and two more, so rounding that quotient to a float gives the float nearest the
-/// number too (Figueroa). So this gives what `std::from_chars` does, with a fraction of its work.
+/// their quotient is the double nearest the number. For a float, that quotient rounded again is
+/// the float nearest the number only while the number cannot lie nearer a point halfway between
+/// two floats than half a step of a double: its distance from such a point is at least its size
+/// over 2^25 * 5^k, with k digits after the point, which is more than 2^-53 of its size for k up
+/// to 12. So this gives what `std::from_chars` does, with a fraction of its work.
 template <class Number>
 std::optional<Number> PlainDecimal(std::string_view text) {
     static constexpr std::array<double, 16> kPowersOfTen{
         1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     constexpr int kMostDigits = 15;
+    constexpr int kMostFloatFraction = 12;
     const bool isNegative = text.starts_with('-');
     text.remove_prefix(isNegative ? 1 : 0);
     std::uint64_t digits = 0;
@@ -353,7 +356,7 @@ std::optional<Number> PlainDecimal(std::string_view text) {
         digits = digits * 10 + static_cast<std::uint64_t>(letter - '0');
         fraction += fraction >= 0 ? 1 : 0;
     }
-    if (count == 0) {
+    if (count == 0 || (std::is_same_v<Number, float> && fraction > kMostFloatFraction)) {
         return std::nullopt;
     }
     const double value = static_cast<double>(digits) / kPowersOfTen[std::max(fraction, 0)];

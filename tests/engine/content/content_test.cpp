@@ -1,5 +1,7 @@
+#include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <random>
 
 #include "engine/content/merge.h"
@@ -351,33 +353,13 @@ void ExpectTheStandardsNumber(const std::string& text) {
 
 TEST(ContentValues, ANumberIsReadToTheVeryBitsThatTheStandardsParserGives) {
     // Plain decimals are read by a short way of their own; every other spelling by the standard's.
-    for (const char* text : {"0",
-                             "-0",
-                             "0.0",
-                             "-0.0",
-                             "5.",
-                             ".5",
-                             "-.5",
-                             "007.250",
-                             "0.1",
-                             "0.3",
-                             "2.675",
-                             "-2.675",
-                             "16777217",
-                             "0.000000059604645",
-                             "123456789012345",
-                             "1234567890123456",
-                             "1.5e3",
-                             "-2.5E-3",
-                             "inf",
-                             "nan",
-                             "+1",
-                             "-",
-                             ".",
-                             "1.2.3",
-                             "12abc",
-                             "0x10",
-                             "1,5"}) {
+    for (const char* text :
+         {"0", "-0", "0.0", "-0.0", "5.", ".5", "-.5", "007.250", "0.1", "0.3", "2.675", "-2.675",
+          "16777217", "0.000000059604645", "123456789012345", "1234567890123456", "1.5e3",
+          // Near a float's midpoint: a double's quotient rounded to a float
+          // would round a second time the wrong way.
+          "8.20635461807251", "-8.20635461807251", "-2.5E-3", "inf", "nan", "+1", "-", ".", "1.2.3",
+          "12abc", "0x10", "1,5"}) {
         ExpectTheStandardsNumber<float>(text);
         ExpectTheStandardsNumber<double>(text);
     }
@@ -389,6 +371,20 @@ TEST(ContentValues, ANumberIsReadToTheVeryBitsThatTheStandardsParserGives) {
         text.insert(dice() % (text.size() + 1), ".");
         ExpectTheStandardsNumber<float>((dice() % 2 ? "-" : "") + text);
         ExpectTheStandardsNumber<double>(text);
+    }
+    // Decimals within a hair of the point halfway between two floats, with up to fourteen digits
+    // after the point: where rounding twice goes wrong if anything does.
+    for (int i = 0; i < 20000; ++i) {
+        const float low =
+            std::ldexp(1.0F + float(dice() % (1 << 23)) / float(1 << 23), int(dice() % 8) - 2);
+        const double halfway = (double(low) + double(std::nextafter(low, 2 * low))) / 2;
+        for (const int fraction : {11, 12, 13, 14}) {
+            std::array<char, 40> written{};
+            const auto end = std::to_chars(written.begin(), written.end(), halfway,
+                                           std::chars_format::fixed, fraction)
+                                 .ptr;
+            ExpectTheStandardsNumber<float>(std::string(written.begin(), end));
+        }
     }
 }
 
