@@ -558,15 +558,17 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
         NoteCovers(mesh, corners, state.clip);
     }
     // Only where the mesh stands upright do its rectangles stay rectangles. A picture at rest may
-    // be moved by up to a pixel onto a whole row, so a pixel is given up all round.
+    // be moved by up to a pixel onto a whole row, so a pixel is given up all round. Every cover
+    // is looked at for every mesh under it in each frame, so small ones are not worth noting.
     if (isOpaque && state.toScreen.x.y == 0 && state.toScreen.y.x == 0) {
         const Area inside{glm::ceil(state.clip.min), glm::floor(state.clip.max)};
         for (const Area& part : mesh.opaque) {
-            if (!part.IsEmpty()) {
-                const Area pixels = state.toScreen.Bounds(part);
-                NoteCover(
-                    Area{glm::ceil(pixels.min) + 1.0F, glm::floor(pixels.max) - 1.0F}.Intersection(
-                        inside));
+            const Area pixels = state.toScreen.Bounds(part);
+            const Area cover =
+                Area{glm::ceil(pixels.min) + 1.0F, glm::floor(pixels.max) - 1.0F}.Intersection(
+                    inside);
+            if (!part.IsEmpty() && SizeOf(cover) >= kFewestCoveredPixels) {
+                NoteCover(cover);
             }
         }
     }
