@@ -43,6 +43,14 @@ Ref<StunBarHUD> BarOf(Ref<PlayerHandler> character) {
     return character->GetEntity()->GetInChildren<StunBarHUD>();
 }
 
+/// Where a character's name, bar and candy count show on the screen.
+std::vector<Area> NameBarAndCountOf(Ref<PlayerHandler> character) {
+    return {
+        Ui::TextArea(*NameOf(character)).value(),
+        Ui::ScreenArea(BarOf(character)->GetEntity()).value(),
+        Ui::ScreenArea(character->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity()).value()};
+}
+
 bool Overlap(const Area& a, const Area& b) {
     return !a.Intersection(b).Grown(-1).IsEmpty();
 }
@@ -347,11 +355,7 @@ TEST_F(HudTest, NoPopupLiesOnThePlayersLabelThoughItsOwnersLabelIsGone) {
         for (int frame = 0; frame < 40; ++frame) {
             player->GetEntity()->SetPosition(player->Position() + walk);
             rig->Step();
-            const std::vector<Area> own = {
-                Ui::TextArea(*NameOf(player)).value(),
-                Ui::ScreenArea(BarOf(player)->GetEntity()).value(),
-                Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity())
-                    .value()};
+            const std::vector<Area> own = NameBarAndCountOf(player);
             for (const Ref<Label>& label : Ui::VisibleLabels()) {
                 if (!label->GetEntity()->IsUnder(popups)) {
                     continue;
@@ -794,12 +798,7 @@ TEST_F(HudTest, AnObjectsTimerGivesWayToThePlayersWholeLabel) {
     const Ref<Entity> coil = FindEntity("Coil");
     const Ref<Entity> track = coil->Find("Timer/Track");
     const Ref<Canvas> canvas = track->GetInParent<Canvas>();
-    const auto ownLabel = [&] {
-        return std::vector<Area>{
-            Ui::TextArea(*NameOf(player)).value(),
-            Ui::ScreenArea(BarOf(player)->GetEntity()).value(),
-            Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity()).value()};
-    };
+    const auto ownLabel = [&] { return NameBarAndCountOf(player); };
     const auto onOwn = [&] {
         const Area timer = Ui::ScreenArea(track).value();
         return std::ranges::any_of(ownLabel(), [&](const Area& it) { return Overlap(it, timer); });
@@ -1082,11 +1081,7 @@ TEST_F(HudTest, NoNumberLiesOnThePlayersOwnLabelInAFullCorner) {
                 }
             }
             rig->Step();
-            const std::vector<Area> own = {
-                Ui::TextArea(*NameOf(player)).value(),
-                Ui::ScreenArea(BarOf(player)->GetEntity()).value(),
-                Ui::ScreenArea(player->GetEntity()->GetInChildren<OrbCountHUD>()->GetEntity())
-                    .value()};
+            const std::vector<Area> own = NameBarAndCountOf(player);
             for (const Ref<PlayerHandler>& character : FindAll<PlayerHandler>()) {
                 for (const Ref<Entity>& number : BarOf(character)->FloatingTexts()) {
                     const std::optional<Area> ink = Ui::TextArea(*number->GetInChildren<Label>());
