@@ -20,7 +20,10 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 target_link_libraries(tumbo_options INTERFACE fmt::fmt Threads::Threads)
 
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET glesv2 freetype2 bullet spdlog yaml-0.1)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET glesv2 freetype2 bullet yaml-0.1)
+# The log is compiled into the one file that writes it: the shared library's own references were
+# about a seventh of what the dynamic linker resolved at every start.
+find_package(spdlog REQUIRED)
 # Opened on their first call instead of at start-up (engine/core/shared_library.h), so only their
 # headers are used here: linking them would map about a hundred libraries into every start.
 pkg_check_modules(ENGINE_ON_DEMAND REQUIRED sdl2 SDL2_image openal)
@@ -33,7 +36,7 @@ target_include_directories(tumbo_engine_libraries SYSTEM INTERFACE
     ${ENGINE_ON_DEMAND_INCLUDE_DIRS})
 target_compile_options(tumbo_engine_libraries INTERFACE ${ENGINE_ON_DEMAND_CFLAGS_OTHER})
 target_link_libraries(tumbo_engine_libraries INTERFACE
-    PkgConfig::ENGINE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+    PkgConfig::ENGINE spdlog::spdlog_header_only ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
 
 pkg_check_modules(SERVICES REQUIRED IMPORTED_TARGET sqlite3 libsodium)
 pkg_check_modules(SERVICES_ON_DEMAND REQUIRED libsecret-1 libcurl sdl2)
