@@ -306,7 +306,6 @@ const std::vector<std::string_view>& SplitNames(std::string_view names) {
 }  // namespace
 
 void AppendFields(FieldList& list, std::string_view names, std::initializer_list<Field> fields) {
-    list.reserve(list.size() + fields.size());
     const std::vector<std::string_view>& split = SplitNames(names);
     std::size_t at = 0;
     for (Field field : fields) {

@@ -195,9 +195,22 @@ struct FieldCollector {
     FieldList fields;
 };
 
+struct FieldCounter {
+    template <class... Values>
+    void operator()(std::string_view, Values&...) {
+        count += sizeof...(Values);
+    }
+    std::size_t count = 0;
+};
+
+/// Counted first, so that a class with bases fills its list in one allocation instead of one for
+/// each base: loading and copying objects collect a list for every object.
 template <class T>
 FieldList Collect(T& record) {
+    FieldCounter counter;
+    record.ListFields(counter);
     FieldCollector collector;
+    collector.fields.reserve(counter.count);
     record.ListFields(collector);
     return std::move(collector.fields);
 }
