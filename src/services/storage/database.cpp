@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "services/storage/stored_file.h"
 
@@ -37,17 +39,86 @@ void UseWriteAheadLog(sqlite3* database) {
     }
 }
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>()(text);
+    }
+};
+
 }  // namespace
 
+/// Prepared statements that are not in use, by their text. The texts are the program's own, so
+/// there are few; a text made anew each time is let go once the keeper is full.
+class KeptStatements {
+public:
+    KeptStatements() = default;
+    KeptStatements(const KeptStatements&) = delete;
+    KeptStatements& operator=(const KeptStatements&) = delete;
+    ~KeptStatements() {
+        for (auto& [text, statements] : idle) {
+            for (sqlite3_stmt* statement : statements) {
+                sqlite3_finalize(statement);
+            }
+        }
+    }
+
+    /// One that was prepared from the same text, or null.
+    sqlite3_stmt* Take(std::string_view sql) {
+        const auto found = idle.find(sql);
+        if (found == idle.end() || found->second.empty()) {
+            return nullptr;
+        }
+        sqlite3_stmt* statement = found->second.back();
+        found->second.pop_back();
+        return statement;
+    }
+
+    /// False if it is not kept, and must be finalized.
+    bool Keep(sqlite3_stmt* statement) {
+        // Resetting ends any read it began; the values bound go, as if it were new.
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        const std::string_view text = sqlite3_sql(statement);
+        auto found = idle.find(text);
+        if (found == idle.end()) {
+            if (idle.size() >= kMostTexts) {
+                return false;
+            }
+            found = idle.emplace(std::string(text), std::vector<sqlite3_stmt*>()).first;
+        }
+        if (found->second.size() >= kMostOfOneText) {
+            return false;
+        }
+        found->second.push_back(statement);
+        return true;
+    }
+
+private:
+    /// More texts than the game's database code holds, and more statements of one text than are
+    /// ever open at once.
+    static constexpr std::size_t kMostTexts = 256;
+    static constexpr std::size_t kMostOfOneText = 4;
+
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>> idle;
+};
+
 void Statement::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
+    const std::shared_ptr<KeptStatements> alive = keeper.lock();
+    if (!alive || !alive->Keep(statement)) {
+        sqlite3_finalize(statement);
+    }
 }
 
-Statement::Statement(sqlite3* database, std::string_view sql) {
-    sqlite3_stmt* prepared = nullptr;
-    const int length = static_cast<int>(sql.size());
-    if (sqlite3_prepare_v2(database, sql.data(), length, &prepared, nullptr) != SQLITE_OK) {
-        Fail(database);
+Statement::Statement(sqlite3* database, std::string_view sql,
+                     const std::shared_ptr<KeptStatements>& keeper)
+    : handle(nullptr, Finalizer{keeper}) {
+    sqlite3_stmt* prepared = keeper ? keeper->Take(sql) : nullptr;
+    if (prepared == nullptr) {
+        const int length = static_cast<int>(sql.size());
+        if (sqlite3_prepare_v2(database, sql.data(), length, &prepared, nullptr) != SQLITE_OK) {
+            Fail(database);
+        }
     }
     handle.reset(prepared);
 }
@@ -123,7 +194,7 @@ void Database::Closer::operator()(sqlite3* database) const {
     sqlite3_close_v2(database);
 }
 
-Database::Database(const std::string& name) {
+Database::Database(const std::string& name) : kept(std::make_shared<KeptStatements>()) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(name.c_str(), &opened);
     handle.reset(opened);
@@ -189,7 +260,7 @@ int Database::Finish(Statement statement) {
 Transaction::Transaction(Database& database)
     : database(database), isOutermost(sqlite3_get_autocommit(database.handle.get()) != 0) {
     // Taking the write lock at once keeps what the scope reads true until it commits.
-    database.Execute(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    database.Run(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
 }
 
 Transaction::~Transaction() {
@@ -202,6 +273,6 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    database.Execute(isOutermost ? "COMMIT" : "RELEASE nested");
+    database.Run(isOutermost ? "COMMIT" : "RELEASE nested");
     isCommitted = true;
 }

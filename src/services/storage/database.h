@@ -12,6 +12,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class KeptStatements;
 
 /// A database operation failed. The text is one line, fit to be shown.
 class StorageError : public std::runtime_error {
@@ -41,11 +42,15 @@ public:
 
 private:
     friend class Database;
+    /// Gives the statement back to the database that prepared it, for the next use of the same
+    /// text, or finalizes it once that database is gone.
     struct Finalizer {
+        std::weak_ptr<KeptStatements> keeper;
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    Statement(sqlite3* database, std::string_view sql);
+    Statement(sqlite3* database, std::string_view sql,
+              const std::shared_ptr<KeptStatements>& keeper = {});
 
     void Bind(int position, std::integral auto value) { BindInteger(position, value); }
     void Bind(int position, double value);
@@ -82,7 +87,7 @@ public:
     /// Prepares one statement, with the values (whole numbers, reals, texts, `std::nullopt`) in the
     /// places of its question marks. It must not outlive the database.
     Statement Query(std::string_view sql, const auto&... values) {
-        Statement statement(handle.get(), sql);
+        Statement statement(handle.get(), sql, kept);
         [[maybe_unused]] int position = 0;
         (statement.Bind(++position, values), ...);
         return statement;
@@ -103,6 +108,9 @@ private:
     int Finish(Statement statement);
 
     std::unique_ptr<sqlite3, Closer> handle;
+    /// The statements that have been used and wait for their text to come again: preparing one
+    /// costs more than most of them take to run. Freed before the connection closes.
+    std::shared_ptr<KeptStatements> kept;
 };
 
 /// Makes the changes of a scope count all together or not at all: they are undone unless `Commit`

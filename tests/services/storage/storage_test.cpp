@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "services/storage/database.h"
@@ -42,6 +43,48 @@ TEST(Database, KeepsOnlyWhatEveryEnclosingTransactionCommitted) {
     Statement names = database.Query("SELECT group_concat(name) FROM names");
     ASSERT_TRUE(names.Step());
     EXPECT_EQ(names.Text(0), "it's kept");
+}
+
+// A statement is prepared once for each text and used again; each use must start as a new one.
+TEST(Database, AStatementUsedAgainStartsAsIfNew) {
+    Database database = Database::InMemory();
+    database.Execute("CREATE TABLE numbers (n INTEGER)");
+    for (int n = 1; n <= 3; ++n) {
+        database.Run("INSERT INTO numbers VALUES (?)", n);
+    }
+    // The first row's number, -1 for null, or nothing without a row.
+    const auto firstOf = [](Statement rows) -> std::optional<std::int64_t> {
+        if (!rows.Step()) {
+            return std::nullopt;
+        }
+        return rows.TypeOf(0) == Statement::Type::Null ? -1 : rows.Integer(0);
+    };
+    const std::string_view below = "SELECT n FROM numbers WHERE n < ? ORDER BY n";
+    {
+        Statement left = database.Query(below, 3);
+        ASSERT_TRUE(left.Step());
+        ASSERT_TRUE(left.Step());
+    }
+    EXPECT_EQ(firstOf(database.Query(below, 3)), 1) << "left in the middle of its rows";
+    EXPECT_EQ(firstOf(database.Query(below, 1)), std::nullopt) << "the value bound before";
+    EXPECT_EQ(firstOf(database.Query("SELECT ?", 5)), 5);
+    EXPECT_EQ(firstOf(database.Query("SELECT ?")), -1) << "a value left unbound is null";
+
+    Statement one = database.Query(below, 9);
+    Statement other = database.Query(below, 9);
+    ASSERT_TRUE(one.Step());
+    ASSERT_TRUE(other.Step());
+    ASSERT_TRUE(one.Step());
+    EXPECT_EQ(one.Integer(0), 2);
+    EXPECT_EQ(other.Integer(0), 1) << "two open at once of the same text";
+}
+
+TEST(Database, AStatementMayOutliveItsDatabase) {
+    std::optional<Database> database = Database::InMemory();
+    database->Run("SELECT 1");
+    Statement rows = database->Query("SELECT 1");
+    database.reset();
+    SUCCEED();
 }
 
 TEST(Database, TwoGamesOpenANewFileAtTheSameMoment) {
