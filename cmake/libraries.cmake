@@ -30,6 +30,14 @@ pkg_check_modules(ENGINE_ON_DEMAND REQUIRED sdl2 SDL2_image openal)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+# The dynamic linker looks each symbol up in the libraries in the order that the program names
+# them, and most of what it resolves before main are the references of the C++ library and of
+# Bullet to their own symbols: naming those first spares each such lookup the others' tables (a
+# rig match's start 6.35 -> 5.70 million instructions).
+find_library(BULLET_COLLISION_LIBRARY BulletCollision REQUIRED)
+find_library(LINEAR_MATH_LIBRARY LinearMath REQUIRED)
+target_link_options(tumbo_options INTERFACE "LINKER:--push-state,--no-as-needed" -lstdc++
+    ${BULLET_COLLISION_LIBRARY} ${LINEAR_MATH_LIBRARY} "LINKER:--pop-state")
 add_library(tumbo_engine_libraries INTERFACE)
 target_include_directories(tumbo_engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_include_directories(tumbo_engine_libraries SYSTEM INTERFACE
