@@ -51,4 +51,9 @@ struct CollisionShape {
     }
 
     bool operator==(const CollisionShape&) const = default;
+
+    /// The unit quaternion itself, not merely a rotation that turns nothing.
+    bool IsUnturned() const {
+        return rotation.w == 1 && rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
+    }
 };
