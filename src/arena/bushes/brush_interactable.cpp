@@ -239,8 +239,14 @@ void BI_Detector::SetRadius() {
     Get<SphereCollider>()->SetRadius(isRevealer ? data->RevealRadius : data->HiderRadius);
 }
 
+// Each detector is one of two kinds for the whole of its life, and each kind hears only some
+// contacts: the default hook takes it off the rest, so that no step sends them again.
 void BI_Detector::OnTriggerEnter(Ref<Collider> other) {
-    if (!isRevealer || !other->HasTag("Player")) {
+    if (!isRevealer) {
+        Component::OnTriggerEnter(other);
+        return;
+    }
+    if (!other->HasTag("Player")) {
         return;
     }
     const Ref<BrushInteractable> seen = ColliderCacheSingleton::Find<BrushInteractable>(other);
@@ -255,6 +261,7 @@ void BI_Detector::OnTriggerEnter(Ref<Collider> other) {
 
 void BI_Detector::OnTriggerStay(Ref<Collider> other) {
     if (!isRevealer) {
+        Component::OnTriggerStay(other);
         return;
     }
     if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
@@ -266,6 +273,7 @@ void BI_Detector::OnTriggerStay(Ref<Collider> other) {
 
 void BI_Detector::OnTriggerExit(Ref<Collider> other) {
     if (isRevealer) {
+        Component::OnTriggerExit(other);
         return;
     }
     if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
