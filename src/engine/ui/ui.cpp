@@ -12,15 +12,20 @@ namespace {
 
 using CanvasWalk::Purpose;
 
+/// Whether a touch can land on the object itself.
+bool IsTouchTarget(const UiNode& node) {
+    bool isTarget = false;
+    node.ForEach<Graphic>([&](const Graphic& it) { isTarget |= it.raycastTarget; });
+    node.ForEach<IPointerHandler>([&](auto& it) { isTarget |= it.WantsPointer(); });
+    return isTarget;
+}
+
 /// Everything that takes touches at this moment.
 class TouchTargets {
 public:
     TouchTargets() {
         CanvasWalk::Run(Purpose::Touching, [&](const UiNode& node) {
-            bool isTarget = false;
-            node.ForEach<Graphic>([&](const Graphic& it) { isTarget |= it.raycastTarget; });
-            node.ForEach<IPointerHandler>([&](auto& it) { isTarget |= it.WantsPointer(); });
-            if (isTarget) {
+            if (IsTouchTarget(node)) {
                 nodes.push_back(node);
             }
         });
@@ -89,7 +94,15 @@ bool CoversScreen() {
 }
 
 Ref<Entity> HitTest(Vec2 screenPoint) {
-    return TouchTargets().At(screenPoint);
+    // The topmost is the last that the walk meets. Most objects lie elsewhere, and the point is
+    // cheaper to test than their components.
+    Ref<Entity> top;
+    CanvasWalk::Run(Purpose::Touching, [&](const UiNode& node) {
+        if (node.Contains(screenPoint) && IsTouchTarget(node)) {
+            top = node.entity;
+        }
+    });
+    return top;
 }
 
 std::optional<Area> ScreenArea(Ref<Entity> entity) {
