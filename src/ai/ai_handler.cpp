@@ -124,9 +124,14 @@ void AIHandler::ProbeFor(AIState kind) {
     const auto isPickup = [](const Ref<Collider>& collider) {
         return bool(collider->Get<Pickup>());
     };
-    if (!IsDoing(kind) &&
-        std::ranges::any_of(Probe(Tuning().forceStealDetectionRange, Tuning().forceStealMask),
-                            isPickup)) {
+    if (IsDoing(kind)) {
+        return;
+    }
+    // Pickups are mostly out of reach, and then none can be among the colliders probed.
+    const float reach = Tuning().forceStealDetectionRange;
+    if (Physics::MayOverlap(CollisionShape::Sphere(Position(), reach),
+                            Pickup::ExistingColliders()) &&
+        std::ranges::any_of(Probe(reach, Tuning().forceStealMask), isPickup)) {
         StopOverrideRoutine();
         SwitchTo(kind);
     }

@@ -24,9 +24,7 @@ constexpr float kRemovalDelay = 1;
 }  // namespace
 
 void DestructableObject::OnCreate() {
-    ++existing;
-    all.push_back(this);
-    areCollidersListed = false;
+    existing.Join(*this);
     health = maxHealth;
     // Paths are baked once, and must still be right after this has broken.
     for (const Ref<Collider>& collider : entity->GetAll<Collider>()) {
@@ -35,34 +33,7 @@ void DestructableObject::OnCreate() {
 }
 
 void DestructableObject::OnDestroy() {
-    --existing;
-    std::erase(all, this);
-    areCollidersListed = false;
-}
-
-const std::vector<const Collider*>& DestructableObject::ExistingColliders() {
-    for (DestructableObject* each : all) {
-        const Entity& object = *each->entity;
-        if (!each->hasColliders || each->collidersAt != object.ComponentChanges()) {
-            each->colliders.clear();
-            for (const std::unique_ptr<Component>& component : object.Components()) {
-                if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
-                    each->colliders.push_back(collider);
-                }
-            }
-            each->collidersAt = object.ComponentChanges();
-            each->hasColliders = true;
-            areCollidersListed = false;
-        }
-    }
-    if (!areCollidersListed) {
-        allColliders.clear();
-        for (const DestructableObject* each : all) {
-            allColliders.insert(allColliders.end(), each->colliders.begin(), each->colliders.end());
-        }
-        areCollidersListed = true;
-    }
-    return allColliders;
+    existing.Leave(*this);
 }
 
 void DestructableObject::DestroyObject(Callback<> func, float damage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/level/collider_roster.h"
 #include "engine/scene/component.h"
 
 class Animator;
@@ -38,25 +39,16 @@ public:
 
     /// How many have been created and not yet destroyed, so that bots need not look out for them
     /// on a map that has none.
-    static int Existing() { return existing; }
+    static int Existing() { return existing.Count(); }
     /// The colliders on the objects of those, so that bots can look out for them alone; valid
     /// until the next call.
-    static const std::vector<const Collider*>& ExistingColliders();
+    static const std::vector<const Collider*>& ExistingColliders() { return existing.Colliders(); }
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    static inline int existing = 0;
-    static inline std::vector<DestructableObject*> all;
-    /// The colliders of all, as `ExistingColliders` gives them while this holds.
-    static inline std::vector<const Collider*> allColliders;
-    static inline bool areCollidersListed = false;
-
-    /// The colliders of its object, as they were when it had `collidersAt` component changes.
-    std::vector<const Collider*> colliders;
-    std::uint32_t collidersAt = 0;
-    bool hasColliders = false;
+    static inline ColliderRoster existing;
 
     Event<> OnDestroyAction;
     Event<int> OnHitAction;

@@ -107,6 +107,7 @@ void LevelObjPack::SetType(PowerPackType newType) {
 }
 
 void LevelObjPack::OnCreate() {
+    existing.Join(*this);
     // Off until the landing, so that whoever is already standing there then counts as entering.
     Get<Collider>()->SetEnabled(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/level/collider_roster.h"
 #include "arena/level/level_obj_base.h"
 #include "characters/power_pack_type.h"
 
@@ -81,8 +82,15 @@ public:
 
     void OnTriggerEnter(Ref<Collider> other) override;
 
+    /// The colliders on every pack's object, so that bots can look out for packs alone; valid
+    /// until the next call.
+    static const std::vector<const Collider*>& ExistingColliders() { return existing.Colliders(); }
+
 private:
     void OnCreate() override;
+    void OnDestroy() override { existing.Leave(*this); }
+
+    static inline ColliderRoster existing;
 };
 
 /// Switches on a random choice of a map's crates.

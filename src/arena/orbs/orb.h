@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/level/collider_roster.h"
 #include "engine/scene/component.h"
 
 class Animator;
@@ -32,13 +33,23 @@ public:
 
     void OnTriggerStay(Ref<Collider> other) override;
 
+    /// The colliders on every orb's object, so that bots can look out for orbs alone; valid until
+    /// the next call.
+    static const std::vector<const Collider*>& ExistingColliders() { return existing.Colliders(); }
+
 protected:
-    void OnCreate() override { Collectable(isCollectable); }
+    void OnCreate() override {
+        existing.Join(*this);
+        Collectable(isCollectable);
+    }
+    void OnDestroy() override { existing.Leave(*this); }
     /// After each pickup by touch.
     virtual void OrbCollected(Ref<PlayerHandler> /*collector*/) {}
 
 private:
     void ShowPickup(bool isHeard);
+
+    static inline ColliderRoster existing;
 };
 
 /// The animations of an orb's model.
