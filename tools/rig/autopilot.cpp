@@ -46,24 +46,24 @@ constexpr float kNearEnough = 0.6F;
 /// Any further, and the stick's base would trail the finger.
 constexpr float kDeflection = 0.95F;
 
-/// The nearest candy and the nearest pack that can be picked up within sight, if any, from one
-/// look around: each look ranks every collider in sight, walls and floor included.
-std::pair<Ref<Component>, Ref<Component>> NearestCollectables(const PlayerHandler& player) {
-    std::pair<Ref<Component>, Ref<Component>> nearest;
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(player.Position(), kSightRadius)) {
-        if (!nearest.first) {
-            const Ref<Orb> candy = collider->Get<Orb>();
-            nearest.first = candy && candy->isCollectable ? candy : nullptr;
-        }
-        if (!nearest.second) {
-            const Ref<LevelObjPack> pack = collider->Get<LevelObjPack>();
-            nearest.second = pack && pack->isCollectable ? pack : nullptr;
-        }
-        if (nearest.first && nearest.second) {
-            break;
+/// The first of the colliders in sight, nearest first, whose object has a `Pickup` that can be
+/// picked up now.
+template <class Pickup>
+Ref<Component> NearestCollectable(const PlayerHandler& player) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapAmong(CollisionShape::Sphere(player.Position(), kSightRadius),
+                               Pickup::ExistingColliders())) {
+        if (const Ref<Pickup> pickup = collider->Get<Pickup>(); pickup && pickup->isCollectable) {
+            return pickup;
         }
     }
-    return nearest;
+    return nullptr;
+}
+
+/// The nearest candy and the nearest pack that can be picked up within sight, if any. Each is
+/// the first of its kind that a look around at everything in sight would rank.
+std::pair<Ref<Component>, Ref<Component>> NearestCollectables(const PlayerHandler& player) {
+    return {NearestCollectable<Orb>(player), NearestCollectable<LevelObjPack>(player)};
 }
 
 Ref<Joystick> FindMoveStick() {

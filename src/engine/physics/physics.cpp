@@ -107,11 +107,16 @@ std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction
     return SweepAll(CollisionShape::Box(center, halfExtents), direction, distance, layers, limit);
 }
 
-std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers, HitLimit limit) {
+namespace {
+
+/// Those of the bodies that the shape touches, ranked as `Overlap` gives them.
+std::vector<Ref<Collider>> Touched(const CollisionShape& shape,
+                                   const std::vector<const PhysicsBody*>& bodies,
+                                   const HitLimit& limit) {
     // Kept from one query to the next, since bots ask many in every step; nothing below calls out.
     static std::vector<Found> found;
     found.clear();
-    for (const PhysicsBody* body : PhysicsWorld::Get().Near(shape.GetBounds(), layers)) {
+    for (const PhysicsBody* body : bodies) {
         if (NarrowPhase::Touch(shape, body->shape)) {
             found.push_back(
                 {body, {Distance(shape.center, body->shape.ClosestPoint(shape.center))}});
@@ -124,6 +129,22 @@ std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers
         colliders.emplace_back(it.body->collider);
     }
     return colliders;
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers, HitLimit limit) {
+    return Touched(shape, PhysicsWorld::Get().Near(shape.GetBounds(), layers), limit);
+}
+
+std::vector<Ref<Collider>> OverlapAmong(const CollisionShape& shape,
+                                        const std::vector<const Collider*>& colliders,
+                                        LayerMask layers) {
+    std::vector<Ref<Collider>> touched =
+        Touched(shape, PhysicsWorld::Get().NearAmong(colliders, shape.GetBounds(), layers), {});
+    // One hit per collider, as from the broadphase, though the list names one twice.
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    return touched;
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers,

@@ -56,6 +56,11 @@ std::vector<RaycastHit> BoxCastAll(Vec3 center, Vec3 halfExtents, Vec3 direction
 
 std::vector<Ref<Collider>> Overlap(const CollisionShape& shape, LayerMask layers = LayerMask::All(),
                                    HitLimit limit = {});
+/// What `Overlap` gives of these colliders alone, in its order: a look for a few objects of one
+/// kind need not rank every wall and tile around them.
+std::vector<Ref<Collider>> OverlapAmong(const CollisionShape& shape,
+                                        const std::vector<const Collider*>& colliders,
+                                        LayerMask layers = LayerMask::All());
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
                                          LayerMask layers = LayerMask::All(), HitLimit limit = {});
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents,

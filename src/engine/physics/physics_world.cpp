@@ -174,6 +174,25 @@ bool PhysicsWorld::MeetsAny(const std::vector<const Collider*>& colliders, const
     });
 }
 
+const std::vector<const PhysicsBody*>& PhysicsWorld::NearAmong(
+    const std::vector<const Collider*>& colliders, const Bounds& bounds, LayerMask layers) {
+    if (!stale.empty()) {
+        RefreshStale();
+    }
+    const Bounds searched{bounds.min - kSearchSlack, bounds.max + kSearchSlack};
+    nearby.clear();
+    for (const Collider* collider : colliders) {
+        if (collider->body == Collider::kNoBody) {
+            continue;
+        }
+        const PhysicsBody& body = bodies[collider->body];
+        if (layers.Contains(collider->Layer()) && Meet(body.bounds, searched)) {
+            nearby.push_back(&body);
+        }
+    }
+    return nearby;
+}
+
 std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {
     RefreshStale();
     std::vector<const PhysicsBody*> taken;

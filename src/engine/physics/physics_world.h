@@ -51,6 +51,10 @@ public:
     /// Whether `Near(bounds)` would give the body of one of these colliders. Those that are not
     /// enabled have none.
     bool MeetsAny(const std::vector<const Collider*>& colliders, const Bounds& bounds);
+    /// What `Near(bounds, layers)` would give of these colliders' bodies, in the colliders' order;
+    /// valid until the next call of either.
+    const std::vector<const PhysicsBody*>& NearAmong(const std::vector<const Collider*>& colliders,
+                                                     const Bounds& bounds, LayerMask layers);
     /// The bodies that have appeared or changed since the last call.
     std::vector<const PhysicsBody*> TakeChanged();
     /// Whether the last call of `TakeChanged` returned it.

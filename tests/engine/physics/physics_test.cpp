@@ -163,6 +163,35 @@ TEST_F(PhysicsTest, ALookAroundMeetsTheGivenCollidersWithinReachAloneAndOnlyWhil
     EXPECT_FALSE(Physics::MayMeet(Vec3(0), kRight, 20, both)) << "where it is now";
 }
 
+TEST_F(PhysicsTest, ALookAmongSomeCollidersGivesThoseOfTheFullLookInItsOrder) {
+    const auto collider = [&](const char* name) { return Named(name)->Get<Collider>().Get(); };
+    // Named twice, and without the zone and the turned box.
+    const std::vector<const Collider*> some{collider("Next Wall"), collider("Walker"),
+                                            collider("Wall"), collider("Next Wall")};
+    const auto check = [&](const CollisionShape& shape) {
+        std::vector<std::string> expected = Names(Physics::Overlap(shape));
+        std::erase_if(expected,
+                      [](const std::string& name) { return name == "Zone" || name == "Diamond"; });
+        EXPECT_EQ(Names(Physics::OverlapAmong(shape, some)), expected)
+            << shape.center.x << " " << shape.center.z << " " << shape.radius;
+        return expected.size();
+    };
+    const CollisionShape shapes[] = {
+        CollisionShape::Sphere({4, 0, 0.5F}, 1.2F), CollisionShape::Sphere({3, 0, 1}, 4),
+        CollisionShape::Sphere({2, 0, 2}, 6),       CollisionShape::Sphere({0, 0, 4}, 3),
+        CollisionShape::Sphere({-3, 0, 0}, 1),      CollisionShape::Box({5, 0, 1}, {3, 1, 3})};
+    std::size_t found = 0;
+    for (const CollisionShape& shape : shapes) {
+        found += check(shape);
+    }
+    EXPECT_GE(found, 6U) << "the cases must find something";
+    Named("Wall")->Get<Collider>()->SetEnabled(false);
+    Named("Next Wall")->SetPosition({1, 0, 0});
+    for (const CollisionShape& shape : shapes) {
+        check(shape);
+    }
+}
+
 TEST_F(PhysicsTest, AHitTellsWhereAndWhichWay) {
     const auto hits =
         Physics::SphereCastAll({0, 0, 0.5F}, 0.25F, kRight, 20, LayerMask::Of({"Obstacle"}));
