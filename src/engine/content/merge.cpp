@@ -40,6 +40,10 @@ Node FillText(const Node& node, const Lookup& lookup) {
 
 /// Only what holds a parameter is made anew; a part without one is shared with the original.
 Node Fill(const Node& node, const Lookup& lookup, bool enterRepeats) {
+    // Parameters are named after a '$': a part without one is left as it is, unwalked.
+    if (!node.HoldsDollar()) {
+        return node;
+    }
     if (node.IsList()) {
         const Node::Items& original = node.List();
         Node::Items items;

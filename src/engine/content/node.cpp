@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -20,10 +22,24 @@
 struct Node::Data {
     enum class Kind { Null, Text, List, Map };
 
+    /// Whether a '$' is written at or below the node, found on the first question. A tree may be
+    /// read on two threads at once, so it is kept atomic; a copy is a new node, not yet asked.
+    struct DollarMark {
+        enum : std::uint8_t { kUnknown, kAbsent, kPresent };
+        DollarMark() = default;
+        DollarMark(const DollarMark& /*other*/) {}
+        DollarMark& operator=(const DollarMark& /*other*/) {
+            state.store(kUnknown, std::memory_order_relaxed);
+            return *this;
+        }
+        mutable std::atomic<std::uint8_t> state = kUnknown;
+    };
+
     Kind kind = Kind::Null;
     std::shared_ptr<const std::string> file;
     int line = 0;
     bool quoted = false;
+    DollarMark dollar;
     std::string text;
     Items items;
     Members members;
@@ -526,6 +542,26 @@ const Node::Items& Node::List() const {
         Fail("expected a list");
     }
     return data ? data->items : none;
+}
+
+bool Node::HoldsDollar() const {
+    if (!data) {
+        return false;
+    }
+    using Mark = Data::DollarMark;
+    std::uint8_t state = data->dollar.state.load(std::memory_order_relaxed);
+    if (state == Mark::kUnknown) {
+        const auto has = [](std::string_view text) { return text.find('$') != text.npos; };
+        const bool holds =
+            has(data->text) ||
+            std::ranges::any_of(data->items, [](const Node& item) { return item.HoldsDollar(); }) ||
+            std::ranges::any_of(data->members, [&](const Member& member) {
+                return has(member.first) || member.second.HoldsDollar();
+            });
+        state = holds ? Mark::kPresent : Mark::kAbsent;
+        data->dollar.state.store(state, std::memory_order_relaxed);
+    }
+    return state == Mark::kPresent;
 }
 
 const Node::Members& Node::Map() const {

@@ -67,6 +67,9 @@ public:
     Node WithText(std::string text) const;
     Node WithItems(Items items) const;
     Node WithMembers(Members members) const;
+    /// Whether a '$' is written in a text or a key at or below this value, as a template's
+    /// parameters are. Worked out once for each value.
+    bool HoldsDollar() const;
     /// True for the very same value, not only an equal one: what a change left as it was.
     bool SameAs(const Node& other) const { return data == other.data; }
 

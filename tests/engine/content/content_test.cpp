@@ -393,6 +393,7 @@ TEST(ContentValues, FillingParametersKeepsWhatHoldsNoneAsItWas) {
 plain: {a: [1, 2, {b: 3}], c: text}
 filled: [1, $size, {d: $size m}]
 $size: key
+keyed: {inner: {$size: key}}
 )",
                                   "filled");
     const Node result = FillParams(file, Node::Parse("{size: 4}", "with"));
@@ -400,6 +401,7 @@ $size: key
     EXPECT_TRUE(result["filled"].List()[0].SameAs(file["filled"].List()[0]));
     EXPECT_EQ(result["filled"].ToBundle().ToJson(), R"([1,4,{"d":"4 m"}])");
     EXPECT_EQ(result["4"].Text(), "key");
+    EXPECT_EQ(result["keyed"]["inner"]["4"].Text(), "key") << "a parameter only in a key";
     EXPECT_TRUE(FillParams(file["plain"], {}).SameAs(file["plain"]));
 }
 
