@@ -25,11 +25,14 @@ struct UiNode {
     /// Whether it is an opaque backdrop over the whole screen.
     bool CoversScreen() const;
 
-    /// Calls `visit(T&)` for each running T on the object.
+    /// Calls `visit(T&)` for each running T on the object. Each class's answer is kept, as the
+    /// scene's own lookups keep theirs: a walk asks it of every component on every object.
     template <class T, class Visit>
     void ForEach(Visit visit) const {
+        static constinit ClassCasts casts;
         for (const std::unique_ptr<Component>& component : entity->Components()) {
-            if (T* match = component->IsRunning() ? dynamic_cast<T*>(component.get()) : nullptr) {
+            Component* each = component.get();
+            if (T* match = each->IsRunning() ? casts.Cast<T>(each, typeid(*each)) : nullptr) {
                 visit(*match);
             }
         }
