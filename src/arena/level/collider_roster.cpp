@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 
 void ColliderRoster::Join(const Component& member) {
-    members.push_back({.component = &member});
+    members.push_back({.component = &member, .object = member.GetEntity().Get()});
     isAllTaken = false;
 }
 
@@ -16,7 +16,7 @@ void ColliderRoster::Leave(const Component& member) {
 
 const std::vector<const Collider*>& ColliderRoster::Colliders() {
     for (Member& each : members) {
-        const Entity& object = *each.component->GetEntity();
+        const Entity& object = *each.object;
         if (!each.isTaken || each.takenAt != object.ComponentChanges()) {
             each.colliders.clear();
             for (const std::unique_ptr<Component>& component : object.Components()) {

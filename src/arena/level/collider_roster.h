@@ -5,6 +5,7 @@
 
 class Collider;
 class Component;
+class Entity;
 
 /// The colliders on the objects of every living component of one kind, so that bots can look out
 /// for those objects alone: a look that no such collider could meet need not be made. A member
@@ -21,6 +22,8 @@ public:
 private:
     struct Member {
         const Component* component = nullptr;
+        /// The component's own, for its whole life.
+        const Entity* object = nullptr;
         std::vector<const Collider*> colliders;
         /// The object's component changes when `colliders` was taken.
         std::uint32_t takenAt = 0;
