@@ -193,10 +193,9 @@ const std::vector<const PhysicsBody*>& PhysicsWorld::NearAmong(
     return nearby;
 }
 
-std::vector<const PhysicsBody*> PhysicsWorld::TakeChanged() {
+const std::vector<const PhysicsBody*>& PhysicsWorld::TakeChanged() {
     RefreshStale();
-    std::vector<const PhysicsBody*> taken;
-    taken.reserve(changed.size());
+    taken.clear();
     ++takes;
     for (const int index : changed) {
         bodies[index].hasChanged = false;

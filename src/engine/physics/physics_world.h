@@ -55,8 +55,8 @@ public:
     /// valid until the next call of either.
     const std::vector<const PhysicsBody*>& NearAmong(const std::vector<const Collider*>& colliders,
                                                      const Bounds& bounds, LayerMask layers);
-    /// The bodies that have appeared or changed since the last call.
-    std::vector<const PhysicsBody*> TakeChanged();
+    /// The bodies that have appeared or changed since the last call; valid until the next.
+    const std::vector<const PhysicsBody*>& TakeChanged();
     /// Whether the last call of `TakeChanged` returned it.
     bool WasTakenLast(const PhysicsBody& body) const { return body.takenAt == takes; }
     bool WasTakenLast(const Collider& collider) const {
@@ -66,6 +66,10 @@ public:
     std::uint64_t SerialOf(const Collider& collider) const {
         return collider.body == Collider::kNoBody ? 0 : bodies[collider.body].serial;
     }
+    /// Where an enabled collider's body is kept. A place is used again once its body is gone, by
+    /// a body of a later serial.
+    int PlaceOf(const PhysicsBody& body) const { return body.collider->body; }
+    const PhysicsBody& BodyAt(int place) const { return bodies[place]; }
 
 private:
     PhysicsWorld();
@@ -85,6 +89,7 @@ private:
     std::vector<int> stale;
     std::vector<int> changed;
     std::vector<const PhysicsBody*> nearby;
+    std::vector<const PhysicsBody*> taken;
     std::vector<const btDbvtNode*> searchStack;
     std::uint64_t lastSerial = 0;
     std::uint64_t takes = 0;

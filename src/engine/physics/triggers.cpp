@@ -26,12 +26,22 @@ struct Pair {
     Key key;
     Ref<Collider> first;
     Ref<Collider> second;
+    /// Where the bodies of the key were kept: each holds that body for as long as the pair is
+    /// intact, and one of a later serial after.
+    int firstPlace = 0;
+    int secondPlace = 0;
 
     /// False once either has been disabled, even if it has been enabled again.
     bool IsIntact() const {
         const PhysicsWorld& world = PhysicsWorld::Get();
-        return first && second && world.SerialOf(*first) == key.first &&
-               world.SerialOf(*second) == key.second;
+        return first && second && world.BodyAt(firstPlace).serial == key.first &&
+               world.BodyAt(secondPlace).serial == key.second;
+    }
+    /// Intact, and neither body has appeared or changed since the step before.
+    bool IsAtRest() const {
+        const PhysicsWorld& world = PhysicsWorld::Get();
+        return IsIntact() && !world.WasTakenLast(world.BodyAt(firstPlace)) &&
+               !world.WasTakenLast(world.BodyAt(secondPlace));
     }
 
     void Send(Component::Contact contact) const {
@@ -81,7 +91,11 @@ void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
         const PhysicsBody& first = body.serial < other->serial ? body : *other;
         const PhysicsBody& second = body.serial < other->serial ? *other : body;
         if (NarrowPhase::Overlap(first.shape, second.shape)) {
-            pairs.push_back({{first.serial, second.serial}, first.collider, second.collider});
+            pairs.push_back({{first.serial, second.serial},
+                             first.collider,
+                             second.collider,
+                             world.PlaceOf(first),
+                             world.PlaceOf(second)});
         }
     }
 }
@@ -101,7 +115,7 @@ void FindOverlapping(const std::vector<Pair>& before, std::vector<Pair>& pairs) 
     std::vector<Pair>& found = buffers.found;
     found.clear();
     PhysicsWorld& world = PhysicsWorld::Get();
-    const std::vector<const PhysicsBody*> moved = world.TakeChanged();
+    const std::vector<const PhysicsBody*>& moved = world.TakeChanged();
     for (const PhysicsBody* body : moved) {
         AddPairsOf(*body, found);
     }
@@ -111,8 +125,7 @@ void FindOverlapping(const std::vector<Pair>& before, std::vector<Pair>& pairs) 
     std::vector<Pair>& atRest = buffers.atRest;
     atRest.clear();
     for (const Pair& pair : before) {
-        if (pair.IsIntact() && !world.WasTakenLast(*pair.first) &&
-            !world.WasTakenLast(*pair.second)) {
+        if (pair.IsAtRest()) {
             atRest.push_back(pair);
         }
     }
