@@ -17,6 +17,7 @@
 #include "support/ensure_scene.h"
 #include "support/first_match.h"
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 
@@ -89,6 +90,24 @@ TEST_F(StartUp, AReturningPlayersLoginWaitsForLittleMoreThanTheBar) {
     // login's eight steps must not take a frame each on top, nor what the game waits for besides
     // the cache (the notifications and the analytics), which is readied meanwhile.
     EXPECT_LE(frames, 44);
+}
+
+// On a busy machine the bar eases by time, so its slow frames hold the player no longer than sixty
+// a second would: 44 sixtieths to come within the snap of full and one more to jump there.
+TEST_F(StartUp, ABusyMachinesBarFillsInTheTimeThatSixtyFramesASecondTake) {
+    LaunchOnNoScene();
+    PrepareAccount(*rig);
+    rig->OpenScene("Login Page");
+    const Ref<Slider> bar = FindFirst<Slider>();
+    constexpr double kBusyFrame = 0.1;
+    double eased = 0;
+    while (Scenes::ActiveName() != "Landing Page" && eased < 3) {
+        const bool isEasing = bar->Value() > 0;
+        rig->GetEngine().Step(kBusyFrame);
+        eased += isEasing || bar->Value() > 0 ? kBusyFrame : 0;
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "Landing Page");
+    EXPECT_LE(eased, std::ceil(45 / 60.0 / kBusyFrame) * kBusyFrame);
 }
 
 /// What became of a stored file between two launches.

@@ -79,8 +79,12 @@ void LoginScreen::ShowErrorMsg(const std::string& message) {
 
 void LoginScreen::UpdateProgressBar() {
     const float gap = ratioGoal - ratioCurr;
-    const float share = 1 - std::pow(1 - kBarEasing, Time::UnscaledDelta() * kBarEasingsPerSecond);
-    ratioCurr = gap < kBarSnap ? ratioGoal : ratioCurr + gap * share;
+    const float easings = Time::UnscaledDelta() * kBarEasingsPerSecond;
+    // The bar lands when it would at sixty frames a second: once it has come within the snap of
+    // its goal and a sixtieth more has passed, and not a whole slow frame later.
+    const bool isLanding =
+        gap < kBarSnap || easings > std::log(kBarSnap / gap) / std::log(1 - kBarEasing) + 1;
+    ratioCurr = isLanding ? ratioGoal : ratioCurr + gap * (1 - std::pow(1 - kBarEasing, easings));
     loadingProgress->SetValue(ratioCurr);
 }
 
