@@ -198,15 +198,18 @@ void WarmUp::Plan() const {
     for (const std::string& scene : aheadViews) {
         Steps().emplace_back([scene] { PaintViews(scene, true); });
     }
+    for (const Picture& picture : pictures) {
+        Steps().emplace_back([picture] { picture.sprite->Prepare(picture.size, picture.outline); });
+    }
+    for (const std::string& scene : laterAheadViews) {
+        Steps().emplace_back([scene] { PaintViews(scene, true); });
+    }
     for (const std::string& scene : scenes) {
         // Built and dropped: what is kept is the files read and the assets loaded on the way.
         Steps().emplace_back([scene] { BuildScene(scene); });
     }
     for (const std::string& scene : views) {
         Steps().emplace_back([scene] { PaintViews(scene, false); });
-    }
-    for (const Picture& picture : pictures) {
-        Steps().emplace_back([picture] { picture.sprite->Prepare(picture.size, picture.outline); });
     }
     // The first map of every mode comes first: the one that a mission is played on.
     std::vector<Ref<Sprite>> thumbnails;

@@ -34,12 +34,17 @@ public:
     /// Scenes to come next, read first, whose 3D model views' first pictures are drawn and then
     /// kept for them, so that their first frame need not make its own: the splash's title card.
     std::vector<std::string> aheadViews;
-    /// Read in this order, before the pictures.
+    /// Made next, in this order. On a busy machine the work stops at the intro's end, so what the
+    /// next screens show comes first.
+    std::vector<Picture> pictures;
+    /// Scenes further on whose views are drawn and kept as `aheadViews`' are, after the pictures,
+    /// which those screens need more: the landing page's hero.
+    std::vector<std::string> laterAheadViews;
+    /// Read in this order, after the pictures.
     std::vector<std::string> scenes;
     /// Scenes whose 3D model views are drawn once, unseen, so that the graphics programs of their
     /// first picture are ready: those of the pages after a match.
     std::vector<std::string> views;
-    std::vector<Picture> pictures;
     /// Each map's thumbnail, at the largest size that a menu shows it; smaller ones reuse it.
     Ref<GameModeDataArray> gameModes;
     float thumbnailSize = 0;
@@ -63,8 +68,8 @@ public:
     /// is begun that would likely run past it, so that the work never holds the scene longer.
     /// What is left is made by the menus that show it.
     float until = 0;
-    FIELDS(sounds, aheadViews, scenes, views, pictures, gameModes, thumbnailSize, roster,
-           portraitSize, icons, iconSize, arenas, arenaPicture, delay, until)
+    FIELDS(sounds, aheadViews, pictures, laterAheadViews, scenes, views, gameModes, thumbnailSize,
+           roster, portraitSize, icons, iconSize, arenas, arenaPicture, delay, until)
 
     /// Steps that have yet to run, for all start-up scenes together.
     static int Pending();
