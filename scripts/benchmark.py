@@ -34,6 +34,10 @@ MENUS = [
     "Account Linking", "Coming Soon", "How To Play",
 ]
 LAUNCH_SCENES = ["Intro", "Splash Scene", "Login Page", "Landing Page"]
+# The landing page's line is logged as its frame begins to draw it: what a player waits for is
+# that frame's picture on the screen, which the game's frame log tells.
+LANDING_SHOWN = "Landing Page shown"
+LAUNCH_STEPS = LAUNCH_SCENES + [LANDING_SHOWN]
 
 # No shipped map holds twenty characters: --twenty plays Dune Ruins' Battle Royale from a copy of
 # the content with room for them and ten more spawn points on open floor, (row, column) in its grid.
@@ -179,20 +183,43 @@ def print_loads(maps):
             print_row(scene, *(round(timed_loads(steps, compiled)[0][1]) for _ in range(2)))
 
 
+def logs_frames(program):
+    """Whether the game can write a frame log (builds before it was added cannot)."""
+    shown = subprocess.run([program, "--help"], capture_output=True, text=True).stdout
+    return "--frame-log" in shown
+
+
+def landing_shown(frame_log, start, landing):
+    """Seconds from the start to the screen's first picture of the landing page: the picture of
+    the frame whose step logged its line. A frame log's line gives its frame's start on the wall
+    clock and, last, the milliseconds from then to its picture's showing (0 if it showed none)."""
+    frames = [[float(field) for field in line.split()] for line in frame_log.read_text().split("\n")
+              if len(line.split()) == 5]
+    at = start.timestamp() + landing
+    began = [index for index, frame in enumerate(frames) if frame[0] <= at]
+    for frame in frames[began[-1]:] if began else []:
+        if frame[4] > 0:
+            return frame[0] + frame[4] / 1000 - start.timestamp()
+    return None
+
+
 def launch_once(folder, returning, display, program=None, environment=None):
-    """Seconds from starting the real game to each start-up scene's log line."""
+    """Seconds from starting the real game to each start-up scene's log line, and to the landing
+    page's first picture where the game logs its frames."""
+    program = program or BIN / "tumbo-fray"
     data = folder / "run"
     shutil.rmtree(data, ignore_errors=True)
     shutil.copytree(returning, data)
     log = data / "game.log"
     logged = log.stat().st_size if log.exists() else 0
+    frame_log = data / "frames.log"
+    with_frames = ["--frame-log", frame_log] if logs_frames(program) else []
     # No keyring and no sound device: the same launch on every machine.
     env = dict(environment or os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
                ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display)
     start = datetime.datetime.now()
-    game = subprocess.Popen([program or BIN / "tumbo-fray", "--data-dir", data, "--size",
-                             "1280x720"], env=env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    game = subprocess.Popen([program, "--data-dir", data, "--size", "1280x720", *with_frames],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     seen = {}
     deadline = time.monotonic() + 30
     try:
@@ -207,9 +234,14 @@ def launch_once(folder, returning, display, program=None, environment=None):
                     if found and found[2] not in seen:
                         when = datetime.datetime.strptime(found[1], "%Y-%m-%d %H:%M:%S.%f")
                         seen[found[2]] = (when - start).total_seconds()
+        if with_frames and "Landing Page" in seen:
+            # For the landing page's frame to finish and its line to be written.
+            time.sleep(0.5)
     finally:
         game.terminate()
         game.wait()
+    if with_frames and "Landing Page" in seen and frame_log.exists():
+        seen[LANDING_SHOWN] = landing_shown(frame_log, start, seen["Landing Page"])
     return seen
 
 
@@ -232,11 +264,11 @@ def print_launches(count, display=None):
             subprocess.run([RIG, "run", "-", "--data-dir", returning], check=True,
                            input="account veteran\nuntil scene Landing Page\nwait 2\n", text=True,
                            capture_output=True)
-            print_head("launch", *(f"{scene} s" for scene in LAUNCH_SCENES), "load average")
+            print_head("launch", *(f"{step} s" for step in LAUNCH_STEPS), "load average")
             for number in range(1, count + 1):
                 seen = launch_once(folder, returning, display)
-                print_row(number, *(round(seen[scene], 2) if scene in seen else "-"
-                                    for scene in LAUNCH_SCENES), f"{os.getloadavg()[0]:.1f}")
+                print_row(number, *(round(seen[step], 2) if seen.get(step) is not None else "-"
+                                    for step in LAUNCH_STEPS), f"{os.getloadavg()[0]:.1f}")
     finally:
         server.terminate()
         server.wait()

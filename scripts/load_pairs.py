@@ -36,7 +36,7 @@ import tempfile
 import time
 
 import benchmark
-from benchmark import LAUNCH_SCENES, MENUS
+from benchmark import LAUNCH_STEPS, MENUS
 
 TURNS = ["Shop", "Landing Page"] * 3 + ["Shop"]
 LAUNCHED = "account veteran\nuntil scene Landing Page\nshot {picture}\n"
@@ -172,7 +172,7 @@ def maps(builds, rounds, names):
 def launch_once(build, returning, display):
     seen = benchmark.launch_once(build.folder, returning, display,
                                  program=build.bin / "tumbo-fray", environment=build.environment)
-    return [seen.get(scene) for scene in LAUNCH_SCENES]
+    return [seen.get(step) for step in LAUNCH_STEPS]
 
 
 def launches(builds, rounds, display):
@@ -189,7 +189,7 @@ def launches(builds, rounds, display):
         server.terminate()
         server.wait()
     print_table("The real game's launch on a returning player's data, seconds to each scene",
-                builds, by_step(figures, LAUNCH_SCENES), loads, digits=2)
+                builds, by_step(figures, LAUNCH_STEPS), loads, digits=2)
 
 
 def main():
