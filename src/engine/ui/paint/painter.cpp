@@ -77,6 +77,19 @@ void main() {
     result = upper + (1.0 - upper.a) * (floor(color * 255.0 + 0.5) / 255.0);
 })";
 
+/// As `glm::packUnorm4x8`, to the same bits, a few times faster: every vertex of every frame's
+/// meshes is packed.
+std::uint32_t PackColor(const glm::vec4& color) {
+    const auto channel = [](float value) {
+        const float scaled = (value > 0 ? (value < 1 ? value : 1.0F) : 0.0F) * 255.0F;
+        // Halves away from zero, as `std::round`: the fraction of a number this small is exact.
+        const auto whole = static_cast<std::uint32_t>(scaled);
+        return whole + (scaled - float(whole) >= 0.5F ? 1U : 0U);
+    };
+    return channel(color.r) | channel(color.g) << 8U | channel(color.b) << 16U |
+           channel(color.a) << 24U;
+}
+
 /// Off a half, so that rounding noise cannot send the two edges of a letter different ways.
 constexpr float kSnapBias = 0.53F;
 
@@ -161,7 +174,7 @@ struct Polygon {
 };
 
 std::uint32_t MixColor(std::uint32_t from, std::uint32_t to, float t) {
-    return glm::packUnorm4x8(glm::mix(glm::unpackUnorm4x8(from), glm::unpackUnorm4x8(to), t));
+    return PackColor(glm::mix(glm::unpackUnorm4x8(from), glm::unpackUnorm4x8(to), t));
 }
 
 glm::vec4 MixColor(const glm::vec4& from, const glm::vec4& to, float t) {
@@ -469,7 +482,10 @@ Painter::Painter()
                              {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}),
       pieces(sizeof(CutVertex), {{2, offsetof(CutVertex, position)},
                                  {2, offsetof(CutVertex, uv)},
-                                 {4, offsetof(CutVertex, color)}}) {
+                                 {4, offsetof(CutVertex, color)}}),
+      quads(sizeof(Vertex), {{2, offsetof(Vertex, position)},
+                             {2, offsetof(Vertex, uv)},
+                             {4, offsetof(Vertex, color), GL_UNSIGNED_BYTE}}) {
     wholeScreen.Upload(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}},
                        std::array<std::uint32_t, 3>{0, 1, 2});
 }
@@ -506,7 +522,7 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
         }
         const Color color = vertex.color * state.tint;
         const glm::vec4 premultiplied = glm::vec4(color.r, color.g, color.b, 1) * color.a;
-        vertices.push_back({position, vertex.uv, glm::packUnorm4x8(premultiplied)});
+        vertices.push_back({position, vertex.uv, PackColor(premultiplied)});
         corners.push_back(position);
         material.blends |= color.a < 1;
         isOpaque &= color.a >= 1;
@@ -553,7 +569,7 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
                                  still.Value()};
     }
     painted.push_back({digest.Value(), bounds, onScreen(mesh.redrawn), turn});
-    reaches.push_back(mesh.reach ? onScreen(mesh.reach) : bounds);
+    reaches.push_back(mesh.reach ? std::optional(onScreen(mesh.reach)) : std::nullopt);
     if (!material.blends && !state.isGrey) {
         NoteCovers(mesh, corners, state.clip);
     }
@@ -633,13 +649,16 @@ std::vector<bool> Painter::Hidden() const {
     std::vector<Area> over;
     auto cover = covers.rbegin();
     for (size_t i = painted.size(); i-- > 0;) {
-        over.clear();
-        for (const Area& it : above) {
-            if (!it.Intersection(reaches[i]).IsEmpty()) {
-                over.push_back(it);
+        if (reaches[i]) {
+            over.clear();
+            for (const Area& it : above) {
+                if (!it.Intersection(*reaches[i]).IsEmpty()) {
+                    over.push_back(it);
+                }
             }
+            hidden[i] =
+                reaches[i]->IsEmpty() || (!over.empty() && Uncovered(*reaches[i], over).empty());
         }
-        hidden[i] = reaches[i].IsEmpty() || (!over.empty() && Uncovered(reaches[i], over).empty());
         for (; cover != covers.rend() && cover->first == i; ++cover) {
             above.push_back(cover->second);
         }
@@ -695,14 +714,12 @@ void Painter::DrawInside(glm::ivec2 pixelSize, std::span<const Area> areas, Laye
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0, 0, 0, layers == Layers::Upper ? 0 : 1);
     const std::vector<Area> apart = Apart(areas);
     Area around{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Area& area : apart) {
-        Scissor(area);
-        glClear(GL_COLOR_BUFFER_BIT);
         around = Union(around, area);
     }
+    Fill(pixelSize, apart, layers == Layers::Upper ? kClear : kBlack);
     const auto first = static_cast<std::ptrdiff_t>(layers == Layers::Upper ? upperBatch : 0);
     const auto end =
         static_cast<std::ptrdiff_t>(layers == Layers::Lower ? upperBatch : batches.size());
@@ -950,6 +967,32 @@ bool Painter::DrawSwept(glm::ivec2 pixelSize, const gl::Texture& upper,
     }
     glDisable(GL_SCISSOR_TEST);
     return true;
+}
+
+void Painter::Fill(glm::ivec2 pixelSize, std::span<const Area> areas, Color color) {
+    if (areas.empty()) {
+        return;
+    }
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> order;
+    Area around{Vec2(INFINITY), Vec2(-INFINITY)};
+    const std::uint32_t packed = PackColor({color.r, color.g, color.b, color.a});
+    for (const Area& area : areas) {
+        const auto first = std::uint32_t(corners.size());
+        for (const Vec2& corner :
+             {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)}) {
+            corners.push_back({glm::round(corner), Vec2(0), packed});
+        }
+        order.insert(order.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        around = Union(around, area);
+    }
+    quads.Upload(corners, order, GL_STREAM_DRAW);
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    Scissor(around);
+    flat.Use();
+    flat.Set("pixelSize", Vec2(pixelSize));
+    quads.Draw();
 }
 
 void Painter::Scissor(const Area& area) {

@@ -91,7 +91,9 @@ public:
     bool DrawSwept(glm::ivec2 pixelSize, const gl::Texture& upper, std::span<const Sweep> sweeps);
     /// The meshes added since `Clear`, in order.
     const std::vector<PaintedMesh>& Painted() const { return painted; }
-    /// Whether each of them is hidden whole under opaque shapes of the meshes after it.
+    /// Whether each of them that may leave its picture as it was, as a 3D view does, is hidden
+    /// whole under opaque shapes of the meshes after it; false for every other. Every cover would
+    /// be tried against every mesh under it in each frame otherwise.
     std::vector<bool> Hidden() const;
     /// The rectangles of `area` that lie outside the upper layer's large opaque shapes. They may
     /// overlap.
@@ -137,6 +139,9 @@ private:
     void NoteCover(const Area& cover);
     void Use(const Material& material, Vec2 pixelSize, const Area& clip) const;
     static void Scissor(const Area& area);
+    /// Fills `areas`, which must not overlap, with `color`, in one call: the rasteriser pays
+    /// about 120,000 instructions for each scissored clear.
+    void Fill(glm::ivec2 pixelSize, std::span<const Area> areas, Color color);
 
     // A software rasteriser pays for every shader instruction, so each case has its own program.
     gl::Shader flat;
@@ -148,14 +153,15 @@ private:
     gl::Geometry wholeScreen;
     gl::Geometry swept;
     gl::Geometry pieces;
+    gl::Geometry quads;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<PaintedMesh> painted;
     /// Rectangles of whole pixels that a mesh paints opaque, by the index of the mesh.
     std::vector<std::pair<size_t, Area>> covers;
-    /// Where each mesh may change its pixels.
-    std::vector<Area> reaches;
+    /// Where each mesh that may leave its picture as it was may change its pixels.
+    std::vector<std::optional<Area>> reaches;
     size_t upperBatch = 0;
     size_t upperMesh = 0;
 };
