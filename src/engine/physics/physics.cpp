@@ -10,6 +10,8 @@ namespace {
 
 /// Stands in for an unlimited distance; far beyond any map.
 constexpr float kLongestCast = 10000;
+/// Units of a ray searched first for its nearest hit: a few tiles.
+constexpr float kFirstStretch = 8;
 
 struct Found {
     const PhysicsBody* body;
@@ -64,6 +66,15 @@ std::vector<RaycastHit> ToHits(std::vector<Found> found, const HitLimit& limit) 
 }  // namespace
 
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float distance, LayerMask layers) {
+    // A long ray's bounds take in far more bodies than a short one's, and each is swept. A hit
+    // within the first stretch is found there at the same distance, and is nearer than any
+    // beyond it, so the nearest is looked for there first.
+    if (distance > kFirstStretch) {
+        const std::vector<RaycastHit> near = RaycastAll(origin, direction, kFirstStretch, layers);
+        if (!near.empty()) {
+            return near.front();
+        }
+    }
     const std::vector<RaycastHit> hits = RaycastAll(origin, direction, distance, layers);
     return hits.empty() ? std::nullopt : std::optional(hits.front());
 }

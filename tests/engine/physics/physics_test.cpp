@@ -126,6 +126,36 @@ TEST_F(PhysicsTest, RaysIgnoreWhatTheyStartInAndSweepsReportIt) {
     EXPECT_FALSE(Physics::Raycast({-3, 0, 0}, Vec3(0)));
 }
 
+TEST_F(PhysicsTest, ARayGivesTheNearestOfAllItsHitsNearOrFar) {
+    struct Case {
+        Vec3 origin;
+        Vec3 direction;
+        float distance;
+    };
+    for (const auto& [origin, direction, distance] : std::initializer_list<Case>{
+             {Vec3(0), kRight, Physics::kUnlimited},
+             {{-20, 0.5F, 0}, kRight, Physics::kUnlimited},
+             {{-20, 0.5F, 0}, kRight, 19},
+             {{30, 0.5F, 1}, -kRight, 40},
+             {{6, 0, -9}, {0, 0, 1}, 30},
+             {{6, 0, -7.99F}, {0, 0, 1}, 30},
+             {{6, 0, -9}, {0, 0, 1}, 8},
+             {{6, 0, 12}, {0, 0, -2}, 100},
+             {{-5, 0, 7}, {1, 0, -0.6F}, 30},
+             {{0, 0, 50}, kRight, Physics::kUnlimited},
+         }) {
+        const std::vector<RaycastHit> all = Physics::RaycastAll(origin, direction, distance);
+        const std::optional<RaycastHit> nearest = Physics::Raycast(origin, direction, distance);
+        ASSERT_EQ(nearest.has_value(), !all.empty()) << origin.x << " " << origin.z;
+        if (nearest) {
+            EXPECT_EQ(nearest->entity->name, all.front().entity->name)
+                << origin.x << " " << origin.z;
+            EXPECT_EQ(nearest->distance, all.front().distance) << origin.x << " " << origin.z;
+            EXPECT_EQ(nearest->point, all.front().point) << origin.x << " " << origin.z;
+        }
+    }
+}
+
 // Judged by bounds: the turned box's corners reach further than the box itself.
 TEST_F(PhysicsTest, ALookAroundMeetsTheGivenCollidersWithinReachAloneAndOnlyWhileEnabled) {
     const Collider* wall = Named("Wall")->Get<Collider>().Get();
