@@ -235,6 +235,18 @@ float BrushInteractable::GetPlayerOpacity() const {
     return 0;
 }
 
+void BI_Detector::SetBrushInteractable(Ref<BrushInteractable> owner) {
+    clientBrushInteractable = owner;
+    // A revealer's reach takes in dozens of walls and props, which it would meet every step for
+    // nothing. Every character is on the layer of its form, and a map's bushes are all there is
+    // from its start.
+    LayerMask layers{1U << owner->GetEntity()->layer};
+    for (const Ref<LevelObjBrush>& patch : FindAll<LevelObjBrush>(Inactive::Include)) {
+        layers.value |= 1U << patch->GetEntity()->layer;
+    }
+    Get<Collider>()->SetMeets(layers);
+}
+
 void BI_Detector::SetRadius() {
     Get<SphereCollider>()->SetRadius(isRevealer ? data->RevealRadius : data->HiderRadius);
 }

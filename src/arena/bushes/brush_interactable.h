@@ -84,7 +84,8 @@ public:
 
     bool isRevealer = false;
 
-    void SetBrushInteractable(Ref<BrushInteractable> owner) { clientBrushInteractable = owner; }
+    /// Also has it pair with characters and bushes alone, the only colliders that it acts on.
+    void SetBrushInteractable(Ref<BrushInteractable> owner);
     void SetRadius();
 
     void OnTriggerEnter(Ref<Collider> other) override;

@@ -12,6 +12,11 @@ void Collider::SetTrigger(bool trigger) {
     NoteChanged();
 }
 
+void Collider::SetMeets(LayerMask layers) {
+    meets = layers;
+    NoteChanged();
+}
+
 void Collider::OnEnable() {
     PhysicsWorld::Get().Add(*this);
 }

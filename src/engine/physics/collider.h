@@ -13,6 +13,10 @@ public:
 
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool trigger);
+    /// The layers whose colliders it pairs with as a trigger: a pair needs each of the two to meet
+    /// the other's layer. A pair that no longer meets exits at the next physics step.
+    LayerMask Meets() const { return meets; }
+    void SetMeets(LayerMask layers);
     Vec3 Center() const { return center; }
 
     /// A character controller, which walkers push aside instead of sliding along.
@@ -38,6 +42,7 @@ private:
 
     Vec3 center{0};
     bool isTrigger = false;
+    LayerMask meets = LayerMask::All();
     int body = kNoBody;
 };
 

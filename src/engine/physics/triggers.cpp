@@ -74,15 +74,18 @@ private:
 };
 
 /// A pair of two bodies that are both retested this step is tested from the side of the first
-/// alone: each finds the other, since the search's reach and its kinds are the same both ways.
+/// alone: each finds the other, since the search's reach, its kinds and the layers that the two
+/// meet are the same both ways.
 void AddPairsOf(const PhysicsBody& body, std::vector<Pair>& pairs) {
     PhysicsWorld& world = PhysicsWorld::Get();
     // A pair needs a trigger, so a solid looks among the triggers alone.
     const auto kinds =
         body.collider->IsTrigger() ? PhysicsWorld::Kinds::All : PhysicsWorld::Kinds::Triggers;
-    for (const PhysicsBody* other : world.Near(body.bounds, LayerMask::All(), kinds)) {
+    const int layer = body.collider->Layer();
+    for (const PhysicsBody* other : world.Near(body.bounds, body.collider->Meets(), kinds)) {
         const bool hasTrigger = body.collider->IsTrigger() || other->collider->IsTrigger();
-        if (!hasTrigger || body.collider->GetEntity() == other->collider->GetEntity()) {
+        if (!hasTrigger || body.collider->GetEntity() == other->collider->GetEntity() ||
+            !other->collider->Meets().Contains(layer)) {
             continue;
         }
         if (other->serial < body.serial && world.WasTakenLast(*other)) {

@@ -366,6 +366,34 @@ Pad C: {position: [0, 0, 40], SphereCollider: {radius: 1.5, isTrigger: true}}
     }
 }
 
+TEST_F(PhysicsTest, APairNeedsEachColliderToMeetTheOthersLayer) {
+    LoadObjects(R"(
+Walker: {layer: PLM, position: [2, 0, 0], CharacterController: {center: [0, 0.5, 0]}}
+Zone: {position: [2, 0, 0], SphereCollider: {radius: 1, isTrigger: true}}
+Probe: {position: [2, 0, 0], SphereCollider: {radius: 1, isTrigger: true}}
+)");
+    walker = Named("Walker");
+    const Ref<Collider> probe = Named("Probe")->Get<Collider>();
+    const Ref<Collider> zone = Named("Zone")->Get<Collider>();
+    const auto probeLog = Named("Probe")->Add<ContactLog>();
+    const auto zoneLog = Named("Zone")->Add<ContactLog>();
+    const auto walkerLog = walker->Add<ContactLog>();
+    probe->SetMeets(LayerMask::Of({"PLM"}));
+    Run(0.1);
+    EXPECT_THAT(probeLog->events, ElementsAre("enter Walker"));
+    EXPECT_THAT(walkerLog->events, ElementsAre("enter Zone", "enter Probe"));
+    EXPECT_THAT(zoneLog->events, ElementsAre("enter Walker"));
+
+    // Either side is enough to part them, and a pair that no longer meets exits.
+    probe->SetMeets(LayerMask::All());
+    Run(0.1);
+    zone->SetMeets(LayerMask::Of({"PLM", "Obstacle"}));
+    Run(0.1);
+    EXPECT_THAT(probeLog->events, ElementsAre("enter Walker", "enter Zone", "exit Zone"));
+    EXPECT_THAT(zoneLog->events, ElementsAre("enter Walker", "enter Probe", "exit Probe"));
+    EXPECT_THAT(walkerLog->events, ElementsAre("enter Zone", "enter Probe"));
+}
+
 TEST_F(PhysicsTest, EnablingATriggerEntersAndDisablingOrDestroyingItDoesNotExit) {
     const auto log = walker->Add<ContactLog>();
     const Ref<Collider> zone = Named("Zone")->Get<Collider>();
