@@ -26,7 +26,7 @@ namespace {
 constexpr std::string_view kExtension = ".yaml";
 /// Raise this whenever the parser's trees or their encoding change, so that no pack of another
 /// layout is read.
-constexpr std::string_view kPackVersion = "tumbo-fray content 2";
+constexpr std::string_view kPackVersion = "tumbo-fray content 3";
 /// A file changed less than this long ago may change again within the same tick of the file
 /// system's clock, which its times would not tell: such a file is known by its text instead.
 constexpr std::int64_t kSettledNanoseconds = 2'000'000'000;

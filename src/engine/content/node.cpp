@@ -92,9 +92,50 @@ public:
 
     Node result;
 
-    /// The tree below `node` as bytes that `Decode` turns back into the same tree.
+    /// The tree below `node` as bytes that `Decode` turns back into the same tree: the number
+    /// of its nodes, then the nodes.
     static void Encode(const Node& node, std::string& out) {
+        const std::size_t counted = out.size();
+        PutNumber(out, 0);
+        std::uint32_t count = 0;
+        EncodeNodes(node, out, count);
+        std::memcpy(out.data() + counted, &count, sizeof(count));
+    }
+
+    /// What `Encode` wrote at the front of `bytes`, which it consumes; nothing if that is not
+    /// what it finds there. The nodes of the tree are made in one block of the size written
+    /// before them: a tree read back is one allocation for its nodes, with nothing moved or
+    /// copied after, and each node keeps the whole block alive.
+    static std::optional<Node> Decode(std::string_view& bytes,
+                                      const std::shared_ptr<const std::string>& file) {
+        std::uint32_t count = 0;
+        // No node takes less than its kind, its quoting and its line.
+        constexpr std::size_t kSmallestNode = 6;
+        if (!TakeNumber(bytes, count) || count == 0 || count > bytes.size() / kSmallestNode) {
+            return std::nullopt;
+        }
+        Block block{std::make_shared<Data[]>(count), count, 0};
+        Data& root = block.nodes[block.used++];
+        if (!DecodeInto(bytes, file, 0, block, root) || block.used != count) {
+            return std::nullopt;
+        }
+        return Node(std::shared_ptr<const Data>(block.nodes, &root));
+    }
+
+private:
+    using Data = Node::Data;
+    using Kind = Data::Kind;
+
+    /// The nodes of one tree read back, and how many of them are in use so far.
+    struct Block {
+        std::shared_ptr<Data[]> nodes;
+        std::size_t size = 0;
+        std::size_t used = 0;
+    };
+
+    static void EncodeNodes(const Node& node, std::string& out, std::uint32_t& count) {
         const Data& data = *node.data;
+        ++count;
         out.push_back(static_cast<char>(data.kind));
         out.push_back(data.quoted ? 1 : 0);
         PutNumber(out, static_cast<std::uint32_t>(data.line));
@@ -105,14 +146,14 @@ public:
             case Kind::List:
                 PutNumber(out, static_cast<std::uint32_t>(data.items.size()));
                 for (const Node& item : data.items) {
-                    Encode(item, out);
+                    EncodeNodes(item, out, count);
                 }
                 break;
             case Kind::Map:
                 PutNumber(out, static_cast<std::uint32_t>(data.members.size()));
                 for (const auto& [key, value] : data.members) {
                     PutText(out, key);
-                    Encode(value, out);
+                    EncodeNodes(value, out, count);
                 }
                 break;
             case Kind::Null:
@@ -120,23 +161,10 @@ public:
         }
     }
 
-    /// What `Encode` wrote at the front of `bytes`, which it consumes; nothing if that is not
-    /// what it finds there.
-    static std::optional<Node> Decode(std::string_view& bytes,
-                                      const std::shared_ptr<const std::string>& file,
-                                      int depth = 0) {
-        auto made = std::make_shared<Node::Data>();
-        if (!DecodeInto(bytes, file, depth, *made)) {
-            return std::nullopt;
-        }
-        return Node(std::move(made));
-    }
-
-private:
-    /// Fills `data` in place from the front of `bytes`, and each node below it likewise: a tree
-    /// read back is made of one allocation a node, with nothing moved or copied after.
+    /// Fills `data` in place from the front of `bytes`, and each node below it likewise, with the
+    /// nodes of `block`.
     static bool DecodeInto(std::string_view& bytes, const std::shared_ptr<const std::string>& file,
-                           int depth, Node::Data& data) {
+                           int depth, Block& block, Node::Data& data) {
         std::uint32_t line = 0;
         if (bytes.size() < 2 || depth > kDeepestDecoded) {
             return false;
@@ -166,20 +194,24 @@ private:
                     data.members.reserve(count);
                 }
                 for (std::uint32_t i = 0; i < count; ++i) {
-                    auto item = std::make_shared<Node::Data>();
+                    if (block.used == block.size) {
+                        return false;
+                    }
+                    Data& item = block.nodes[block.used++];
+                    Node node(std::shared_ptr<const Data>(block.nodes, &item));
                     if (kind == Kind::List) {
-                        if (!DecodeInto(bytes, file, depth + 1, *item)) {
+                        data.items.push_back(std::move(node));
+                        if (!DecodeInto(bytes, file, depth + 1, block, item)) {
                             return false;
                         }
-                        data.items.push_back(Node(std::move(item)));
                         continue;
                     }
                     Node::Member& member = data.members.emplace_back();
                     if (!TakeText(bytes, member.first) ||
-                        !DecodeInto(bytes, file, depth + 1, *item)) {
+                        !DecodeInto(bytes, file, depth + 1, block, item)) {
                         return false;
                     }
-                    member.second = Node(std::move(item));
+                    member.second = std::move(node);
                 }
                 return true;
             case Kind::Null:
@@ -187,10 +219,6 @@ private:
         }
         return true;
     }
-
-private:
-    using Data = Node::Data;
-    using Kind = Data::Kind;
 
     /// Deeper than any content file nests, so that damaged bytes cannot exhaust the stack.
     static constexpr int kDeepestDecoded = 256;
@@ -434,7 +462,7 @@ namespace {
 /// Parsed files are kept in the cache folder, as the parser is most of what a first load of a
 /// map costs. Raise this whenever `Node::Data` or the encoding changes: a kept tree of another
 /// layout would be read wrongly rather than refused.
-constexpr std::string_view kParsedFormat = "tumbo-fray parsed content 1\n";
+constexpr std::string_view kParsedFormat = "tumbo-fray parsed content 2\n";
 /// Shorter texts are parsed faster than their file is found.
 constexpr std::size_t kShortestKept = 512;
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "engine/content/content.h"
@@ -99,6 +100,20 @@ TEST_F(ParsedContentTest, ADamagedKeptFileIsParsedAgain) {
         std::ofstream(kept, std::ios::binary | std::ios::trunc) << damaged;
         EXPECT_EQ(Dump(Node::Parse(kFile, "sample.yaml")), fresh);
         EXPECT_EQ(*CacheFolder::Read(kept), whole) << "written again whole";
+    }
+}
+
+TEST_F(ParsedContentTest, ATreeIsReadBackOnlyWithTheNodeCountWrittenBeforeIt) {
+    const Node parsed = Node::Parse(kFile, "sample.yaml");
+    const std::string bytes = Node::Encode(parsed);
+    ASSERT_EQ(Dump(*Node::Decode(bytes, "sample.yaml")), Dump(parsed));
+    std::uint32_t count = 0;
+    std::memcpy(&count, bytes.data(), sizeof(count));
+    // A count that the tree does not fill or that it overruns, none, and more than could fit.
+    for (const std::uint32_t wrong : {count - 1, count + 1, 0U, 0xFFFFFFFFU}) {
+        std::string damaged = bytes;
+        std::memcpy(damaged.data(), &wrong, sizeof(wrong));
+        EXPECT_FALSE(Node::Decode(damaged, "sample.yaml")) << wrong;
     }
 }
 
