@@ -2,7 +2,8 @@
 """Plays many matches in one rig process and tells how much its resident memory grew.
 
 The baseline is taken once every map has been played, so that what loads once is counted in it.
-Exits 1 when the last match leaves the process more than --limit per cent above the baseline.
+`--rig` plays another build's rig (give it a cache folder of its own with XDG_CACHE_HOME). Exits 1
+when the last match leaves the process more than --limit per cent above the baseline.
 """
 
 import argparse
@@ -18,13 +19,15 @@ def main():
     parser.add_argument("--matches", type=int, default=50)
     parser.add_argument("--limit", type=float, default=10, help="the growth allowed, in per cent")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--rig", type=pathlib.Path, default=RIG,
+                        help="the rig to play (this tree's)")
     arguments = parser.parse_args()
 
-    maps = subprocess.check_output([RIG, "list", "maps"], text=True).splitlines()
+    maps = subprocess.check_output([arguments.rig, "list", "maps"], text=True).splitlines()
     played = [maps[index % len(maps)] for index in range(arguments.matches)]
     steps = "".join(f"match {scene}\nautopilot 600\nresident memory\n" for scene in played)
-    output = subprocess.run([RIG, "run", "-", "--seed", str(arguments.seed)], input=steps,
-                            text=True, capture_output=True, check=True).stdout
+    output = subprocess.run([arguments.rig, "run", "-", "--seed", str(arguments.seed)],
+                            input=steps, text=True, capture_output=True, check=True).stdout
     kibibytes = [int(value) for value in re.findall(r"resident memory: (\d+) kB", output)]
     if len(kibibytes) != len(played):
         raise SystemExit(f"{len(kibibytes)} readings for {len(played)} matches")
