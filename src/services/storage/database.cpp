@@ -1,9 +1,12 @@
 #include "services/storage/database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -239,6 +242,46 @@ void Database::Verify() {
     if (!findings.Step() || findings.Text(0) != "ok") {
         throw StorageError("the file is damaged", true);
     }
+}
+
+bool Database::PlaceNew(const std::filesystem::path& file, std::string_view image) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::string written = file.string() + ".new-XXXXXX";
+    const int out = mkostemp(written.data(), O_CLOEXEC);
+    if (out < 0) {
+        return false;
+    }
+    bool isWhole = true;
+    for (std::string_view rest = image; isWhole && !rest.empty();) {
+        const ssize_t count = write(out, rest.data(), rest.size());
+        isWhole = count > 0;
+        rest.remove_prefix(isWhole ? static_cast<std::size_t>(count) : 0);
+    }
+    isWhole = close(out) == 0 && isWhole;
+    // A link takes no name that is there already: a game that made the file meanwhile keeps it.
+    const bool isPlaced = isWhole && link(written.c_str(), file.c_str()) == 0;
+    unlink(written.c_str());
+    return isPlaced;
+}
+
+std::string Database::Image() {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(handle.get(), "main", &size, 0);
+    if (bytes == nullptr) {
+        Fail(handle.get());
+    }
+    std::string image(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    // The file format's read and write versions: 2 is a file that keeps a write-ahead log.
+    constexpr std::size_t kWriteVersion = 18;
+    constexpr std::size_t kReadVersion = 19;
+    constexpr char kWriteAheadLog = 2;
+    if (image.size() > kReadVersion) {
+        image[kWriteVersion] = kWriteAheadLog;
+        image[kReadVersion] = kWriteAheadLog;
+    }
+    return image;
 }
 
 std::filesystem::path Database::SetAside(const std::filesystem::path& file) {

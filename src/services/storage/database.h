@@ -77,6 +77,10 @@ public:
     /// A database that ends with this object.
     static Database InMemory();
 
+    /// Writes `image` (what `Image` gave) as the database file `file`, unless there is a file
+    /// there already, which is left as it was. False when nothing was written.
+    static bool PlaceNew(const std::filesystem::path& file, std::string_view image);
+
     /// Renames a closed database file, with its journal, to a name that nothing has yet.
     /// Returns the new name.
     static std::filesystem::path SetAside(const std::filesystem::path& file);
@@ -95,6 +99,9 @@ public:
 
     /// Runs one statement to its end. Returns how many rows it inserted, changed or deleted.
     int Run(std::string_view sql, const auto&... values) { return Finish(Query(sql, values...)); }
+
+    /// The whole database as the bytes of a file that opens with a write-ahead log.
+    std::string Image();
 
 private:
     friend class Transaction;

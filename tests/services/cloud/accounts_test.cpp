@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/cache_folder.h"
 #include "engine/core/main_loop.h"
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
@@ -271,6 +272,62 @@ TEST_F(LocalBackendTest, GamesThatStartTogetherOnANewFileAllPlay) {
         }
     }
     EXPECT_EQ(refused, 0);
+}
+
+/// The tables, indexes and version of a database file, as text.
+std::string TablesOf(const std::filesystem::path& file) {
+    Database database = Database::Open(file);
+    Statement rows = database.Query(
+        "SELECT (SELECT user_version FROM pragma_user_version) || ':' || "
+        "group_concat(type || ' ' || name || ' ' || ifnull(sql, ''), ';') "
+        "FROM (SELECT * FROM sqlite_schema ORDER BY name)");
+    rows.Step();
+    return rows.Text(0);
+}
+
+// A new file starts as a copy of an empty database kept in the cache folder. The fixture's file
+// was made with no cache folder, table by table; each new file must be that, whatever was kept.
+TEST_F(LocalBackendTest, ANewFileStartsAsTheKeptEmptyDatabaseAndADamagedOneIsMadeAgain) {
+    const TemporaryFolder cache;
+    CacheFolder::SetRoot(cache.path);
+    const std::string made = TablesOf(file);
+    const Bundle played = Everything(player);
+    const auto kept = [&] {
+        const auto files = std::filesystem::directory_iterator(cache.path / "backend");
+        return std::ranges::find_if(files, [](const auto&) { return true; })->path();
+    };
+    const std::vector<std::function<void(std::string&)>> damage{
+        [](std::string&) {},
+        [](std::string&) {},
+        [](std::string& bytes) { bytes.back() ^= 1; },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+        // Whole by its own hash, but no database: as if written by another layout of the file.
+        [](std::string& bytes) {
+            const std::string format = bytes.substr(0, bytes.find('\n') + 1);
+            const std::string image(bytes.size() - format.size() - 8, 'x');
+            const std::uint64_t hash = CacheFolder::Hash(image);
+            bytes = format + std::string(reinterpret_cast<const char*>(&hash), 8) + image;
+        },
+    };
+    std::string whole;
+    for (std::size_t round = 0; round < damage.size(); ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            std::string bytes = *CacheFolder::Read(kept());
+            whole = bytes;
+            damage[round](bytes);
+            std::ofstream(kept(), std::ios::binary | std::ios::trunc) << bytes;
+        }
+        const std::filesystem::path fresh = folder.path / Format("new-{0}.sqlite", round);
+        const std::shared_ptr<LocalBackend> other = Open(fresh);
+        BackendPlayer newcomer(*other);
+        EXPECT_EQ(Everything(newcomer).ToJson(), played.ToJson());
+        EXPECT_EQ(TablesOf(fresh), made);
+        if (round > 0) {
+            EXPECT_EQ(*CacheFolder::Read(kept()), whole) << "kept again whole";
+        }
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cache.path / "backend"), {}), 1);
 }
 
 TEST_F(LocalBackendTest, EveryBatchAnswersWhateverTheStoreHolds) {

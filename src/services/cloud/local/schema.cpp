@@ -1,7 +1,11 @@
 #include "services/cloud/local/schema.h"
 
-#include <array>
+#include <fmt/format.h>
 
+#include <array>
+#include <cstring>
+
+#include "engine/core/cache_folder.h"
 #include "engine/core/format.h"
 
 namespace Server {
@@ -105,13 +109,84 @@ void Upgrade(Database& database, const std::filesystem::path& file) {
     transaction.Commit();
 }
 
-}  // namespace
+/// Raise this whenever what the kept file holds changes.
+constexpr std::string_view kKeptFormat = "tumbo-fray empty backend 1\n";
 
-Database OpenDatabase(const std::filesystem::path& file) {
+/// Where the image of a new database is kept: named by the tables, so that a game of other
+/// tables makes its own. Empty when there is no cache folder.
+std::filesystem::path KeptPlace() {
+    const std::filesystem::path folder = CacheFolder::Of("backend");
+    std::uint64_t name = CacheFolder::Hash(kKeptFormat);
+    for (const std::string_view step : kUpgrades) {
+        name = CacheFolder::Hash(step, name);
+    }
+    return folder.empty() ? folder : folder / fmt::format("{:016x}.db", name);
+}
+
+/// The kept image, if it is whole; it holds a hash of itself, so that damage is noticed.
+std::optional<std::string> ReadKept(const std::filesystem::path& place) {
+    std::optional<std::string> kept = CacheFolder::Read(place);
+    std::uint64_t hash = 0;
+    if (!kept || !kept->starts_with(kKeptFormat) ||
+        kept->size() < kKeptFormat.size() + sizeof(hash)) {
+        return std::nullopt;
+    }
+    std::memcpy(&hash, kept->data() + kKeptFormat.size(), sizeof(hash));
+    std::string image = kept->substr(kKeptFormat.size() + sizeof(hash));
+    return hash == CacheFolder::Hash(image) ? std::optional(std::move(image)) : std::nullopt;
+}
+
+/// A new database holds only its tables, and making them was most of what a new player's first
+/// login cost. So they are made once, in memory, and the image of that database is kept in the
+/// cache folder for every new data folder after; nothing when there is no cache folder.
+std::string EmptyImage(const std::filesystem::path& place) {
+    if (place.empty()) {
+        return {};
+    }
+    if (std::optional<std::string> kept = ReadKept(place)) {
+        return std::move(*kept);
+    }
+    Database made = Database::InMemory();
+    Upgrade(made, place);
+    std::string image = made.Image();
+    const std::uint64_t hash = CacheFolder::Hash(image);
+    std::string kept(kKeptFormat);
+    kept.append(reinterpret_cast<const char*>(&hash), sizeof(hash)).append(image);
+    CacheFolder::Write(place, kept);
+    return image;
+}
+
+Database OpenWithTables(const std::filesystem::path& file) {
     Database database =
         Database::Open(file, [&file](Database& opened) { RequireOurs(opened, file); });
     Upgrade(database, file);
     return database;
+}
+
+}  // namespace
+
+Database OpenDatabase(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::exists(file, error) || error) {
+        return OpenWithTables(file);
+    }
+    const std::filesystem::path place = KeptPlace();
+    // A kept image that opens as no database of these tables goes, and is made once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::string image = EmptyImage(place);
+        if (image.empty() || !Database::PlaceNew(file, image)) {
+            break;
+        }
+        try {
+            return OpenWithTables(file);
+        } catch (const StorageError&) {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                std::filesystem::remove(file.string() + suffix, error);
+            }
+            std::filesystem::remove(place, error);
+        }
+    }
+    return OpenWithTables(file);
 }
 
 }  // namespace Server
