@@ -20,13 +20,13 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 target_link_libraries(tumbo_options INTERFACE fmt::fmt Threads::Threads)
 
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET glesv2 freetype2 bullet yaml-0.1)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET freetype2 bullet yaml-0.1)
 # The log is compiled into the one file that writes it: the shared library's own references were
 # about a seventh of what the dynamic linker resolved at every start.
 find_package(spdlog REQUIRED)
 # Opened on their first call instead of at start-up (engine/core/shared_library.h), so only their
 # headers are used here: linking them would map about a hundred libraries into every start.
-pkg_check_modules(ENGINE_ON_DEMAND REQUIRED sdl2 SDL2_image openal)
+pkg_check_modules(ENGINE_ON_DEMAND REQUIRED sdl2 SDL2_image openal glesv2)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
