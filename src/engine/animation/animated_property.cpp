@@ -1,5 +1,7 @@
 #include "engine/animation/animated_property.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/content/field_types.h"
@@ -63,6 +65,7 @@ void AnimatedProperty::Bind(Entity& root, const AnimationTarget& target) {
     shown = rest;
     blendFrom = rest;
     isAtRest = true;
+    flagTrack = nullptr;
 }
 
 bool AnimatedProperty::BindPose(Entity& object, const std::string& property) {
@@ -118,12 +121,30 @@ void AnimatedProperty::Show(const AnimationTrack& track, float time, float weigh
     const bool hasKeys = !track.keys.empty();
     const bool isFlag = IsSwitch() || (kind == Kind::Field && std::holds_alternative<bool*>(field));
     if (isFlag) {
-        shown = hasKeys ? track.LastKeyAt(time) : rest;
+        shown = hasKeys ? FlagAt(track, time) : rest;
     } else {
         shown = glm::mix(blendFrom, hasKeys ? track.ValueAt(time) : rest, weight);
     }
     isAtRest = !hasKeys && weight >= 1;
+    // A switch is shown every frame of a state with keys on it, and nearly always finds its
+    // object as it was.
+    if (IsSwitch() && static_cast<Entity&>(*owner).IsActiveSelf() == (shown.x != 0)) {
+        return;
+    }
     Write(shown);
+}
+
+Vec4 AnimatedProperty::FlagAt(const AnimationTrack& track, float time) {
+    if (&track == flagTrack && time >= flagFrom && time < flagUntil) {
+        return flagValue;
+    }
+    const auto after = std::ranges::upper_bound(track.keys, time, {}, &AnimationTrack::Key::time);
+    flagTrack = &track;
+    flagFrom =
+        after == track.keys.begin() ? -std::numeric_limits<float>::infinity() : (after - 1)->time;
+    flagUntil = after == track.keys.end() ? std::numeric_limits<float>::infinity() : after->time;
+    flagValue = track.LastKeyAt(time);
+    return flagValue;
 }
 
 void AnimatedProperty::Write(Vec4 value) {

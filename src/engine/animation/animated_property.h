@@ -32,6 +32,9 @@ private:
 
     bool BindPose(Entity& object, const std::string& property);
     bool BindField(Entity& object, const AnimationTarget& target);
+    /// A flag's value at this time, looked up only once the time leaves the stretch between the
+    /// keys where the last lookup found it.
+    Vec4 FlagAt(const AnimationTrack& track, float time);
     void Write(Vec4 value);
 
     Kind kind = Kind::Field;
@@ -44,4 +47,9 @@ private:
     Vec4 shown{0};
     Vec4 blendFrom{0};
     bool isAtRest = true;
+    /// The last flag lookup: its track, its value, and from when until before when that holds.
+    const AnimationTrack* flagTrack = nullptr;
+    Vec4 flagValue{0};
+    float flagFrom = 0;
+    float flagUntil = 0;
 };

@@ -136,6 +136,35 @@ TEST_F(AnimatorTest, AStateAtItsEndStaysUntilItsSpeedOrAParameterChanges) {
     }
 }
 
+// A switch shows the key that it has reached, forwards or backwards, in every frame: code that
+// switches its object meanwhile is overruled at the next frame.
+TEST_F(AnimatorTest, ASwitchShowsItsLastKeyInEveryFrame) {
+    Animate(R"(blink: {loop: true, length: 1, Hat.active: {0: true, 0.3: false, 0.6: true}},
+               dark: {while: Dark, Hat.active: {0: false, 0.5: true}})",
+            "cosmetic: true,");
+    const Ref<Entity> hat = Named("Hat");
+    const struct {
+        double seconds;
+        bool isOn;
+    } frames[] = {{0.15, true}, {0.3, false}, {0.3, true}, {0.4, true}, {0.3, false}};
+    for (const auto& frame : frames) {
+        Run(frame.seconds);
+        EXPECT_EQ(hat->IsActiveSelf(), frame.isOn) << animator->NormalizedTime();
+    }
+    hat->SetActive(true);
+    Step();
+    EXPECT_FALSE(hat->IsActiveSelf());
+    animator->speed = -1;
+    Run(0.3);
+    EXPECT_TRUE(hat->IsActiveSelf());
+
+    // Another state's track on the same switch, at a time where the first's was on.
+    animator->speed = 1;
+    animator->SetBool("Dark", true);
+    Run(0.1);
+    EXPECT_FALSE(hat->IsActiveSelf());
+}
+
 TEST_F(AnimatorTest, OnlyUnscaledClipsGoOnWhileTimeStandsStillAndHidingStartsThemOver) {
     Animate("intro: {length: 1}");
     Time::SetScale(0);
