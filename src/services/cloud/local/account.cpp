@@ -1,6 +1,7 @@
 #include "services/cloud/local/account.h"
 
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/format.h"
 #include "services/cloud/local/call.h"
@@ -112,7 +113,19 @@ void Account::Notify(const Bundle& message) const {
 }
 
 Bundle ParseStored(const std::string& json) {
-    return Bundle::Parse(json).value_or(Bundle());
+    // A login reads the same few stored values several times over, and reading JSON costs many
+    // times what copying the value read does; the texts last read are kept with their values.
+    constexpr std::size_t kMostKept = 64;
+    thread_local std::unordered_map<std::string, Bundle> lastRead;
+    if (const auto known = lastRead.find(json); known != lastRead.end()) {
+        return known->second;
+    }
+    if (lastRead.size() >= kMostKept) {
+        lastRead.clear();
+    }
+    Bundle value = Bundle::Parse(json).value_or(Bundle());
+    lastRead.emplace(json, value);
+    return value;
 }
 
 std::int64_t ToStored(DateTime moment) {
