@@ -122,7 +122,11 @@ void Animator::OnDisable() {
 }
 
 void Animator::OnLateFrame() {
-    if (settled && settled->speed == speed && settled->display == Display::Current()) {
+    if (settled && settled->speed == speed && settled->display == Display::Current() &&
+        (!settled->drifts || !posesCosmeticUndrawn)) {
+        if (settled->drifts) {
+            Advance((unscaled ? Time::UnscaledDelta() : Time::Delta()) * speed);
+        }
         return;
     }
     settled.reset();
@@ -145,7 +149,18 @@ void Animator::OnLateFrame() {
         speed == 0 || (!playing.loop && !isFresh && time == (speed < 0 ? 0 : playing.length));
     if (isStill && blendLeft <= 0 && Now() == before) {
         settled = {.speed = speed, .display = Display::Current()};
+    } else if (IsDrifting(before)) {
+        settled = {.speed = speed, .display = nullptr, .drifts = true};
     }
+}
+
+bool Animator::IsDrifting(const Moment& before) const {
+    // A cosmetic loop without events, whose switches are at rest, shows nothing while nothing is
+    // drawn: until something from outside changes, its frames only move its time.
+    const AnimationState& playing = Current();
+    return cosmetic && playing.loop && playing.events.empty() &&
+           (!states->hasSwitches || areSwitchesIdle) && blendLeft <= 0 && !mayHoldTrigger &&
+           entries == before.entries && !posesCosmeticUndrawn && Display::Current() == nullptr;
 }
 
 Animator::Moment Animator::Now() const {

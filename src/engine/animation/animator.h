@@ -96,6 +96,8 @@ private:
     struct Settled {
         float speed = 0;
         const Display* display = nullptr;
+        /// Only its time moves: every frame advances it, and does nothing else.
+        bool drifts = false;
     };
     /// What a frame reads and writes of the animator's own state, to tell whether it changed any.
     struct Moment {
@@ -109,6 +111,7 @@ private:
         bool operator==(const Moment&) const = default;
     };
     Moment Now() const;
+    bool IsDrifting(const Moment& before) const;
     std::optional<Settled> settled;
     /// One for each of the states' targets.
     std::vector<AnimatedProperty> properties;

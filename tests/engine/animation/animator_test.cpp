@@ -136,6 +136,43 @@ TEST_F(AnimatorTest, AStateAtItsEndStaysUntilItsSpeedOrAParameterChanges) {
     }
 }
 
+// With nothing drawn, a cosmetic loop's frames only move its time, which keeps the same bits as a
+// loop that is posed in every frame; what comes from outside still takes effect at once.
+TEST_F(AnimatorTest, ACosmeticLoopUndrawnKeepsItsTimeAndHearsItsTriggers) {
+    LoadObjects(R"(
+Posed: {Animator: {states: {spin: {loop: true, length: 0.7, .scale: {0: 1, 0.7: 2}},
+                            hop: {on: Hop, length: 1, .scale: 3}}}}
+Cosmetic: {Animator: {cosmetic: true, states: {spin: {loop: true, length: 0.7, .scale: {0: 1, 0.7: 2}},
+                                               hop: {on: Hop, length: 1, .scale: 3}}}}
+)");
+    const Ref<Animator> posed = Named("Posed")->Get<Animator>();
+    const Ref<Animator> cosmetic = Named("Cosmetic")->Get<Animator>();
+    const auto same = [&] {
+        EXPECT_EQ(posed->StateName(), cosmetic->StateName());
+        EXPECT_EQ(posed->NormalizedTime(), cosmetic->NormalizedTime());
+    };
+    Run(2.3);
+    same();
+    posed->speed = cosmetic->speed = -0.5F;
+    Run(1.1);
+    same();
+    Animator::PoseCosmeticUndrawn(true);
+    Step();
+    Animator::PoseCosmeticUndrawn(false);
+    const Vec3 spinning = Named("Cosmetic")->LocalScale();
+    EXPECT_EQ(spinning, Named("Posed")->LocalScale());
+    posed->SetTrigger("Hop");
+    cosmetic->SetTrigger("Hop");
+    Step();
+    same();
+    EXPECT_EQ(cosmetic->StateName(), "hop");
+    EXPECT_EQ(Named("Cosmetic")->LocalScale(), spinning);
+    Animator::PoseCosmeticUndrawn(true);
+    Step();
+    Animator::PoseCosmeticUndrawn(false);
+    EXPECT_EQ(Named("Cosmetic")->LocalScale(), Vec3(3));
+}
+
 // A switch shows the key that it has reached, forwards or backwards, in every frame: code that
 // switches its object meanwhile is overruled at the next frame.
 TEST_F(AnimatorTest, ASwitchShowsItsLastKeyInEveryFrame) {
