@@ -13,6 +13,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -31,6 +32,14 @@ constexpr std::string_view kPackVersion = "tumbo-fray content 3";
 /// system's clock, which its times would not tell: such a file is known by its text instead.
 constexpr std::int64_t kSettledNanoseconds = 2'000'000'000;
 
+/// What tells one state of a file of the folder from another without reading it.
+struct Stamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    std::uint64_t inode = 0;
+};
+
 struct File {
     /// Dropped once it is parsed; not read at all for a file of the folder whose tree the pack
     /// holds.
@@ -44,6 +53,8 @@ struct File {
     bool newlyParsed = false;
     /// Its text is still to be read from the folder.
     bool isUnread = false;
+    /// Absent for a file that is not of the folder, or that could not be looked at.
+    std::optional<Stamp> stamp;
 };
 
 std::filesystem::path root;
@@ -233,7 +244,8 @@ private:
 
     std::filesystem::path place;
     std::string bytes;
-    std::map<std::string, std::pair<std::uint64_t, std::string_view>, std::less<>> trees;
+    /// By path: each tree's hash and bytes, both within `bytes`.
+    std::unordered_map<std::string_view, std::pair<std::uint64_t, std::string_view>> trees;
     /// The scenes' lines to keep, when the pack lacks them.
     std::string scenes;
 };
@@ -256,15 +268,6 @@ void AddText(const std::string& path, std::string yaml, bool inFolder) {
     File& file = PutFile(path, {.text = std::move(yaml), .inFolder = inFolder});
     IndexScene(path, file.text);
 }
-
-/// What tells one state of a file of the folder from another without reading it.
-struct Stamp {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    std::int64_t changed = 0;
-    std::uint64_t inode = 0;
-};
-std::map<std::string, Stamp, std::less<>> stamps;
 
 std::int64_t Nanoseconds(const timespec& time) {
     constexpr std::int64_t kPerSecond = 1'000'000'000;
@@ -327,13 +330,13 @@ void AddFolder(int folder, const std::string& below) {
             const std::string path =
                 below + std::string(name.substr(0, name.size() - kExtension.size()));
             struct stat status {};
+            std::optional<Stamp> stamp;
             if (fstatat(folder, entry->d_name, &status, 0) == 0) {
-                stamps[path] = {static_cast<std::uint64_t>(status.st_size),
-                                Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim),
-                                static_cast<std::uint64_t>(status.st_ino)};
+                stamp = {static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+                         Nanoseconds(status.st_ctim), static_cast<std::uint64_t>(status.st_ino)};
             }
             ++version;
-            PutFile(path, {.inFolder = true, .isUnread = true});
+            PutFile(path, {.inFolder = true, .isUnread = true, .stamp = stamp});
         }
     }
     for (const std::string& name : folders) {
@@ -456,7 +459,6 @@ void Open(const std::filesystem::path& folder) {
     ++version;
     scenePaths.clear();
     takenMembers.clear();
-    stamps.clear();
     AddFolder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), "");
     // The pack is named by every file's path and stamp: what the times, size and inode tell of
     // its state, without reading it. A file changed lately is known by its text instead.
@@ -466,11 +468,11 @@ void Open(const std::filesystem::path& folder) {
     const std::int64_t settledBefore = Nanoseconds(now) - kSettledNanoseconds;
     std::uint64_t packName = HashOf(kPackVersion);
     for (auto& [path, file] : AllFiles()) {
-        const auto stamp = stamps.find(path);
-        const bool isSettled = stamp != stamps.end() && stamp->second.modified < settledBefore &&
-                               stamp->second.changed < Nanoseconds(now);
+        const std::optional<Stamp>& stamp = file.stamp;
+        const bool isSettled =
+            stamp && stamp->modified < settledBefore && stamp->changed < Nanoseconds(now);
         if (isSettled) {
-            const Stamp& known = stamp->second;
+            const Stamp& known = *stamp;
             const std::array<std::uint64_t, 6> fields{path.size(),
                                                       0,
                                                       known.size,
