@@ -14,10 +14,23 @@ std::map<std::string, const ModeRules*, std::less<>>& Registry() {
     return rules;
 }
 
+/// The last key asked for and its rules: every bot asks in every physics step, nearly always for
+/// the same mode.
+struct LastAsked {
+    std::string key;
+    const ModeRules* rules = nullptr;
+};
+
+LastAsked& Last() {
+    static LastAsked last;
+    return last;
+}
+
 }  // namespace
 
 ModeRules::ModeRules(std::string_view key) : key(key) {
     Registry().emplace(key, this);
+    Last().rules = nullptr;
 }
 
 bool ModeRules::IsWeekendEvent() const {
@@ -30,6 +43,11 @@ const ModeRules& ModeRules::Selected() {
 
 const ModeRules& ModeRules::Of(std::string_view key) {
     static const ModeRules plain;
+    LastAsked& last = Last();
+    if (last.rules != nullptr && last.key == key) {
+        return *last.rules;
+    }
     const auto found = Registry().find(key);
-    return found == Registry().end() ? plain : *found->second;
+    last = {std::string(key), found == Registry().end() ? &plain : found->second};
+    return *last.rules;
 }
