@@ -13,9 +13,9 @@ Each rig gets a cache folder of its own, filled first by the longer steps under 
 a tool, so that the game's baked paths are there and the driver's store holds every program the
 counts draw with, compiled for the processor that valgrind shows (another than the real one's, so
 a store filled outside valgrind does not serve). Then neither count compiles a program the other
-does not, and both run at once. Where they still compile unlike, the driver's library moves with
-it: the last column, the compiler's own instructions a frame, is then far from nought, and the
-count is not one frame's drawing.
+does not, and both run at once. Where they still compile unlike, the last column, the compiler's
+own instructions a frame, is far from nought, and the driver's library may have moved with it:
+count again, and take a run whose compiler is at nought.
 
 `--blocks N` also lists the N largest blocks of compiled code of the longer count over its
 repeats: a program's block lies at another address in each process, so a program's figure comes
