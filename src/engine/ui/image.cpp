@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "engine/content/register.h"
+#include "engine/render/gl.h"
 #include "engine/ui/paint/shapes.h"
 #include "engine/ui/theme.h"
 
@@ -78,6 +81,23 @@ void RoundCorners(UiMesh& mesh, const Area& area, float radius) {
     } else {
         kept[next++ % kKept] = std::move(picture);
     }
+}
+
+/// A digest of everything but a turn that decides a mesh's pixels.
+std::uint64_t LookOf(const UiMesh& mesh) {
+    std::uint64_t digest = 0xCBF29CE484222325ULL;
+    const auto add = [&](std::span<const std::byte> bytes) {
+        for (const std::byte byte : bytes) {
+            digest = (digest ^ std::to_integer<std::uint64_t>(byte)) * 0x100000001B3ULL;
+        }
+    };
+    add(std::as_bytes(std::span(mesh.vertices)));
+    add(std::as_bytes(std::span(mesh.indices)));
+    const std::array<std::uint64_t, 3> picture{std::bit_cast<std::uintptr_t>(mesh.texture),
+                                               mesh.texture ? mesh.texture->Stamp() : 0,
+                                               std::bit_cast<std::uint32_t>(mesh.pixelScale)};
+    add(std::as_bytes(std::span(picture)));
+    return digest;
 }
 
 }  // namespace
@@ -182,6 +202,9 @@ void Image::KeepRays(UiMesh& mesh, const Area& picture, const Area& quad, const 
         const auto next = uint32_t(1 + 4 * ((ray + 1) % rays));
         mesh.indices.insert(mesh.indices.end(), {0, at, at + 1, 0, at + 1, next});
     }
+    // A turn of the picture then changes only what its rays' sides pass over.
+    mesh.turn =
+        UiMesh::Turn{picture.Center(), 90.0F - rayDegrees / 2, rays, LookOf(mesh), rayDegrees};
 }
 
 void Box::BuildMesh(UiMesh& mesh, const Area& area) {

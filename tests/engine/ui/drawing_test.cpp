@@ -481,6 +481,49 @@ TEST_F(DrawingTest, WhatABoxPaintsOpaqueHidesWhatIsUnderIt) {
     }
 }
 
+namespace {
+class TurnsTest : public ChangesTest {};
+}  // namespace
+
+TEST_F(TurnsTest, AGlowThatTurnsIsLaidBackFromKeptPicturesOnlyWhileAllElseThereIsTheSame) {
+    // As the glows behind rewards: rays over a glass panel, a box over their middle, all over a
+    // backdrop that stands still here.
+    LoadCanvas(R"(Back: {Backdrop: {degreesPerSecond: 0}},
+        Panel: {Rect: {size: [1400, 700]}, Box: {color: '#6080ff80', radius: 40}},
+        Glow: {Rect: {size: 380}, Image: {sprite: icons/rays, rays: 12, rayDegrees: 16,
+                                          color: '#ffff008c'}},
+        Card: {Rect: {size: [248, 268]}, Box: {color: '#3040a0', radius: 26, border: 5}})");
+    // Turned a little off whole degrees, which the rays' steps take out.
+    constexpr float kOff = 0.3F;
+    const auto turnTo = [&](int degrees) {
+        Named("Glow")->SetLocalRotation(
+            glm::angleAxis(glm::radians(kOff - float(degrees)), Vec3(0, 0, 1)));
+        Step();
+        return Shown(false);
+    };
+    Shown(true);
+    std::vector<std::vector<std::uint8_t>> firstTurn{{}};
+    for (int degrees = 1; degrees <= 30; ++degrees) {
+        firstTurn.push_back(turnTo(degrees));
+    }
+    // The angle between the rays on, the same pictures again.
+    for (int degrees = 31; degrees <= 45; ++degrees) {
+        EXPECT_LE(LargestDifference(turnTo(degrees), firstTurn[size_t(degrees - 30)]), kRounding)
+            << degrees << " degrees";
+    }
+    // What lies under or over the glow changes, and it goes on through steps seen before.
+    const auto drawnRight = [&](int degrees) {
+        const std::vector<std::uint8_t> changed = turnTo(degrees);
+        return LargestDifference(changed, Shown(true));
+    };
+    The<Box>("Panel")->color = Color::Hex(0x60ff8080);
+    turnTo(46);
+    EXPECT_LE(drawnRight(47), kRounding) << "after the panel changed";
+    Named("Card")->SetLocalPosition(Vec3(20, 0, 0));
+    turnTo(48);
+    EXPECT_LE(drawnRight(49), kRounding) << "after the card moved";
+}
+
 TEST_F(DrawingTest, APictureOfRaysIsDrawnOnlyWhereItsRaysAreWithTheSamePixels) {
     // The picture as the glows behind rewards show it, over a box, both ways at once.
     LoadCanvas(R"(Under: {Rect: {size: [1600, 600]}, Box: {color: '#3040a0'}},
@@ -492,10 +535,11 @@ TEST_F(DrawingTest, APictureOfRaysIsDrawnOnlyWhereItsRaysAreWithTheSamePixels) {
     const int side = int(400 * Canvas::ScaleFactor());
     const glm::ivec2 middle = Screen::Size() / 2;
     // Upright, the whole quad is put on pixel rows as a picture at rest is, and the rays are not.
-    for (const float degrees : {7.0F, 23.5F, 41.0F, 90.5F}) {
-        for (const char* name : {"Whole", "Rays"}) {
-            Named(name)->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
-        }
+    // The rays turn in whole degrees.
+    const std::pair<float, float> turns[] = {{7, 7}, {23, 23.4F}, {41, 41}, {91, 90.6F}};
+    for (const auto& [degrees, raysDegrees] : turns) {
+        Named("Whole")->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
+        Named("Rays")->SetLocalRotation(glm::angleAxis(glm::radians(raysDegrees), Vec3(0, 0, 1)));
         Step();
         Draw();
         int largest = 0;

@@ -566,7 +566,8 @@ void Painter::Add(const UiMesh& mesh, const PaintState& state) {
                                  state.toScreen.y,
                                  mesh.turn->degrees,
                                  mesh.turn->sides,
-                                 still.Value()};
+                                 still.Value(),
+                                 mesh.turn->spread};
     }
     painted.push_back({digest.Value(), bounds, onScreen(mesh.redrawn), turn});
     reaches.push_back(mesh.reach ? std::optional(onScreen(mesh.reach)) : std::nullopt);

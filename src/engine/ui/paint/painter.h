@@ -33,6 +33,7 @@ struct PaintedMesh {
         float degrees = 0;
         int sides = 0;
         std::uint64_t still = 0;
+        float spread = 0;
         bool operator==(const Turn&) const = default;
     };
     std::optional<Turn> turn;

@@ -41,6 +41,9 @@ struct UiMesh {
         float degrees = 0;
         int sides = 0;
         std::uint64_t look = 0;
+        /// Where each side is a ray's first, with clear space beyond its second: how many degrees
+        /// after the first the second stands. Where rays of two colours take turns, 0.
+        float spread = 0;
     };
     std::optional<Turn> turn;
     /// Cut into pieces whose corners must keep their places towards each other, so not put on
