@@ -276,10 +276,12 @@ void BI_Detector::OnTriggerStay(Ref<Collider> other) {
         Component::OnTriggerStay(other);
         return;
     }
-    if (const Ref<LevelObjBrush> patch = ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
-        patch->ClientWithinRange();
-    } else if (const auto seen = ColliderCacheSingleton::Find<BrushInteractable>(other)) {
+    // Characters first: most maps have no bushes, and no collider is both.
+    if (const auto seen = ColliderCacheSingleton::Find<BrushInteractable>(other)) {
         seen->ClientIsNearby();
+    } else if (const Ref<LevelObjBrush> patch =
+                   ColliderCacheSingleton::Find<LevelObjBrush>(other)) {
+        patch->ClientWithinRange();
     }
 }
 
