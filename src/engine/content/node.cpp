@@ -103,9 +103,9 @@ public:
     }
 
     /// What `Encode` wrote at the front of `bytes`, which it consumes; nothing if that is not
-    /// what it finds there. The nodes of the tree are made in one block of the size written
-    /// before them: a tree read back is one allocation for its nodes, with nothing moved or
-    /// copied after, and each node keeps the whole block alive.
+    /// what it finds there. The items of each list or map are made in one block, which the list
+    /// or map holds: a tree read back is an allocation for each of them rather than for each
+    /// node, and a node kept apart keeps its siblings but never a node above it.
     static std::optional<Node> Decode(std::string_view& bytes,
                                       const std::shared_ptr<const std::string>& file) {
         std::uint32_t count = 0;
@@ -114,24 +114,17 @@ public:
         if (!TakeNumber(bytes, count) || count == 0 || count > bytes.size() / kSmallestNode) {
             return std::nullopt;
         }
-        Block block{std::make_shared<Data[]>(count), count, 0};
-        Data& root = block.nodes[block.used++];
-        if (!DecodeInto(bytes, file, 0, block, root) || block.used != count) {
+        auto root = std::make_shared<Data>();
+        std::uint32_t left = count - 1;
+        if (!DecodeInto(bytes, file, 0, left, *root) || left != 0) {
             return std::nullopt;
         }
-        return Node(std::shared_ptr<const Data>(block.nodes, &root));
+        return Node(std::move(root));
     }
 
 private:
     using Data = Node::Data;
     using Kind = Data::Kind;
-
-    /// The nodes of one tree read back, and how many of them are in use so far.
-    struct Block {
-        std::shared_ptr<Data[]> nodes;
-        std::size_t size = 0;
-        std::size_t used = 0;
-    };
 
     static void EncodeNodes(const Node& node, std::string& out, std::uint32_t& count) {
         const Data& data = *node.data;
@@ -161,10 +154,10 @@ private:
         }
     }
 
-    /// Fills `data` in place from the front of `bytes`, and each node below it likewise, with the
-    /// nodes of `block`.
+    /// Fills `data` in place from the front of `bytes`, and each node below it likewise; `left`
+    /// is how many nodes the tree may still hold, as written before it.
     static bool DecodeInto(std::string_view& bytes, const std::shared_ptr<const std::string>& file,
-                           int depth, Block& block, Node::Data& data) {
+                           int depth, std::uint32_t& left, Node::Data& data) {
         std::uint32_t line = 0;
         if (bytes.size() < 2 || depth > kDeepestDecoded) {
             return false;
@@ -184,36 +177,39 @@ private:
             case Kind::Text:
                 return TakeText(bytes, data.text);
             case Kind::List:
-            case Kind::Map:
-                if (!TakeNumber(bytes, count) || count > bytes.size()) {
+            case Kind::Map: {
+                if (!TakeNumber(bytes, count) || count > left) {
                     return false;
                 }
+                left -= count;
+                if (count == 0) {
+                    return true;
+                }
+                const auto items = std::make_shared<Data[]>(count);
                 if (kind == Kind::List) {
                     data.items.reserve(count);
                 } else {
                     data.members.reserve(count);
                 }
                 for (std::uint32_t i = 0; i < count; ++i) {
-                    if (block.used == block.size) {
-                        return false;
-                    }
-                    Data& item = block.nodes[block.used++];
-                    Node node(std::shared_ptr<const Data>(block.nodes, &item));
+                    Data& item = items[i];
+                    Node node(std::shared_ptr<const Data>(items, &item));
                     if (kind == Kind::List) {
                         data.items.push_back(std::move(node));
-                        if (!DecodeInto(bytes, file, depth + 1, block, item)) {
+                        if (!DecodeInto(bytes, file, depth + 1, left, item)) {
                             return false;
                         }
                         continue;
                     }
                     Node::Member& member = data.members.emplace_back();
                     if (!TakeText(bytes, member.first) ||
-                        !DecodeInto(bytes, file, depth + 1, block, item)) {
+                        !DecodeInto(bytes, file, depth + 1, left, item)) {
                         return false;
                     }
                     member.second = std::move(node);
                 }
                 return true;
+            }
             case Kind::Null:
                 return true;
         }
