@@ -163,22 +163,13 @@ void CollectWithRoom() {
 }
 
 /// A framebuffer that draws into a texture.
-class Framebuffer {
-public:
-    explicit Framebuffer(const gl::Texture& texture) {
-        glGenFramebuffers(1, &name);
-        glBindFramebuffer(GL_FRAMEBUFFER, name);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(),
-                               0);
-    }
-    Framebuffer(const Framebuffer&) = delete;
-    Framebuffer& operator=(const Framebuffer&) = delete;
-    ~Framebuffer() { glDeleteFramebuffers(1, &name); }
-    GLuint Name() const { return name; }
-
-private:
+gl::Handle FramebufferFor(const gl::Texture& texture) {
     GLuint name = 0;
-};
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+    return {name, [](GLuint it) { glDeleteFramebuffers(1, &it); }};
+}
 
 GLuint FramebufferOf(const gl::RenderTarget& target) {
     target.Bind();
@@ -298,9 +289,9 @@ private:
     struct Page {
         explicit Page(glm::ivec2 size)
             : picture(size, gl::PixelFormat::Rgba, nullptr, gl::Filter::Nearest),
-              framebuffer(picture) {}
+              framebuffer(FramebufferFor(picture)) {}
         gl::Texture picture;
-        Framebuffer framebuffer;
+        gl::Handle framebuffer;
     };
 
     static bool IsOver(const PaintedMesh& mesh, std::span<const Area> areas) {
@@ -363,7 +354,7 @@ private:
         for (const Area& area : areas) {
             const Area kept{area.min - corner + Vec2(CornerOf(cell)),
                             area.max - corner + Vec2(CornerOf(cell))};
-            Copy(page.framebuffer.Name(), picture, kept, glm::round(area.min));
+            Copy(page.framebuffer, picture, kept, glm::round(area.min));
         }
     }
 
@@ -390,7 +381,7 @@ private:
         }
         const Page& page = *pages[cell / (kCellsAcross * kCellsAcross)];
         for (const Area& area : areas) {
-            Copy(picture, page.framebuffer.Name(), area,
+            Copy(picture, page.framebuffer, area,
                  glm::ivec2(glm::round(area.min - around.min)) + CornerOf(cell));
         }
         cells[key] = {cell, std::move(under)};
