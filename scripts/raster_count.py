@@ -22,6 +22,7 @@ repeats: a program's block lies at another address in each process, so a program
 from one count alone.
 
     scripts/raster_count.py build/bin/tumbo-rig OLD/bin/tumbo-rig
+    scripts/raster_count.py --size 640x360 --scene GameScene_Pinball
     scripts/raster_count.py --counted SHORT.out LONG.out
 """
 
@@ -117,14 +118,15 @@ def count(rig, arguments, folder):
     for repeats in (short, long):
         scripts[repeats] = folder / f"draw{repeats}.txt"
         scripts[repeats].write_text(steps(arguments, repeats))
-    subprocess.run(["valgrind", "--tool=none", rig, "run", scripts[long]], env=environment,
+    size = ["--size", arguments.size]
+    subprocess.run(["valgrind", "--tool=none", rig, "run", scripts[long], *size], env=environment,
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     outputs, running = {}, []
     for repeats in (short, long):
         outputs[repeats] = folder / f"draw{repeats}.out"
         running.append(subprocess.Popen(
             ["valgrind", "--tool=callgrind", f"--callgrind-out-file={outputs[repeats]}",
-             rig, "run", scripts[repeats]],
+             rig, "run", scripts[repeats], *size],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     for process in running:
         if process.wait():
@@ -157,6 +159,7 @@ def main():
     parser.add_argument("--scene", default="GameScene_OrbRush")
     parser.add_argument("--at", type=float, default=5, help="seconds of play before the frame")
     parser.add_argument("--threads", type=int, default=2, help="the rasteriser's threads")
+    parser.add_argument("--size", default="1280x720", help="the screen's size, WxH")
     parser.add_argument("--frames", type=int, nargs=2, default=(2, 12), metavar=("SHORT", "LONG"),
                         help="the repeats of the two counts")
     parser.add_argument("--blocks", type=int, default=0, metavar="N",
