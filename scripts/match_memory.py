@@ -19,6 +19,8 @@ def main():
     parser.add_argument("--matches", type=int, default=50)
     parser.add_argument("--limit", type=float, default=10, help="the growth allowed, in per cent")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--every", type=int, metavar="N",
+                        help="also print the memory after every N-th match")
     parser.add_argument("--rig", type=pathlib.Path, default=RIG,
                         help="the rig to play (this tree's)")
     arguments = parser.parse_args()
@@ -32,6 +34,9 @@ def main():
     if len(kibibytes) != len(played):
         raise SystemExit(f"{len(kibibytes)} readings for {len(played)} matches")
 
+    if arguments.every:
+        print(" ".join(f"{number}: {kibibytes[number - 1] / 1024:.1f}"
+                       for number in range(arguments.every, len(kibibytes) + 1, arguments.every)))
     baseline = kibibytes[min(len(maps), len(kibibytes)) - 1]
     growth = 100 * (kibibytes[-1] - baseline) / baseline
     print(f"after match 1: {kibibytes[0] / 1024:.1f} MiB; after the first {len(maps)}, "
