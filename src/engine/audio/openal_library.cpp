@@ -4,14 +4,7 @@
 
 #include "engine/core/shared_library.h"
 
-namespace {
-
-SharedLibrary& OpenAl() {
-    static SharedLibrary library("libopenal.so.1");
-    return library;
-}
-
-}  // namespace
+SHARED_LIBRARY(OpenAl, "libopenal.so.1")
 
 // clang-format off
 FORWARD_TO_LIBRARY(OpenAl, void, alBufferData,

@@ -25,6 +25,14 @@ private:
     std::string error;
 };
 
+/// Defines `accessor`, a function that returns the library of file `soname`, opened on its first
+/// call and kept for the rest of the process.
+#define SHARED_LIBRARY(accessor, soname)      \
+    static SharedLibrary& accessor() {        \
+        static SharedLibrary library(soname); \
+        return library;                       \
+    }
+
 /// Defines `name`, declared by the library's header, as a call into `library` (a function that
 /// returns the `SharedLibrary`). The compiler checks the parameters against the header.
 // The name, the parameters and the arguments are spliced in as they are written, unbracketed.

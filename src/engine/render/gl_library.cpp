@@ -4,14 +4,7 @@
 
 #include "engine/core/shared_library.h"
 
-namespace {
-
-SharedLibrary& Gl() {
-    static SharedLibrary library("libGLESv2.so.2");
-    return library;
-}
-
-}  // namespace
+SHARED_LIBRARY(Gl, "libGLESv2.so.2")
 
 // clang-format off
 FORWARD_TO_LIBRARY(Gl, void, glActiveTexture, (GLenum texture), (texture))

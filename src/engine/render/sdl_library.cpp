@@ -5,19 +5,8 @@
 
 #include "engine/core/shared_library.h"
 
-namespace {
-
-SharedLibrary& Sdl() {
-    static SharedLibrary library("libSDL2-2.0.so.0");
-    return library;
-}
-
-SharedLibrary& SdlImage() {
-    static SharedLibrary library("libSDL2_image-2.0.so.0");
-    return library;
-}
-
-}  // namespace
+SHARED_LIBRARY(Sdl, "libSDL2-2.0.so.0")
+SHARED_LIBRARY(SdlImage, "libSDL2_image-2.0.so.0")
 
 // clang-format off
 FORWARD_TO_LIBRARY(Sdl, SDL_Surface*, SDL_CreateRGBSurfaceWithFormatFrom,

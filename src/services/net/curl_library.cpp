@@ -12,14 +12,7 @@
 #pragma clang diagnostic ignored "-Wvarargs"
 #endif
 
-namespace {
-
-SharedLibrary& Curl() {
-    static SharedLibrary library("libcurl.so.4");
-    return library;
-}
-
-}  // namespace
+SHARED_LIBRARY(Curl, "libcurl.so.4")
 
 // clang-format off
 FORWARD_TO_LIBRARY(Curl, CURLcode, curl_global_init, (long flags), (flags))

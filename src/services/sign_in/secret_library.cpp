@@ -8,10 +8,7 @@
 namespace {
 
 /// Reaches the keyring's GLib too, which it loads along with itself.
-SharedLibrary& Secret() {
-    static SharedLibrary library("libsecret-1.so.0");
-    return library;
-}
+SHARED_LIBRARY(Secret, "libsecret-1.so.0")
 
 /// The attributes that follow `va`, as the keyring's own calls with a list of them read them.
 GHashTable* Attributes(const SecretSchema* schema, va_list va) {
