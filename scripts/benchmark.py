@@ -21,6 +21,8 @@ import tempfile
 import time
 from concurrent.futures import ThreadPoolExecutor
 
+from builds import named
+
 BIN = pathlib.Path(__file__).resolve().parent.parent / "build/bin"
 RIG = BIN / "tumbo-rig"
 
@@ -287,15 +289,18 @@ def main():
     parser.add_argument("--display", metavar=":N",
                         help="the X display that --loads starts its virtual X server on "
                              "(by default one of :90 to :98)")
-    parser.add_argument("--beside", type=pathlib.Path, metavar="BIN_FOLDER",
-                        help="instead, play the undrawn matches with this build and another's "
-                             "bin folder in turn, and print the whole-process speeds and ratios")
+    parser.add_argument("--beside", action="append", default=[], metavar="BUILD",
+                        help="instead, play the undrawn matches with this build and another in "
+                             "turn (give it again for more), and print the whole-process speeds "
+                             "and ratios; a build is [NAME=]BIN_FOLDER or its rig (see builds.py)")
     parser.add_argument("--at-once", type=int, metavar="N",
                         help="instead, play N undrawn matches at once with each build in turn "
                              "(this one and those of --builds), and print the speeds' spread")
-    parser.add_argument("--builds", type=pathlib.Path, nargs="+", default=[],
-                        metavar="BIN_FOLDER",
-                        help="with --at-once, other builds' bin folders to play beside this one")
+    parser.add_argument("--builds", nargs="+", default=[], metavar="BUILD",
+                        help="with --at-once, other builds to play beside this one, given as "
+                             "for --beside")
+    parser.add_argument("--name", default="this build",
+                        help="what the tables of --beside and --at-once call this build")
     parser.add_argument("--twenty", action="store_true",
                         help=f"play {CROWD_SCENE} with {CROWD} characters, from copies of the "
                              "rig and its content made for them")
@@ -317,24 +322,26 @@ def main():
 
 def run(arguments, folder):
     global RIG
-    old = arguments.beside / "tumbo-rig" if arguments.beside else None
-    others = [bin_folder / "tumbo-rig" for bin_folder in arguments.builds]
+    others = named(arguments.beside or arguments.builds)
+    if any(build.name == arguments.name for build in others):
+        raise SystemExit(f"another build is called {arguments.name!r} too: name it otherwise")
+    rigs = {build.name: build.rig for build in others}
     if arguments.twenty:
-        RIG = crowd_rig(BIN, folder / "new")
-        old = old and crowd_rig(arguments.beside, folder / "old")
-        others = [crowd_rig(bin_folder, folder / f"build{number}")
-                  for number, bin_folder in enumerate(arguments.builds, 1)]
+        RIG = crowd_rig(BIN, folder / "this")
+        for number, build in enumerate(others, 1):
+            if not build.bin:
+                raise SystemExit(f"{build.name}: --twenty copies a bin folder, not a script")
+            rigs[build.name] = crowd_rig(build.bin, folder / f"build{number}")
     maps = [CROWD_SCENE] if arguments.twenty else arguments.maps or subprocess.check_output(
         [RIG, "list", "maps"], text=True).splitlines()
 
     print_machine("start")
     if arguments.at_once:
-        names = ["this build", *map(str, arguments.builds)]
-        print_at_once(maps, dict(zip(names, [RIG, *others])), arguments.seeds, arguments.at_once)
+        print_at_once(maps, {arguments.name: RIG} | rigs, arguments.seeds, arguments.at_once)
         print_machine("end")
         return
-    if old:
-        print_beside(maps, old, arguments.seeds)
+    if arguments.beside:
+        print_beside(maps, arguments.name, rigs, arguments.seeds)
         print_machine("end")
         return
     if arguments.loads:
@@ -359,33 +366,42 @@ def run(arguments, folder):
     print_machine("end")
 
 
-def print_beside(maps, old_rig, seeds):
-    """This build beside another, a seed of each in turn, alternating which plays first.
+def print_beside(maps, name, others, seeds):
+    """This build beside the others, a seed of each in turn, the order turning from seed to seed.
 
-    Each build keeps its own cache folder, filled by a first match of every map, so that neither
-    bakes or parses what the other's program or content left there.
+    Each build keeps its own cache folder, filled by a first match of every map, so that none
+    bakes or parses what another's program or content left there. One row a map for each other
+    build: the speeds of the whole process (medians), this build's over it and the same digests.
     """
-    builds = {"old": old_rig, "new": RIG}
+    builds = {name: RIG} | others
     with tempfile.TemporaryDirectory() as folder:
-        caches = {name: pathlib.Path(folder) / name for name in builds}
+        caches = {name: pathlib.Path(folder) / str(number)
+                  for number, name in enumerate(builds)}
         for name, rig in builds.items():
             for scene in maps:
                 play(scene, 1, program=rig, cache=caches[name])
-        print_head("map", "old", "new", "new / old", "same digests")
+        this = next(iter(builds))
+        print_head("map", "beside", "its game s per CPU s, whole process", this,
+                   f"{this} / it", "same digests", "load")
+        names = list(builds)
         for scene in maps:
             speeds = {name: [] for name in builds}
             digests = {name: [] for name in builds}
+            loads = [os.getloadavg()[0]]
             for seed in range(1, seeds + 1):
-                order = list(builds) if seed % 2 else list(builds)[::-1]
-                for name in order:
+                turn = (seed - 1) % len(names)
+                for name in names[turn:] + names[:turn]:
                     match = play(scene, seed, program=builds[name], cache=caches[name])
                     speeds[name].append(match["gameSeconds"] / match["processCpuSeconds"])
                     digests[name].append(match["digest"])
-            ratios = [new / old for old, new in zip(speeds["old"], speeds["new"])]
-            print_row(scene, round(statistics.median(speeds["old"])),
-                      round(statistics.median(speeds["new"])),
-                      f"{statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})",
-                      "yes" if digests["old"] == digests["new"] else "NO")
+                loads.append(os.getloadavg()[0])
+            for other in names[1:]:
+                ratios = [mine / theirs for theirs, mine in zip(speeds[other], speeds[this])]
+                print_row(scene, other, round(statistics.median(speeds[other])),
+                          round(statistics.median(speeds[this])),
+                          f"{statistics.median(ratios):.2f} ({min(ratios):.2f}-{max(ratios):.2f})",
+                          "yes" if digests[other] == digests[this] else "NO",
+                          f"{min(loads):.0f}-{max(loads):.0f}")
 
 
 def spread(values, digits=0):

@@ -8,8 +8,15 @@ can be pinned to some cores (`--cores`, for taskset) and given a number of raste
 frame times, their ratios (new over old), the ratio of the CPU seconds, whether the digests agree,
 and the one-minute load average over the pair. `--beside OTHER` adds a third build (or more) to
 the same run: every map is then played by all of them in turn, the order turning from map to map,
-and the new build is compared with each of the others on a row of its own. `--logs DIR` keeps
-every match's frame log there (`scripts/frame_log.py` reads them).
+and the new build is compared with each of the others on a row of its own.
+
+A build is its bin folder or its rig, with a name before it if wanted (`s11=BASE/bin`; see
+`builds.py`); the tables call it by that name. Each build gets a cache folder of its own, filled
+before the first drawn match by one undrawn match of every map, so that no build bakes or parses
+what another's program or content left, and the driver's compiled programs of one are not another's.
+`--caches DIR` keeps those folders there for the next run. `--logs DIR` keeps every match's frame
+log there, named by map and build (`scripts/frame_log.py` reads them), for each build whose rig
+writes one.
 """
 
 import argparse
@@ -17,71 +24,100 @@ import json
 import os
 import pathlib
 import subprocess
+import sys
+import tempfile
+
+from builds import named
 
 
 def load_average():
     return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
 
 
-def play(rig, scene, cores, threads, log=None):
-    command = [str(rig), "match", "--scene", scene, "--draw"]
+def play(build, scene, cores, threads, cache, log=None, drawn=True):
+    command = [str(build.rig), "match", "--scene", scene]
+    if drawn:
+        command.append("--draw")
     if log:
         command += ["--frame-times", str(log)]
     if cores:
         command = ["taskset", "-c", cores] + command
-    environment = dict(os.environ, LP_NUM_THREADS=str(threads))
-    result = subprocess.run(command, env=environment, capture_output=True, text=True, check=True)
+    environment = dict(os.environ, LP_NUM_THREADS=str(threads), XDG_CACHE_HOME=str(cache))
+    result = subprocess.run(command, env=environment, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise SystemExit(f"{build.name}, {scene}: the rig failed:\n{result.stderr[-2000:]}")
     return json.loads(result.stdout)
+
+
+def file_name(text):
+    return "".join(letter if letter.isalnum() or letter in "-_." else "_" for letter in text)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("old", type=pathlib.Path, help="the rig of the build to compare against")
-    parser.add_argument("new", type=pathlib.Path, help="the rig of the build to judge")
+    parser.add_argument("old", help="the build to compare against: [NAME=]BIN_FOLDER or RIG")
+    parser.add_argument("new", help="the build to judge, the same way")
     parser.add_argument("maps", nargs="*", help="scene names; every map when none is given")
     parser.add_argument("--cores", help="run each match on these cores, as taskset takes them")
     parser.add_argument("--threads", type=int, default=4, help="rasteriser threads")
-    parser.add_argument("--beside", type=pathlib.Path, action="append", default=[],
+    parser.add_argument("--beside", action="append", default=[], metavar="BUILD",
                         help="another build to compare against in the same run")
     parser.add_argument("--logs", type=pathlib.Path,
-                        help="keep each match's frame log in this directory, named by its turn and map")
+                        help="keep each match's frame log here, named by map and build")
+    parser.add_argument("--caches", type=pathlib.Path,
+                        help="keep each build's cache folder in this directory (a new one is "
+                             "made for each run when not given)")
     arguments = parser.parse_args()
-    olds = [arguments.old] + arguments.beside
+    rigs = named([arguments.old, *arguments.beside, arguments.new])
+    olds, new = rigs[:-1], rigs[-1]
 
     maps = arguments.maps or subprocess.run(
-        [str(arguments.new), "list", "maps"], capture_output=True, text=True, check=True
+        [str(new.rig), "list", "maps"], capture_output=True, text=True, check=True
     ).stdout.split()
+    logged = {build.name: build.offers("match", "--frame-times") for build in rigs}
+    if arguments.logs:
+        arguments.logs.mkdir(parents=True, exist_ok=True)
+        for build in rigs:
+            if not logged[build.name]:
+                print(f"{build.name}'s rig writes no frame log: its matches are not logged",
+                      file=sys.stderr)
 
-    print("| map | median ms old | new | ratio | p99 ms old | new | ratio | CPU s ratio "
-          "| same digest | load |")
-    print("|---|---|---|---|---|---|---|---|---|---|")
-    for index, scene in enumerate(maps):
-        loads = [load_average()]
-        rigs = olds + [arguments.new]
-        turn = index % len(rigs)
-        runs = {}
-        for position in list(range(turn, len(rigs))) + list(range(turn)):
-            log = None
-            if arguments.logs:
-                arguments.logs.mkdir(parents=True, exist_ok=True)
-                name = "new" if position == len(rigs) - 1 else f"old{position}"
-                log = arguments.logs / f"{scene}-{name}.txt"
-            runs[position] = play(rigs[position], scene, arguments.cores, arguments.threads, log)
-            loads.append(load_average())
-        new = runs[len(rigs) - 1]
-        for position, rig in enumerate(olds):
-            old = runs[position]
-            label = scene if len(olds) == 1 else f"{scene} beside {rig.parent.parent.parent.name}"
-            print(
-                f"| {label} | {old['frameMs']['median']:.1f} | {new['frameMs']['median']:.1f} "
-                f"| {new['frameMs']['median'] / old['frameMs']['median']:.2f} "
-                f"| {old['frameMs']['p99']:.1f} | {new['frameMs']['p99']:.1f} "
-                f"| {new['frameMs']['p99'] / old['frameMs']['p99']:.2f} "
-                f"| {new['cpuSeconds'] / old['cpuSeconds']:.2f} "
-                f"| {'yes' if old['digest'] == new['digest'] else 'no'} "
-                f"| {min(loads):.0f}-{max(loads):.0f} |",
-                flush=True,
-            )
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = arguments.caches or pathlib.Path(scratch)
+        caches = {build.name: folder / file_name(build.name) for build in rigs}
+        for build in rigs:
+            for scene in maps:
+                play(build, scene, arguments.cores, arguments.threads, caches[build.name],
+                     drawn=False)
+
+        print(f"| map | beside | median ms, it | {new.name} | ratio | p99 ms, it | {new.name} "
+              "| ratio | CPU s ratio | same digest | load |")
+        print("|---|---|---|---|---|---|---|---|---|---|---|")
+        for index, scene in enumerate(maps):
+            loads = [load_average()]
+            turn = index % len(rigs)
+            runs = {}
+            for build in rigs[turn:] + rigs[:turn]:
+                log = None
+                if arguments.logs and logged[build.name]:
+                    log = arguments.logs / f"{scene}-{file_name(build.name)}.txt"
+                runs[build.name] = play(build, scene, arguments.cores, arguments.threads,
+                                        caches[build.name], log)
+                loads.append(load_average())
+            mine = runs[new.name]
+            for build in olds:
+                old = runs[build.name]
+                print(
+                    f"| {scene} | {build.name} | {old['frameMs']['median']:.1f} "
+                    f"| {mine['frameMs']['median']:.1f} "
+                    f"| {mine['frameMs']['median'] / old['frameMs']['median']:.2f} "
+                    f"| {old['frameMs']['p99']:.1f} | {mine['frameMs']['p99']:.1f} "
+                    f"| {mine['frameMs']['p99'] / old['frameMs']['p99']:.2f} "
+                    f"| {mine['cpuSeconds'] / old['cpuSeconds']:.2f} "
+                    f"| {'yes' if old['digest'] == mine['digest'] else 'no'} "
+                    f"| {min(loads):.0f}-{max(loads):.0f} |",
+                    flush=True,
+                )
 
 
 if __name__ == "__main__":

@@ -2,8 +2,8 @@
 """Times the fixed costs of two or more builds side by side: first openings, the Shop's turns,
 drawn memory, maps' first loads and the launch.
 
-Every build is given by its bin folder (holding `tumbo-rig`, and `tumbo-fray` for the launch) and
-reads the content beside it. Each figure is taken in rounds: in every round each build runs once,
+Every build is given by its bin folder (holding `tumbo-rig`, and `tumbo-fray` for the launch), with
+a name before it if wanted (`s11=BASE/bin`, see builds.py), and reads the content beside it. Each figure is taken in rounds: in every round each build runs once,
 in a new process, and the order turns from round to round, so that a change in the machine's load
 falls on all of them alike. Each build keeps a cache folder of its own through the run (parsed
 content, navigation meshes and the graphics driver's compiled programs), filled once before the
@@ -37,6 +37,7 @@ import time
 
 import benchmark
 from benchmark import LAUNCH_STEPS, MENUS
+from builds import named
 
 TURNS = ["Shop", "Landing Page"] * 3 + ["Shop"]
 LAUNCHED = "account veteran\nuntil scene Landing Page\nshot {picture}\n"
@@ -47,11 +48,11 @@ def load_average():
 
 
 class Build:
-    def __init__(self, bin_folder, folder, threads):
-        self.bin = bin_folder.resolve()
-        self.name = self.bin.parent.name if self.bin.name == "bin" else self.bin.name
-        if self.bin.parent.name == "build":
-            self.name = self.bin.parent.parent.name
+    def __init__(self, given, folder, threads):
+        if not given.game:
+            raise SystemExit(f"{given.name}: give its bin folder, which holds the game")
+        self.bin = given.bin.resolve()
+        self.name = given.name
         self.folder = folder
         self.cache = folder / "cache"
         self.picture = folder / "first.png"
@@ -194,8 +195,9 @@ def launches(builds, rounds, display):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("builds", nargs="+", type=pathlib.Path, metavar="BIN_FOLDER",
-                        help="the builds' bin folders; the last one is judged against the others")
+    parser.add_argument("builds", nargs="+", metavar="BUILD",
+                        help="each build's [NAME=]BIN_FOLDER; the last one is judged against "
+                             "the others")
     parser.add_argument("--figures", default="openings,shop,memory,launch",
                         help="which, of openings, shop, memory, maps and launch (comma-separated)")
     parser.add_argument("--rounds", type=int, default=3)
@@ -211,11 +213,9 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder:
         builds = []
-        for index, bin_folder in enumerate(arguments.builds):
-            build = Build(bin_folder, pathlib.Path(folder) / str(index), threads)
+        for index, given in enumerate(named(arguments.builds)):
+            build = Build(given, pathlib.Path(folder) / str(index), threads)
             build.folder.mkdir()
-            if any(build.name == other.name for other in builds):
-                build.name += f" ({index + 1})"
             builds.append(build)
         # Fills each build's caches as a returning player's device has them.
         for build in builds:

@@ -6,8 +6,10 @@ keyring or a sound device. The landing page's first popup is closed and a menu i
 clicking where its button is; then the game's own processor time is read from /proc over the
 given seconds, and the pictures that it sends to the X server are counted by a small library
 preloaded into it (tools/frame_count, built here with the C compiler). Give several builds (their
-bin folders) to measure them in turn, menu by menu, so that a change in the machine's load falls
-on all of them alike; each round after the first takes them in the opposite order.
+bin folders, each with a name before it if wanted: `s11=BASE/bin`, see builds.py) to measure them
+in turn, menu by menu, so that a change in the machine's load falls on all of them alike; each
+round after the first takes them in the opposite order. Each build keeps a cache folder of its
+own, filled before the first round by its rig opening every menu measured.
 """
 
 import argparse
@@ -18,6 +20,8 @@ import struct
 import subprocess
 import tempfile
 import time
+
+from builds import named
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 # Where each menu's button is on the landing page at 1280 x 720, after its popup is closed.
@@ -69,7 +73,7 @@ def pictures(counter):
     return struct.unpack("Q", data[:8])[0] if len(data) >= 8 else 0
 
 
-def at_rest(game, returning, display, menu, seconds, frame_counter):
+def at_rest(game, cache, returning, display, menu, seconds, frame_counter):
     """The cores that the game uses on the menu once it has settled there, and its pictures a
     second (None when they are not counted)."""
     with tempfile.TemporaryDirectory() as folder:
@@ -77,7 +81,8 @@ def at_rest(game, returning, display, menu, seconds, frame_counter):
         counter = pathlib.Path(folder) / "pictures"
         shutil.copytree(returning, data)
         env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent",
-                   ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display)
+                   ALSOFT_DRIVERS="null", SDL_VIDEODRIVER="x11", DISPLAY=display,
+                   XDG_CACHE_HOME=str(cache))
         if frame_counter:
             env.update(LD_PRELOAD=str(frame_counter), FRAME_COUNT_FILE=str(counter))
         process = subprocess.Popen([game, "--data-dir", data, "--size", "1280x720"], env=env,
@@ -103,13 +108,17 @@ def at_rest(game, returning, display, menu, seconds, frame_counter):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("builds", nargs="*", default=[str(ROOT / "build/bin")],
-                        help="bin folders, each with tumbo-fray and tumbo-rig")
+                        help="[NAME=]BIN_FOLDER, each with tumbo-fray and tumbo-rig")
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--display", default=":57",
                         help="a free X display number for the virtual server")
     parser.add_argument("--rounds", type=int, default=1)
     parser.add_argument("--menus", nargs="+", choices=list(MENUS), default=list(MENUS))
     args = parser.parse_args()
+    builds = named(args.builds)
+    for build in builds:
+        if not build.game:
+            raise SystemExit(f"{build.name}: give its bin folder, which holds the game")
 
     server = subprocess.Popen(["Xvfb", args.display, "-screen", "0", "1280x720x24", "-nolisten",
                                "tcp"], stderr=subprocess.DEVNULL)
@@ -121,22 +130,31 @@ def main():
             # Dealt at the present time, so that the game deals no new quests at launch and every
             # build shows the same tags.
             now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
-            subprocess.run([pathlib.Path(args.builds[0]) / "tumbo-rig", "--now", now, "run", "-",
-                            "--data-dir", returning], check=True, capture_output=True, text=True,
+            subprocess.run([builds[0].rig, "--now", now, "run", "-", "--data-dir", returning],
+                           check=True, capture_output=True, text=True,
                            input="account veteran\nuntil scene Landing Page\nwait 2\n")
+            caches = {build.name: pathlib.Path(folder) / f"cache{index}"
+                      for index, build in enumerate(builds)}
+            fill = "account veteran\nuntil scene Landing Page\n" + "".join(
+                f"time scene {menu}\ntime scene Landing Page\n" for menu in args.menus
+                if menu != "Landing Page")
+            for build in builds:
+                subprocess.run([build.rig, "run", "-"], check=True, capture_output=True, text=True,
+                               input=fill, env=dict(os.environ,
+                                                    XDG_CACHE_HOME=str(caches[build.name])))
             print("| round | menu | " +
-                  " | ".join(f"cores, pictures a second, ms a picture, {build}"
-                             for build in args.builds) +
+                  " | ".join(f"cores, pictures a second, ms a picture, {build.name}"
+                             for build in builds) +
                   " | load average |")
-            print("|---" * (len(args.builds) + 3) + "|")
+            print("|---" * (len(builds) + 3) + "|")
             for round_number in range(args.rounds):
                 for menu in args.menus:
-                    order = list(range(len(args.builds)))
+                    order = list(range(len(builds)))
                     if round_number % 2:
                         order.reverse()
                     figures = [None] * len(order)
                     for it in order:
-                        figures[it] = at_rest(pathlib.Path(args.builds[it]) / "tumbo-fray",
+                        figures[it] = at_rest(builds[it].game, caches[builds[it].name],
                                               returning, args.display, menu, args.seconds,
                                               frame_counter)
                     # On busy cores an old build that draws every frame whole gets what the
