@@ -9,24 +9,35 @@ namespace {
 
 using namespace MaterialProperty;
 
+// A fade sets a property by its name on every renderer in every frame: a short table read in
+// order finds it sooner than a tree of names.
+template <class Member, std::size_t N>
+Member Named(const std::pair<std::string_view, Member> (&table)[N], std::string_view name) {
+    for (const auto& [key, member] : table) {
+        if (key == name) {
+            return member;
+        }
+    }
+    return nullptr;
+}
+
 float Surface::*NumberNamed(std::string_view name) {
-    static const std::map<std::string_view, float Surface::*> kNumbers{
+    // The likeliest first.
+    static constexpr std::pair<std::string_view, float Surface::*> kNumbers[]{
         {kOpacity, &Surface::opacity},
         {kSpecular, &Surface::specular},
         {kRimSize, &Surface::rimSize},
         {kBlackness, &Surface::blackness},
         {kOutlineScale, &Surface::outlineScale}};
-    const auto found = kNumbers.find(name);
-    return found == kNumbers.end() ? nullptr : found->second;
+    return Named(kNumbers, name);
 }
 
 Color Surface::*ColorNamed(std::string_view name) {
-    static const std::map<std::string_view, Color Surface::*> kColors{
+    static constexpr std::pair<std::string_view, Color Surface::*> kColors[]{
         {kBaseColor, &Surface::baseColor},
         {kMultiply, &Surface::multiply},
         {kOutlineColor, &Surface::outlineColor}};
-    const auto found = kColors.find(name);
-    return found == kColors.end() ? nullptr : found->second;
+    return Named(kColors, name);
 }
 
 }  // namespace
