@@ -144,8 +144,13 @@ void PlayerMovement::ModelRotation(Vec3 direction) {
     }
     Entity& model = *Model();
     const Quat wanted = LookRotation(WithY(direction));
-    if (model.Rotation() != wanted) {
-        model.SetRotation(RotateTowards(model.Rotation(), wanted, rotateSpeed * Time::Delta()));
+    // The model's turn as its own pose would give it, from the body that has just moved: the
+    // model's whole pose need not be worked out again in every frame only to be read here.
+    const Entity* body = model.RawParent();
+    const Quat current =
+        body != nullptr ? body->Rotation() * model.LocalRotation() : model.LocalRotation();
+    if (current != wanted) {
+        model.SetRotation(RotateTowards(current, wanted, rotateSpeed * Time::Delta()));
     }
 }
 
