@@ -36,10 +36,27 @@ Value ValueIn(const Statement& row, int column) {
     }
 }
 
+// The value column has no type, so that each value keeps its own.
+constexpr const char* kTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)";
+
+/// A file that SQLite makes is empty until its first write, and a game that opens the folder at
+/// that moment would take it for one whose values were lost and set it aside under the other's
+/// feet. So a new file is written whole under another name and linked into place; when another
+/// game placed one first, that one is opened.
+void PlaceNew(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error) {
+        return;
+    }
+    Database made = Database::InMemory();
+    made.Execute(kTable);
+    Database::PlaceNew(path, made.Image());
+}
+
 Store Load(const std::filesystem::path& path) {
+    PlaceNew(path);
     Store store{.file = Database::Open(path)};
-    // The value column has no type, so that each value keeps its own.
-    store.file->Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
+    store.file->Execute(kTable);
     Statement rows = store.file->Query("SELECT key, value FROM settings");
     while (rows.Step()) {
         store.values[rows.Text(0)] = ValueIn(rows, 1);

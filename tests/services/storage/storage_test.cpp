@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -168,6 +173,57 @@ TEST(StoredSettings, SaysOnceHowTheFileWasFound) {
                                         " and is set aside as " + found.setAsideAs.string());
     }
     StoredSettings::Close();
+}
+
+// Several games started at once on a new data folder: each opens the settings that another
+// may be making at that moment, and none may fail, find the file damaged or lose what it stored.
+TEST(StoredSettings, GamesThatOpenANewFolderTogetherKeepEveryValue) {
+    constexpr int kGames = 4;
+    const TemporaryFolder folder;
+    int failed = 0;
+    for (int round = 0; round < 40; ++round) {
+        const std::filesystem::path data = folder.path / std::to_string(round);
+        std::array<int, 2> start{};
+        ASSERT_EQ(pipe(start.data()), 0);
+        std::array<pid_t, kGames> games{};
+        for (int game = 0; game < kGames; ++game) {
+            if (games.at(game) = fork(); games.at(game) != 0) {
+                continue;
+            }
+            close(start[1]);
+            char sign = 0;
+            // Every game is released at once, when the write end closes.
+            [[maybe_unused]] const auto ignored = read(start[0], &sign, 1);
+            // Each round staggers the games by another step, so that one of them meets the file
+            // at each moment of another's making it.
+            std::this_thread::sleep_for(std::chrono::microseconds(25 * round * game));
+            try {
+                StoredSettings::Open(data);
+                const StoredFile::State found = StoredSettings::TakeFound().state;
+                const bool isLost =
+                    found == StoredFile::State::Empty || found == StoredFile::State::Damaged;
+                StoredSettings::SetInt("game " + std::to_string(game), game + 1);
+                StoredSettings::Close();
+                _exit(isLost ? EXIT_FAILURE : EXIT_SUCCESS);
+            } catch (const StorageError&) {
+                _exit(EXIT_FAILURE);
+            }
+        }
+        close(start[0]);
+        close(start[1]);
+        for (const pid_t game : games) {
+            int status = 0;
+            waitpid(game, &status, 0);
+            failed += WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS ? 0 : 1;
+        }
+        StoredSettings::Open(data);
+        for (int game = 0; game < kGames; ++game) {
+            EXPECT_EQ(StoredSettings::GetInt("game " + std::to_string(game)), game + 1)
+                << "round " << round;
+        }
+        StoredSettings::Close();
+    }
+    EXPECT_EQ(failed, 0);
 }
 
 TEST(StoredSettings, AFolderThatCannotBeMadeIsAnError) {
