@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -47,9 +48,23 @@ bool WriteSecrets(const std::filesystem::path& file, const Bundle& secrets) {
     return true;
 }
 
-void EraseFromFile(const std::filesystem::path& file, const std::string& key) {
+using Written = std::map<std::string, std::string, std::less<>>;
+
+/// What the file holds, with this game's own writes laid over it: another game that started on
+/// the same folder may have written it since, and each write must leave one game's secrets whole
+/// rather than a mix of two accounts'.
+Bundle OwnFile(const std::filesystem::path& file, const Written& written) {
     Bundle secrets = ReadSecrets(file);
-    if (!secrets.Has(key)) {
+    for (const auto& [key, secret] : written) {
+        secrets.Set(key, secret);
+    }
+    return secrets;
+}
+
+void EraseFromFile(const std::filesystem::path& file, Written& written, const std::string& key) {
+    const bool wasWritten = written.erase(key) > 0;
+    Bundle secrets = OwnFile(file, written);
+    if (!wasWritten && !secrets.Has(key)) {
         return;
     }
     secrets.Remove(key);
@@ -86,31 +101,36 @@ StoredFile CredentialStore::TakeFound() {
 }
 
 std::string CredentialStore::Get(const std::string& key) const {
+    if (const auto mine = known.find(key); mine != known.end()) {
+        return mine->second;
+    }
     // The file comes first: it holds a secret only if the keyring was away at the latest write.
     const Bundle secrets = ReadSecrets(dataFolder / kFileName);
     if (secrets.Has(key) || keyring == Keyring::Avoid) {
-        return secrets[key].AsString();
+        return known[key] = secrets[key].AsString();
     }
-    return DesktopKeyring::Find(dataFolder, key).value_or("");
+    return known[key] = DesktopKeyring::Find(dataFolder, key).value_or("");
 }
 
 bool CredentialStore::Set(const std::string& key, const std::string& secret) {
-    const std::filesystem::path file = dataFolder / kFileName;
     if (keyring == Keyring::Use && DesktopKeyring::Store(dataFolder, key, secret)) {
-        EraseFromFile(file, key);
+        EraseFromFile(dataFolder / kFileName, inFile, key);
+        known[key] = secret;
         return true;
     }
-    Bundle secrets = ReadSecrets(file);
-    if (secrets[key] == secret || WriteSecrets(file, secrets.Set(key, secret))) {
+    Bundle secrets = OwnFile(dataFolder / kFileName, inFile);
+    if (secrets[key] == secret || WriteSecrets(dataFolder / kFileName, secrets.Set(key, secret))) {
+        inFile[key] = known[key] = secret;
         return true;
     }
-    Log::Error("Could not store " + key + " in " + file.string());
+    Log::Error("Could not store " + key + " in " + (dataFolder / kFileName).string());
     return false;
 }
 
 void CredentialStore::Delete(const std::string& key) {
-    EraseFromFile(dataFolder / kFileName, key);
+    EraseFromFile(dataFolder / kFileName, inFile, key);
     if (keyring == Keyring::Use) {
         DesktopKeyring::Erase(dataFolder, key);
     }
+    known[key].clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,4 +37,9 @@ private:
     std::filesystem::path dataFolder;
     Keyring keyring;
     StoredFile found;
+    /// Each secret as this game last read or wrote it (empty once deleted), so that it goes on
+    /// with its own account whatever another game on the same folder writes meanwhile.
+    mutable std::map<std::string, std::string, std::less<>> known;
+    /// The secrets that this game wrote to the file, laid over what it holds at each write.
+    std::map<std::string, std::string, std::less<>> inFile;
 };
