@@ -11,6 +11,7 @@
 #include "services/cloud/cloud.h"
 #include "services/cloud/gamer.h"
 #include "services/cloud/local_backend_fixture.h"
+#include "support/games_at_once.h"
 
 using namespace std::chrono_literals;
 using enum CloudErrorCode;
@@ -249,27 +250,11 @@ TEST_F(LocalBackendTest, GamesThatStartTogetherOnANewFileAllPlay) {
     for (int round = 0; round < 60; ++round) {
         const std::filesystem::path fresh = folder.path / Format("new-{0}.sqlite", round);
         std::array<std::shared_ptr<LocalBackend>, 3> backends;
-        std::array<pid_t, 3> games{};
-        std::array<int, 2> start{};
-        ASSERT_EQ(pipe(start.data()), 0);
-        for (std::size_t i = 0; i < games.size(); ++i) {
-            backends.at(i) = Open(fresh);
-            if (games.at(i) = fork(); games.at(i) != 0) {
-                continue;
-            }
-            close(start[1]);
-            char sign = 0;
-            // Every game is released at once, when the write end closes.
-            [[maybe_unused]] const auto ignored = read(start[0], &sign, 1);
-            _exit(TryToConnect(*backends.at(i)) ? EXIT_FAILURE : EXIT_SUCCESS);
+        for (std::shared_ptr<LocalBackend>& backend : backends) {
+            backend = Open(fresh);
         }
-        close(start[0]);
-        close(start[1]);
-        for (const pid_t game : games) {
-            int status = 0;
-            waitpid(game, &status, 0);
-            refused += WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS ? 0 : 1;
-        }
+        refused += PlayAtOnce(static_cast<int>(backends.size()),
+                              [&](int game) { return !TryToConnect(*backends.at(game)); });
     }
     EXPECT_EQ(refused, 0);
 }

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "rig/temporary_folder.h"
+#include "support/games_at_once.h"
 
 using enum CredentialStore::Keyring;
 
@@ -128,37 +127,17 @@ TEST(CredentialStore, SaysSoWhenASecretCannotBeKept) {
 // Several games started at once on a new data folder each make an account of their own: each must
 // go on with its own secret and id, and the file must hold one game's pair, never a mix.
 TEST(CredentialStore, GamesThatStartTogetherEachKeepTheirOwnSecrets) {
-    constexpr int kGames = 4;
     const TemporaryFolder folder;
     int failed = 0;
     for (int round = 0; round < 30; ++round) {
         const std::filesystem::path data = folder.path / std::to_string(round);
-        std::array<int, 2> start{};
-        ASSERT_EQ(pipe(start.data()), 0);
-        std::array<pid_t, kGames> games{};
-        for (int game = 0; game < kGames; ++game) {
-            if (games.at(game) = fork(); games.at(game) != 0) {
-                continue;
-            }
-            close(start[1]);
-            char sign = 0;
-            // Every game is released at once, when the write end closes.
-            [[maybe_unused]] const auto ignored = read(start[0], &sign, 1);
+        failed += PlayAtOnce(4, [&](int game) {
             std::this_thread::sleep_for(std::chrono::microseconds(20 * round * game));
             CredentialStore store(data, Avoid);
             const std::string id = std::to_string(game);
-            const bool isKept =
-                store.Set("GamerSecret", "secret of " + id) && store.Set("GamerId", id) &&
-                store.Get("GamerSecret") == "secret of " + id && store.Get("GamerId") == id;
-            _exit(isKept ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
-        close(start[0]);
-        close(start[1]);
-        for (const pid_t game : games) {
-            int status = 0;
-            waitpid(game, &status, 0);
-            failed += WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS ? 0 : 1;
-        }
+            return store.Set("GamerSecret", "secret of " + id) && store.Set("GamerId", id) &&
+                   store.Get("GamerSecret") == "secret of " + id && store.Get("GamerId") == id;
+        });
         const CredentialStore after(data, Avoid);
         EXPECT_EQ(after.Get("GamerSecret"), "secret of " + after.Get("GamerId")) << round;
     }

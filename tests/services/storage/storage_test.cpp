@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -12,6 +8,7 @@
 
 #include "services/storage/database.h"
 #include "services/storage/stored_settings.h"
+#include "support/games_at_once.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -183,39 +180,16 @@ TEST(StoredSettings, GamesThatOpenANewFolderTogetherKeepEveryValue) {
     int failed = 0;
     for (int round = 0; round < 40; ++round) {
         const std::filesystem::path data = folder.path / std::to_string(round);
-        std::array<int, 2> start{};
-        ASSERT_EQ(pipe(start.data()), 0);
-        std::array<pid_t, kGames> games{};
-        for (int game = 0; game < kGames; ++game) {
-            if (games.at(game) = fork(); games.at(game) != 0) {
-                continue;
-            }
-            close(start[1]);
-            char sign = 0;
-            // Every game is released at once, when the write end closes.
-            [[maybe_unused]] const auto ignored = read(start[0], &sign, 1);
+        failed += PlayAtOnce(kGames, [&](int game) {
             // Each round staggers the games by another step, so that one of them meets the file
             // at each moment of another's making it.
             std::this_thread::sleep_for(std::chrono::microseconds(25 * round * game));
-            try {
-                StoredSettings::Open(data);
-                const StoredFile::State found = StoredSettings::TakeFound().state;
-                const bool isLost =
-                    found == StoredFile::State::Empty || found == StoredFile::State::Damaged;
-                StoredSettings::SetInt("game " + std::to_string(game), game + 1);
-                StoredSettings::Close();
-                _exit(isLost ? EXIT_FAILURE : EXIT_SUCCESS);
-            } catch (const StorageError&) {
-                _exit(EXIT_FAILURE);
-            }
-        }
-        close(start[0]);
-        close(start[1]);
-        for (const pid_t game : games) {
-            int status = 0;
-            waitpid(game, &status, 0);
-            failed += WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS ? 0 : 1;
-        }
+            StoredSettings::Open(data);
+            const StoredFile::State found = StoredSettings::TakeFound().state;
+            StoredSettings::SetInt("game " + std::to_string(game), game + 1);
+            StoredSettings::Close();
+            return found != StoredFile::State::Empty && found != StoredFile::State::Damaged;
+        });
         StoredSettings::Open(data);
         for (int game = 0; game < kGames; ++game) {
             EXPECT_EQ(StoredSettings::GetInt("game " + std::to_string(game)), game + 1)
