@@ -29,7 +29,12 @@ void GroundIndicator::ActivateIndicator(bool activate) {
 
 void GroundIndicator::OnFrame() {
     const Quat rotation = target ? target->Rotation() : Quat(1, 0, 0, 0);
-    if (anchor->Rotation() != rotation) {
+    // The ring's turn as its own pose would give it, from its character's, who has just moved:
+    // the ring's whole pose need not be worked out again in every frame only to be read here.
+    const Entity* holder = anchor->RawParent();
+    const Quat turned =
+        holder != nullptr ? holder->Rotation() * anchor->LocalRotation() : anchor->LocalRotation();
+    if (turned != rotation) {
         anchor->SetRotation(rotation);
     }
 }
