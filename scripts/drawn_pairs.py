@@ -14,9 +14,9 @@ A build is its bin folder or its rig, with a name before it if wanted (`s11=BASE
 `builds.py`); the tables call it by that name. Each build gets a cache folder of its own, filled
 before the first drawn match by one undrawn match of every map, so that no build bakes or parses
 what another's program or content left, and the driver's compiled programs of one are not another's.
-`--caches DIR` keeps those folders there for the next run. `--logs DIR` keeps every match's frame
-log there, named by map and build (`scripts/frame_log.py` reads them), for each build whose rig
-writes one.
+`--caches DIR` keeps those folders there for the next run. `--logs DIR` keeps there every match's
+figures, as the rig printed them, and its frame log where its rig writes one (`scripts/frame_log.py`
+reads them), named by map and build: `SCENE-NAME.json` and `SCENE-NAME.txt`.
 """
 
 import argparse
@@ -34,18 +34,22 @@ def load_average():
     return float(pathlib.Path("/proc/loadavg").read_text().split()[0])
 
 
-def play(build, scene, cores, threads, cache, log=None, drawn=True):
+def play(build, scene, cores, threads, cache, kept=None, drawn=True, logged=False):
+    """One match's figures; given a path without its suffix, they are kept there as .json, and
+    the frame log as .txt when the rig writes one."""
     command = [str(build.rig), "match", "--scene", scene]
     if drawn:
         command.append("--draw")
-    if log:
-        command += ["--frame-times", str(log)]
+    if kept and logged:
+        command += ["--frame-times", f"{kept}.txt"]
     if cores:
         command = ["taskset", "-c", cores] + command
     environment = dict(os.environ, LP_NUM_THREADS=str(threads), XDG_CACHE_HOME=str(cache))
     result = subprocess.run(command, env=environment, capture_output=True, text=True)
     if result.returncode != 0:
         raise SystemExit(f"{build.name}, {scene}: the rig failed:\n{result.stderr[-2000:]}")
+    if kept:
+        pathlib.Path(f"{kept}.json").write_text(result.stdout)
     return json.loads(result.stdout)
 
 
@@ -63,7 +67,7 @@ def main():
     parser.add_argument("--beside", action="append", default=[], metavar="BUILD",
                         help="another build to compare against in the same run")
     parser.add_argument("--logs", type=pathlib.Path,
-                        help="keep each match's frame log here, named by map and build")
+                        help="keep each match's figures and frame log here, named by map and build")
     parser.add_argument("--caches", type=pathlib.Path,
                         help="keep each build's cache folder in this directory (a new one is "
                              "made for each run when not given)")
@@ -79,7 +83,7 @@ def main():
         arguments.logs.mkdir(parents=True, exist_ok=True)
         for build in rigs:
             if not logged[build.name]:
-                print(f"{build.name}'s rig writes no frame log: its matches are not logged",
+                print(f"{build.name}'s rig writes no frame log: only its figures are kept",
                       file=sys.stderr)
 
     with tempfile.TemporaryDirectory() as scratch:
@@ -98,11 +102,9 @@ def main():
             turn = index % len(rigs)
             runs = {}
             for build in rigs[turn:] + rigs[:turn]:
-                log = None
-                if arguments.logs and logged[build.name]:
-                    log = arguments.logs / f"{scene}-{file_name(build.name)}.txt"
+                kept = arguments.logs and arguments.logs / f"{scene}-{file_name(build.name)}"
                 runs[build.name] = play(build, scene, arguments.cores, arguments.threads,
-                                        caches[build.name], log)
+                                        caches[build.name], kept, logged=logged[build.name])
                 loads.append(load_average())
             mine = runs[new.name]
             for build in olds:
