@@ -49,12 +49,15 @@ void Component::WatchMoves() {
 }
 void Component::OnPhysicsStep() {
     unusedHooks |= 1 << World::kPhysicsStep;
+    World::NoteUnused(World::kPhysicsStep);
 }
 void Component::OnFrame() {
     unusedHooks |= 1 << World::kFrame;
+    World::NoteUnused(World::kFrame);
 }
 void Component::OnLateFrame() {
     unusedHooks |= 1 << World::kLateFrame;
+    World::NoteUnused(World::kLateFrame);
 }
 void Component::TakeNoMore(Contact contact) {
     unusedContacts |= 1 << contact;

@@ -20,6 +20,9 @@ std::uint64_t treeVersion = 0;
 std::vector<Doomed> doomed;
 std::vector<Ref<Component>> unstarted;
 std::array<std::vector<Ref<Component>>, 3> hookLists;
+/// Whether a hook's list holds an entry to drop: a component that stopped running (as every
+/// destroyed one has) or met a hook it does not take. Only then is the list swept after its turn.
+std::array<bool, 3> hasLeavers{};
 
 /// Like `Guard`, but the fault tells which component it came from.
 template <class Action>
@@ -136,6 +139,8 @@ void World::Refresh(Component& component) {
     NoteTreeChange();
     if (running) {
         Enlist(component);
+    } else {
+        hasLeavers.fill(true);
     }
     GuardHook(component, [&] { running ? component.OnEnable() : component.OnDisable(); });
 }
@@ -191,6 +196,9 @@ void World::RunHook(Hook hook, void (Component::*method)()) {
             GuardHook(*component, [&] { (component->*method)(); });
         }
     }
+    if (!std::exchange(hasLeavers[hook], false)) {
+        return;
+    }
     const int bit = 1 << hook;
     std::erase_if(list, [bit](const Ref<Component>& component) {
         if (component && (!component->running || (component->unusedHooks & bit) != 0)) {
@@ -198,6 +206,10 @@ void World::RunHook(Hook hook, void (Component::*method)()) {
         }
         return !component || (component->listedHooks & bit) == 0;
     });
+}
+
+void World::NoteUnused(Hook hook) {
+    hasLeavers[hook] = true;
 }
 
 void World::RunPhysicsStep() {

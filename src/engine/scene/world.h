@@ -54,6 +54,8 @@ private:
     /// Starts only what is in these scenes; the others wait for the next hook.
     static void RunStartsIn(const std::vector<const Scene*>& scenes);
     static void RunHook(Hook hook, void (Component::*method)());
+    /// A component met a hook that it does not take.
+    static void NoteUnused(Hook hook);
     static void RunDestroyHook(Component& component);
     static void DestroyNow(const std::vector<Ref<Entity>>& roots);
     static void DestroyNow(Component& component);

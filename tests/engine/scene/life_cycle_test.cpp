@@ -86,6 +86,37 @@ C: {active: false, Witness: }
     EXPECT_FALSE(a);
 }
 
+TEST_F(LifeCycle, AComponentKeepsItsTurnUntilAFrameGoesByWithoutIt) {
+    LoadObjects(R"(
+A: {Witness: {watchesFrames: true}}
+B: {Witness: {watchesFrames: true}}
+C: {Witness: {watchesFrames: true}}
+)");
+    const auto frames = [this] {
+        Step();
+        std::vector<std::string> turns = TakeCalls();
+        std::erase_if(turns, [](const std::string& call) { return !call.ends_with(" frame"); });
+        return turns;
+    };
+    EXPECT_THAT(frames(), ElementsAre("A frame", "B frame", "C frame"));
+    const Ref<Witness> b = Named("B")->Get<Witness>();
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_THAT(frames(), ElementsAre("A frame", "B frame", "C frame"));
+    b->SetEnabled(false);
+    EXPECT_THAT(frames(), ElementsAre("A frame", "C frame"));
+    b->SetEnabled(true);
+    EXPECT_THAT(frames(), ElementsAre("A frame", "C frame", "B frame"));
+    // The same for an object switched off and on.
+    Named("A")->SetActive(false);
+    Named("A")->SetActive(true);
+    EXPECT_THAT(frames(), ElementsAre("A frame", "C frame", "B frame"));
+    Named("A")->SetActive(false);
+    EXPECT_THAT(frames(), ElementsAre("C frame", "B frame"));
+    Named("A")->SetActive(true);
+    EXPECT_THAT(frames(), ElementsAre("C frame", "B frame", "A frame"));
+}
+
 TEST_F(LifeCycle, AFaultIsCountedAndTheFrameGoesOn) {
     Entity::Create("Bad")->Add<Thrower>();
     Entity::Create("Good")->Add<Witness>([](Witness& it) { it.watchesFrames = true; });
