@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/content/register.h"
 #include "engine/core/time.h"
@@ -32,6 +35,10 @@ constexpr int kSeam = 2;
 /// steps of less than a pixel, as the backdrop's rays turn; one that turns or jumps by more is
 /// drawn again in every frame.
 constexpr float kSlightestMove = 1;
+/// Two boxes of change are drawn as one when the box around both has at most this many pixels
+/// more than they cover: about what drawing a box costs apart from its pixels, the triangles
+/// of the parts that reach it.
+constexpr int kPixelsPerBox = 2048;
 
 /// Pixels of a picture, from its bottom left.
 struct Box {
@@ -49,7 +56,77 @@ struct Box {
         return {glm::clamp(min - kSeam, glm::ivec2(0), size),
                 glm::clamp(max + kSeam, glm::ivec2(0), size)};
     }
+    int Pixels() const { return IsEmpty() ? 0 : (max.x - min.x) * (max.y - min.y); }
 };
+
+Box Common(const Box& a, const Box& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return !Common(a, b).IsEmpty();
+}
+
+/// The pixels of `box` outside `taken`, as up to four boxes.
+std::vector<Box> Outside(const Box& box, const Box& taken) {
+    if (!Overlap(box, taken)) {
+        return {box};
+    }
+    const int bottom = std::max(box.min.y, taken.min.y);
+    const int top = std::min(box.max.y, taken.max.y);
+    std::vector<Box> pieces{
+        {box.min, {box.max.x, bottom}},
+        {{box.min.x, top}, box.max},
+        {{box.min.x, bottom}, {std::max(box.min.x, taken.min.x), top}},
+        {{std::min(box.max.x, taken.max.x), bottom}, {box.max.x, top}},
+    };
+    std::erase_if(pieces, [](const Box& piece) { return piece.IsEmpty(); });
+    return pieces;
+}
+
+/// Boxes that between them hold every pixel of `boxes` once. Two that one box would hold with
+/// few more pixels than both become that box; the rest are cut apart. Each is drawn on its own,
+/// so that parts that move apart, such as two arms, are not drawn again along with everything
+/// between them, nor a part that moved over another drawn twice.
+std::vector<Box> Apart(std::vector<Box> boxes) {
+    std::erase_if(boxes, [](const Box& box) { return box.IsEmpty(); });
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < boxes.size() && !joined; ++a) {
+            for (size_t b = a + 1; b < boxes.size() && !joined; ++b) {
+                const Box both = boxes[a].Joined(boxes[b]);
+                const int covered =
+                    boxes[a].Pixels() + boxes[b].Pixels() - Common(boxes[a], boxes[b]).Pixels();
+                if (both.Pixels() - covered <= kPixelsPerBox) {
+                    boxes[a] = both;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+                    joined = true;
+                }
+            }
+        }
+    }
+    std::vector<Box> apart;
+    for (const Box& box : boxes) {
+        std::vector<Box> pieces{box};
+        for (const Box& taken : apart) {
+            std::vector<Box> left;
+            for (const Box& piece : pieces) {
+                std::ranges::copy(Outside(piece, taken), std::back_inserter(left));
+            }
+            pieces = std::move(left);
+        }
+        std::ranges::copy(pieces, std::back_inserter(apart));
+    }
+    return apart;
+}
+
+Box Joined(std::span<const Box> boxes) {
+    Box all;
+    for (const Box& box : boxes) {
+        all = all.Joined(box);
+    }
+    return all;
+}
 
 template <typename Value>
 bool SameBytes(const std::vector<Value>& a, const std::vector<Value>& b) {
@@ -137,6 +214,18 @@ bool SameButPose(const DrawList::MeshItem& a, const ::Surface& aSurface,
            SameSurface(aSurface, *b.surface);
 }
 
+/// The list without the parts that cover no pixel of `box`: drawn there, it gives the same pixels.
+DrawList Within(const DrawList& list, const std::vector<Placed>& placed, const Box& box) {
+    DrawList within = list;
+    within.meshes.clear();
+    for (size_t i = 0; i < list.meshes.size(); ++i) {
+        if (!placed[i] || Overlap(PixelsOf(*placed[i]).Within(list.view.pixels), box)) {
+            within.meshes.push_back(list.meshes[i]);
+        }
+    }
+    return within;
+}
+
 }  // namespace
 
 /// The picture, and what it showed when it was last drawn, so that only what moved since is
@@ -184,18 +273,21 @@ struct ModelView::Surface {
         }
     }
 
-    /// What differs between the shown picture and one of `list`, or none when all may.
-    std::optional<Box> ChangeTo(const DrawList& list, const std::vector<Placed>& now) const {
+    /// Boxes around what differs between the shown picture and one of `list`, a box for each
+    /// part that moved, or none when all may differ.
+    std::optional<std::vector<Box>> ChangeTo(const DrawList& list,
+                                             const std::vector<Placed>& now) const {
         if (!IsLike(list)) {
             return std::nullopt;
         }
-        Box box;
+        std::vector<Box> boxes;
+        const glm::ivec2 pixels = list.view.pixels;
         for (size_t i = 0; i < list.meshes.size(); ++i) {
             if (!SameItem(shown->meshes[i], surfaces[i], list.meshes[i])) {
                 if (!placed[i] || !now[i]) {
                     return std::nullopt;
                 }
-                box = box.Joined(PixelsOf(*placed[i])).Joined(PixelsOf(*now[i]));
+                boxes.push_back(PixelsOf(*placed[i]).Joined(PixelsOf(*now[i])).Within(pixels));
             }
         }
         if (!SameFlat(shown->shadows, list.shadows)) {
@@ -204,9 +296,9 @@ struct ModelView::Surface {
             if (!before || !after) {
                 return std::nullopt;
             }
-            box = box.Joined(PixelsOf(*before)).Joined(PixelsOf(*after));
+            boxes.push_back(PixelsOf(*before).Joined(PixelsOf(*after)).Within(pixels));
         }
-        return box.IsEmpty() ? box : box.Within(list.view.pixels);
+        return Apart(std::move(boxes));
     }
 };
 
@@ -266,22 +358,25 @@ void ModelView::BuildMesh(UiMesh& mesh, const Area& area) {
     if (!Ui::IsDrawingWhole()) {
         surface->HoldSlightMoves(list, placed);
     }
-    const std::optional<Box> change =
+    const std::optional<std::vector<Box>> change =
         Ui::IsDrawingWhole() ? std::nullopt : surface->ChangeTo(list, placed);
+    const std::vector<Box> boxes = change.value_or(std::vector<Box>{Box{glm::ivec2(0), pixels}});
     // What differs from the picture drawn last is drawn once it shows: under an opaque picture
     // it may be left as it is.
-    const Box reach = change.value_or(Box{glm::ivec2(0), pixels});
+    const Box reach = Joined(boxes);
     const bool isKept = Ui::IsCovered() && surface->shown;
     const Box changed = isKept ? Box{} : reach;
     if (!changed.IsEmpty()) {
-        const glm::ivec2 extent = changed.max - changed.min;
-        WorldPainter::Shared().Paint(list, surface->target, kClear,
-                                     glm::ivec4(changed.min, extent));
-        // Only the same part of the picture is smoothed anew.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(changed.min.x, changed.min.y, extent.x, extent.y);
-        surface->target.Resolve();
-        glDisable(GL_SCISSOR_TEST);
+        for (const Box& box : boxes) {
+            const glm::ivec2 extent = box.max - box.min;
+            WorldPainter::Shared().Paint(change ? Within(list, placed, box) : list, surface->target,
+                                         kClear, glm::ivec4(box.min, extent));
+            // Only the same part of the picture is smoothed anew.
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box.min.x, box.min.y, extent.x, extent.y);
+            surface->target.Resolve();
+            glDisable(GL_SCISSOR_TEST);
+        }
         gl::BindScreen(Display::Current()->PixelSize());
         surface->surfaces.clear();
         for (const DrawList::MeshItem& item : list.meshes) {

@@ -361,6 +361,52 @@ TEST_P(ChangesTest, AModelUnderAnOpaqueBoxIsLeftAsItIsUntilItShows) {
     EXPECT_LE(LargestDifference(shown, Shown(true)), kRounding) << "once the box is gone";
 }
 
+TEST_P(ChangesTest, PartsThatMoveInOneFrameAreEachDrawnAgainWhereTheyWereAndAre) {
+    Content::AddFile("test/ball", "{asset: Model, shapes: [{sphere: 1, color: '#ff4000'}]}");
+    LoadCanvas(std::string(GetParam() ? "Back: {Backdrop: {}}, " : "") +
+               R"(View: {Rect: {size: [900, 600]}, ModelView: {lookAt: 0, height: 6}, children: {
+            Left: {MeshRenderer: {model: test/ball}},
+            Still: {position: [0, -1, 0.5], MeshRenderer: {model: test/ball}},
+            Right: {MeshRenderer: {model: test/ball}}}},
+        Over: {Rect: {at: [0, -150], size: [500, 60]}, Box: {color: '#40c0ff', radius: 20}})");
+    struct Move {
+        Vec3 from;
+        Vec3 to;
+    };
+    struct Case {
+        const char* what;
+        Move left;
+        Move right;
+    };
+    // Whichever part comes first, what the other's box holds beyond it is drawn in pieces.
+    const Case cases[] = {
+        {"apart, the still one between them",
+         {{-3, 0, 0}, {-3.2F, 0.3F, 0}},
+         {{3, 0, 0}, {3.3F, -0.2F, 0}}},
+        {"across each other, one along and one up",
+         {{-3, 0.5F, 1}, {2, 0.5F, 1}},
+         {{0.5F, 2, -1}, {0.5F, -2, -1}}},
+        {"across each other, one up and one along",
+         {{-0.5F, 2, -1}, {-0.5F, -2, -1}},
+         {{3, -0.5F, 1}, {-2, -0.5F, 1}}},
+        {"one behind the other",
+         {{0, 0, 1.5F}, {0.3F, 0.2F, 1.5F}},
+         {{0.2F, 0.1F, -1.5F}, {-0.1F, 0.1F, -1.5F}}},
+    };
+    for (const Case& it : cases) {
+        Named("Left")->SetLocalPosition(it.left.from);
+        Named("Right")->SetLocalPosition(it.right.from);
+        Step();
+        Shown(true);
+        Named("Left")->SetLocalPosition(it.left.to);
+        Named("Right")->SetLocalPosition(it.right.to);
+        Step();
+        EXPECT_TRUE(Ui::DrawChanges(false)) << it.what;
+        const std::vector<std::uint8_t> changed = gl::ReadPixels(Screen::Size()).bytes;
+        EXPECT_LE(LargestDifference(changed, Shown(true)), kRounding) << it.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBackdrop, ChangesTest, testing::Bool());
 
 namespace {
