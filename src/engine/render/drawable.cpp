@@ -9,12 +9,18 @@ namespace {
 
 using namespace MaterialProperty;
 
+/// Whether `name` is the property's. Code names a property by its constant, whose very letters
+/// are mostly what it is handed: those need no comparison.
+bool IsNamed(std::string_view name, std::string_view property) {
+    return (name.data() == property.data() && name.size() == property.size()) || name == property;
+}
+
 // A fade sets a property by its name on every renderer in every frame: a short table read in
 // order finds it sooner than a tree of names.
 template <class Member, std::size_t N>
 Member Named(const std::pair<std::string_view, Member> (&table)[N], std::string_view name) {
     for (const auto& [key, member] : table) {
-        if (key == name) {
+        if (IsNamed(name, key)) {
             return member;
         }
     }
@@ -43,7 +49,7 @@ Color Surface::*ColorNamed(std::string_view name) {
 }  // namespace
 
 bool Surface::Has(std::string_view property) {
-    return NumberNamed(property) || ColorNamed(property) || property == kTexture;
+    return NumberNamed(property) || ColorNamed(property) || IsNamed(property, kTexture);
 }
 
 void Drawable::SetMaterial(Ref<Material> shared) {
@@ -67,7 +73,7 @@ Surface& Drawable::OwnSurface() {
 }
 
 bool Drawable::HasProperty(std::string_view name) const {
-    return name == kBaseColor || name == kOpacity;
+    return IsNamed(name, kOpacity) || IsNamed(name, kBaseColor);
 }
 
 float Drawable::GetFloat(std::string_view name) const {
@@ -93,7 +99,7 @@ void Drawable::SetColor(std::string_view name, Color value) {
 }
 
 void Drawable::SetTexture(std::string_view name, Ref<Sprite> texture) {
-    if (name == kTexture && HasProperty(name)) {
+    if (IsNamed(name, kTexture) && HasProperty(name)) {
         OwnSurface().texture = texture;
     }
 }

@@ -51,6 +51,11 @@ TEST_F(DrawableTest, EachNameReachesItsOwnPropertyAndNoOther) {
     ExpectEachReachesItsOwn<Color>(*renderer, colors, &Drawable::SetColor, &Drawable::GetColor,
                                    Color{0.5F, 0.25F, 0.125F, 1},
                                    [](Color color) { return color.WithAlpha(color.a / 2); });
+    // A name's letters reach it wherever they are kept.
+    const std::string copied(kSpecular);
+    renderer->SetFloat(copied, 0.75F);
+    EXPECT_EQ(renderer->GetFloat(kSpecular), 0.75F);
+    EXPECT_EQ(renderer->GetFloat(copied), 0.75F);
     // Names a letter short or long, or of the other kind, are not properties of that kind.
     const Surface set = renderer->GetSurface();
     for (const std::string_view name :
