@@ -544,5 +544,11 @@ void Ui::Rehearse(const gl::Texture& texture) {
     }
     gl::BindScreen(Screen::Size());
     painter.Draw(Screen::Size());
+    // A screen with a backdrop that moves draws its upper layer into a picture of its own, whose
+    // format is not the screen's, and the rasteriser readies its programs for each format apart.
+    const gl::RenderTarget upperLayer(glm::ivec2(4), 1);
+    upperLayer.Bind();
+    painter.Draw(Screen::Size());
+    gl::BindScreen(Screen::Size());
     painter.Clear();
 }
