@@ -21,7 +21,7 @@ count again, and take a run whose compiler is at nought.
 repeats: a program's block lies at another address in each process, so a program's figure comes
 from one count alone.
 
-    scripts/raster_count.py build/bin/tumbo-rig OLD/bin/tumbo-rig
+    scripts/raster_count.py build/bin/tumbo-rig old=OLD/bin/tumbo-rig
     scripts/raster_count.py --size 640x360 --scene GameScene_Pinball
     scripts/raster_count.py --counted SHORT.out LONG.out
 """
@@ -33,6 +33,7 @@ import pathlib
 import subprocess
 import tempfile
 
+from builds import named
 from compiled_programs import blocks
 
 DEFAULT_RIG = pathlib.Path(__file__).resolve().parent.parent / "build/bin/tumbo-rig"
@@ -154,8 +155,9 @@ def report(label, short_path, long_path, frames, top):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("rigs", nargs="*", type=pathlib.Path,
-                        help="rigs to count (default: this tree's)")
+    parser.add_argument("rigs", nargs="*", metavar="BUILD",
+                        help="builds to count, each [NAME=]RIG or its bin folder; the rows call "
+                             "each by its name (default: this tree's)")
     parser.add_argument("--scene", default="GameScene_OrbRush")
     parser.add_argument("--at", type=float, default=5, help="seconds of play before the frame")
     parser.add_argument("--threads", type=int, default=2, help="the rasteriser's threads")
@@ -177,12 +179,12 @@ def main():
         return
     if arguments.keep:
         arguments.keep.mkdir(parents=True, exist_ok=True)
-    for index, rig in enumerate(arguments.rigs or [DEFAULT_RIG]):
+    for index, build in enumerate(named(arguments.rigs or [str(DEFAULT_RIG)])):
         with tempfile.TemporaryDirectory(prefix="raster_count.") as scratch:
             folder = arguments.keep / f"rig{index}" if arguments.keep else pathlib.Path(scratch)
             folder.mkdir(exist_ok=True)
-            short, long = count(rig.resolve(), arguments, folder)
-            report(str(rig), short, long, arguments.frames, arguments.blocks)
+            short, long = count(build.rig.resolve(), arguments, folder)
+            report(build.name, short, long, arguments.frames, arguments.blocks)
 
 
 if __name__ == "__main__":
