@@ -46,11 +46,6 @@ class Build:
             above = above.parent
         return above.name or str(path)
 
-    @property
-    def content(self):
-        """The content that this build reads: the one beside its bin folder."""
-        return self.bin.parent / "share/tumbo-fray/content" if self.bin else None
-
     def offers(self, subcommand, option):
         """Whether the rig's subcommand takes an option (an older build may not)."""
         if subcommand not in self._options:
