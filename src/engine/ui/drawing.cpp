@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <memory>
@@ -549,6 +550,9 @@ void Ui::Rehearse(const gl::Texture& texture) {
     const gl::RenderTarget upperLayer(glm::ivec2(4), 1);
     upperLayer.Bind();
     painter.Draw(Screen::Size());
+    // A screen that changed in part draws its shapes cut to the changed areas, as other vertices.
+    painter.DrawInside(Screen::Size(), std::array{corner}, Painter::Layers::Both);
     gl::BindScreen(Screen::Size());
+    painter.DrawInside(Screen::Size(), std::array{corner}, Painter::Layers::Both);
     painter.Clear();
 }
