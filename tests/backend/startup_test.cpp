@@ -111,7 +111,7 @@ TEST_F(StartUp, ABusyMachinesBarFillsInTheTimeThatSixtyFramesASecondTake) {
 }
 
 /// What became of a stored file between two launches.
-enum class Harm { Whole, Damaged, Empty, Missing, WithoutId };
+enum class Harm { Whole, Damaged, Empty, Missing, WithoutId, WrongSecret };
 
 void Inflict(const std::filesystem::path& file, Harm harm, const std::string& secret = "") {
     if (harm == Harm::Damaged) {
@@ -123,6 +123,8 @@ void Inflict(const std::filesystem::path& file, Harm harm, const std::string& se
     } else if (harm == Harm::WithoutId) {
         // As stored before the id was kept beside the secret.
         std::ofstream(file) << R"({"GamerSecret": ")" << secret << R"("})";
+    } else if (harm == Harm::WrongSecret) {
+        std::ofstream(file) << R"({"GamerSecret": "another account's"})";
     }
 }
 
@@ -153,6 +155,9 @@ TEST_F(StartUp, WhatIsLeftOfTheStoredFilesFindsTheAccountOrMakesAGuestAndSaysWhi
     } cases[] = {
         {Whole, Whole, true, ""},
         {Whole, WithoutId, true, ""},
+        {Whole, WrongSecret, false,
+         "the account ID refuses the secret kept on this device, so a new guest account is made, "
+         "and ID is kept in the backend as it was"},
         {Whole, Damaged, false,
          "credentials.json was damaged and is set aside as FILE; " + noSecret},
         {Whole, Empty, false, "credentials.json was empty and is set aside as FILE; " + noSecret},

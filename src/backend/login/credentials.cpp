@@ -133,7 +133,7 @@ bool BackendSystem::RecoverStoredAccount() {
     if (left.canOpen && !hasToken && (left.storedId.empty() || !isGuest || GamerSecret().empty())) {
         // Whatever was lost, the guest login has all that it needs again.
         SetNetwork(std::string(EnumName(LOGIN_NETWORK::anonymous)), left.id, secret);
-        CredentialStore::Current().Set(GamerSecretKey, secret);
+        CredentialStore::Current().Set({{GamerSecretKey, secret}, {GamerIdKey, left.id}});
         StoredSettings::SetString(GamerIdKey, left.id);
     }
     if (const std::string line = SayWhatIsLeft(left); !line.empty()) {

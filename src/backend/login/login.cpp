@@ -108,8 +108,22 @@ void BackendSystem::LoginWithAuthToken(const LoginRequest& request) {
 }
 
 void BackendSystem::LoginWithStored(const Bundle& credentials, const LoginRequest& request) {
-    const auto fail = [request](const CloudError& error) {
-        Fail(request.onFail, "Login Fail: " + error.WithHttpStatus());
+    const auto fail = [request, credentials](const CloudError& error) {
+        const std::string line = "Login Fail: " + error.WithHttpStatus();
+        // A guest's id and secret that the backend refuses will never open that account from this
+        // device (two games started at once on one new folder could leave one account's id beside
+        // the other's secret): a new guest is made rather than leaving the player at a box that
+        // only quits, and the account refused stays in the backend as it was.
+        if (error.code == CloudErrorCode::NotLoggedIn && credentials.Has("secret")) {
+            Log::Warning(
+                Format("the account {0} refuses the secret kept on this device, so a new "
+                       "guest account is made, and {0} is kept in the backend as it was",
+                       credentials["id"].AsString()));
+            LoginAnonymous(request.onComplete, {request.onFail.GetOwner(),
+                                                [request, line] { Fail(request.onFail, line); }});
+            return;
+        }
+        Fail(request.onFail, line);
     };
     if (!cloud()) {
         fail({CloudErrorCode::Unreachable});
@@ -132,9 +146,10 @@ void BackendSystem::LoginSucces(const std::shared_ptr<Gamer>& next) {
     currentGamer = next;
     StoreReaders::RunLogin(*next);
 
-    // The id goes beside the secret too, so that either file is enough to find the account again.
-    CredentialStore::Current().Set(CredentialKeys::GamerSecretKey, next->Secret());
-    CredentialStore::Current().Set(CredentialKeys::GamerIdKey, next->Id());
+    // The id goes beside the secret too, so that either file is enough to find the account again,
+    // and in the same write, so that the file never names one account with another's secret.
+    CredentialStore::Current().Set({{CredentialKeys::GamerSecretKey, next->Secret()},
+                                    {CredentialKeys::GamerIdKey, next->Id()}});
     StoredSettings::SetString(CredentialKeys::GamerIdKey, next->Id());
     Log::Info("set gamer ID " + next->Id());
     Log::Info("Signed in succeeded (ID = " + next->Id() + ")");

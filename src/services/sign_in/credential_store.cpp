@@ -101,30 +101,63 @@ StoredFile CredentialStore::TakeFound() {
 }
 
 std::string CredentialStore::Get(const std::string& key) const {
+    if (!hasReadFile) {
+        // Read whole, at once: what one write left in it belongs together, as an account's id and
+        // its secret do, and another game may write it again between two secrets read apart.
+        const Bundle secrets = ReadSecrets(dataFolder / kFileName);
+        if (secrets.IsObject()) {
+            for (const auto& [name, secret] : secrets.AsObject()) {
+                known.emplace(name, secret.AsString());
+            }
+        }
+        hasReadFile = true;
+    }
     if (const auto mine = known.find(key); mine != known.end()) {
         return mine->second;
     }
     // The file comes first: it holds a secret only if the keyring was away at the latest write.
-    const Bundle secrets = ReadSecrets(dataFolder / kFileName);
-    if (secrets.Has(key) || keyring == Keyring::Avoid) {
-        return known[key] = secrets[key].AsString();
+    if (keyring == Keyring::Avoid) {
+        return known[key];
     }
     return known[key] = DesktopKeyring::Find(dataFolder, key).value_or("");
 }
 
 bool CredentialStore::Set(const std::string& key, const std::string& secret) {
-    if (keyring == Keyring::Use && DesktopKeyring::Store(dataFolder, key, secret)) {
-        EraseFromFile(dataFolder / kFileName, inFile, key);
-        known[key] = secret;
-        return true;
+    return Set({{key, secret}});
+}
+
+bool CredentialStore::Set(const std::map<std::string, std::string>& secrets) {
+    bool isKept = true;
+    Bundle inTheFile = OwnFile(dataFolder / kFileName, inFile);
+    bool isChanged = false;
+    for (const auto& [key, secret] : secrets) {
+        if (keyring == Keyring::Use && DesktopKeyring::Store(dataFolder, key, secret)) {
+            if (inFile.erase(key) > 0 || inTheFile.Has(key)) {
+                inTheFile.Remove(key);
+                isChanged = true;
+            }
+        } else if (inTheFile[key] != secret) {
+            inTheFile.Set(key, secret);
+            inFile[key] = secret;
+            isChanged = true;
+        } else {
+            inFile[key] = secret;
+        }
     }
-    Bundle secrets = OwnFile(dataFolder / kFileName, inFile);
-    if (secrets[key] == secret || WriteSecrets(dataFolder / kFileName, secrets.Set(key, secret))) {
-        inFile[key] = known[key] = secret;
-        return true;
+    // One write for all of them, so that no reader ever finds one without the others.
+    if (isChanged && !WriteSecrets(dataFolder / kFileName, inTheFile)) {
+        Log::Error("Could not store secrets in " + (dataFolder / kFileName).string());
+        for (const auto& [key, secret] : secrets) {
+            inFile.erase(key);
+        }
+        isKept = false;
     }
-    Log::Error("Could not store " + key + " in " + (dataFolder / kFileName).string());
-    return false;
+    if (isKept) {
+        for (const auto& [key, secret] : secrets) {
+            known[key] = secret;
+        }
+    }
+    return isKept;
 }
 
 void CredentialStore::Delete(const std::string& key) {

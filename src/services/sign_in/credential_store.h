@@ -27,6 +27,8 @@ public:
     std::string Get(const std::string& key) const;
     /// False, after a logged error, when the secret could be kept nowhere.
     bool Set(const std::string& key, const std::string& secret);
+    /// All at once, in one write of the file where it keeps them: an account's id and its secret.
+    bool Set(const std::map<std::string, std::string>& secrets);
     void Delete(const std::string& key);
 
     /// How the file was found when the store was made, once: it is whole from then on. Where the
@@ -40,6 +42,7 @@ private:
     /// Each secret as this game last read or wrote it (empty once deleted), so that it goes on
     /// with its own account whatever another game on the same folder writes meanwhile.
     mutable std::map<std::string, std::string, std::less<>> known;
+    mutable bool hasReadFile = false;
     /// The secrets that this game wrote to the file, laid over what it holds at each write.
     std::map<std::string, std::string, std::less<>> inFile;
 };

@@ -143,3 +143,17 @@ TEST(CredentialStore, GamesThatStartTogetherEachKeepTheirOwnSecrets) {
     }
     EXPECT_EQ(failed, 0);
 }
+
+// Another game on the same folder may write its account between two reads: what one game reads
+// must be one write's, so that it never opens one account with another's secret.
+TEST(CredentialStore, WhatAGameReadsIsOneWritesWhole) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(
+        CredentialStore(folder.path, Avoid).Set({{"GamerSecret", "a's"}, {"GamerId", "a"}}));
+    const CredentialStore reader(folder.path, Avoid);
+    EXPECT_EQ(reader.Get("GamerSecret"), "a's");
+    ASSERT_TRUE(
+        CredentialStore(folder.path, Avoid).Set({{"GamerSecret", "b's"}, {"GamerId", "b"}}));
+    EXPECT_EQ(reader.Get("GamerId"), "a");
+    EXPECT_EQ(CredentialStore(folder.path, Avoid).Get("GamerId"), "b");
+}
