@@ -218,6 +218,9 @@ TEST_F(StartUp, WhatIsLeftOfTheStoredFilesFindsTheAccountOrMakesAGuestAndSaysWhi
         EXPECT_EQ(BackendSystem::GamerId(), BackendSystem::gamer()->Id());
         // The next launch needs nothing that this one put back.
         EXPECT_EQ(CredentialStore::Current().Get("GamerId"), BackendSystem::gamer()->Id());
+        // A refused secret is kept aside, not written over by the new guest's.
+        EXPECT_EQ(CredentialStore::Current().Get("RefusedGamerSecret." + stored.id),
+                  credentials == WrongSecret ? "another account's" : "");
         std::string said;
         for (const std::string& warning : warnings) {
             if (std::regex_search(warning,

@@ -10,5 +10,8 @@ inline constexpr const char* NetworkKey = "GamerNetwork";
 inline constexpr const char* NetworkIDKey = "NetworkID";
 inline constexpr const char* NetworkSecretKey = "NetworkSecret";
 inline constexpr const char* FacebookUserIdKey = "FBUserID";
+/// Followed by an account's id: the secret that the backend refused for it, kept aside so that no
+/// later login on this device writes over it.
+inline constexpr const char* RefusedSecretKeyPrefix = "RefusedGamerSecret.";
 
 }  // namespace CredentialKeys

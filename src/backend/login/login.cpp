@@ -115,10 +115,15 @@ void BackendSystem::LoginWithStored(const Bundle& credentials, const LoginReques
         // the other's secret): a new guest is made rather than leaving the player at a box that
         // only quits, and the account refused stays in the backend as it was.
         if (error.code == CloudErrorCode::NotLoggedIn && credentials.Has("secret")) {
+            // Kept aside before the new guest's login writes its own: a backend that refused the
+            // secret by mistake must not cost the player the only way back to the account.
+            const std::string refused = credentials["id"].AsString();
+            CredentialStore::Current().Set(CredentialKeys::RefusedSecretKeyPrefix + refused,
+                                           credentials["secret"].AsString());
             Log::Warning(
                 Format("the account {0} refuses the secret kept on this device, so a new "
                        "guest account is made, and {0} is kept in the backend as it was",
-                       credentials["id"].AsString()));
+                       refused));
             LoginAnonymous(request.onComplete, {request.onFail.GetOwner(),
                                                 [request, line] { Fail(request.onFail, line); }});
             return;
