@@ -10,7 +10,7 @@ and the one-minute load average over the pair. `--beside OTHER` adds a third bui
 the same run: every map is then played by all of them in turn, the order turning from map to map,
 and the new build is compared with each of the others on a row of its own.
 
-A build is its bin folder or its rig, with a name before it if wanted (`s11=BASE/bin`; see
+A build is its bin folder or its rig, with a name before it if wanted (`start=OLD/bin`; see
 `builds.py`); the tables call it by that name. Each build gets a cache folder of its own, filled
 before the first drawn match by one undrawn match of every map, so that no build bakes or parses
 what another's program or content left, and the driver's compiled programs of one are not another's.

@@ -3,7 +3,7 @@
 drawn memory, maps' first loads and the launch.
 
 Every build is given by its bin folder (holding `tumbo-rig`, and `tumbo-fray` for the launch), with
-a name before it if wanted (`s11=BASE/bin`, see builds.py), and reads the content beside it. Each figure is taken in rounds: in every round each build runs once,
+a name before it if wanted (`start=OLD/bin`, see builds.py), and reads the content beside it. Each figure is taken in rounds: in every round each build runs once,
 in a new process, and the order turns from round to round, so that a change in the machine's load
 falls on all of them alike. Each build keeps a cache folder of its own through the run (parsed
 content, navigation meshes and the graphics driver's compiled programs), filled once before the

@@ -6,7 +6,7 @@ keyring or a sound device. The landing page's first popup is closed and a menu i
 clicking where its button is; then the game's own processor time is read from /proc over the
 given seconds, and the pictures that it sends to the X server are counted by a small library
 preloaded into it (tools/frame_count, built here with the C compiler). Give several builds (their
-bin folders, each with a name before it if wanted: `s11=BASE/bin`, see builds.py) to measure them
+bin folders, each with a name before it if wanted: `start=OLD/bin`, see builds.py) to measure them
 in turn, menu by menu, so that a change in the machine's load falls on all of them alike; each
 round after the first takes them in the opposite order. Each build keeps a cache folder of its
 own, filled before the first round by its rig opening every menu measured.
